@@ -1,0 +1,29 @@
+#pragma once
+// Date and time for turn headers and logs; tests give a fixed one.
+#include <string>
+
+namespace kv {
+
+struct DateTime {
+    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    std::string date() const;  // mm-dd-yyyy
+    std::string time() const;  // hh:mm:ss
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime now() const;
+};
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(DateTime t) : t_(t) {}
+    DateTime now() const override { return t_; }
+    void set(DateTime t) { t_ = t; }
+
+private:
+    DateTime t_;
+};
+
+}  // namespace kv

@@ -1,0 +1,53 @@
+#include "gamedata/random.h"
+
+#include <chrono>
+
+namespace kv {
+
+namespace {
+
+uint64_t splitmix(uint64_t& x) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+uint64_t clockSeed() {
+    static uint64_t calls = 0;
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    // Two reseeds within one clock tick must still differ.
+    return static_cast<uint64_t>(now) ^ (++calls * 0xD1B54A32D192ED03ull);
+}
+
+}  // namespace
+
+Random::Random() { seed(clockSeed()); }
+
+Random::Random(uint64_t fixedSeed) : fixed_(true), fixedSeed_(fixedSeed) { seed(fixedSeed); }
+
+void Random::seed(uint64_t s) { state_ = s; }
+
+double Random::next() {
+    return static_cast<double>(splitmix(state_) >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void Random::reseedFromClock() {
+    if (fixed_) {
+        uint64_t x = fixedSeed_ + ++reseeds_;
+        seed(splitmix(x));
+    } else {
+        seed(clockSeed());
+    }
+}
+
+double ScriptedRandom::next() {
+    if (values_.empty()) {
+        return 0.0;
+    }
+    const double v = values_[drawn < values_.size() ? drawn : values_.size() - 1];
+    ++drawn;
+    return v;
+}
+
+}  // namespace kv

@@ -1,0 +1,12 @@
+#include <ostream>
+
+#include "master/commands.h"
+
+namespace kv::master {
+
+int cmdBattle(const Args&, Streams io) {
+    io.err << "korvanth-master: 'battle' is not available in this build yet\n";
+    return 2;
+}
+
+}  // namespace kv::master

@@ -1,0 +1,56 @@
+#include <iostream>
+
+#include "master/commands.h"
+
+namespace kv::master {
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(const Args&, Streams);
+};
+
+const Command kCommands[] = {
+    {"world", "print the world tables as JSON", cmdWorld},
+    {"newgame", "create a new game in a directory", cmdNewGame},
+    {"turn", "make the next turn of a game", cmdTurn},
+    {"check", "say what the next turn would do with each closed turn", cmdCheck},
+    {"demo", "play a game of computer families", cmdDemo},
+    {"dump", "print a game or turn file as JSON", cmdDump},
+    {"validate", "check game and turn files", cmdValidate},
+    {"battle", "fight a battle from its descriptor", cmdBattle},
+};
+
+void usage(std::ostream& out) {
+    out << "Usage: korvanth-master COMMAND [ARGUMENTS]\n\nCommands:\n";
+    for (const auto& c : kCommands) {
+        out << "  " << c.name << std::string(10 - std::string(c.name).size(), ' ') << c.summary
+            << "\n";
+    }
+    out << "\n'korvanth-master COMMAND --help' describes one command.\n";
+}
+
+}  // namespace
+
+int runMaster(const Args& args, Streams io) {
+    if (args.empty()) {
+        usage(io.err);
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        usage(io.out);
+        return 0;
+    }
+    for (const auto& c : kCommands) {
+        if (args[0] == c.name) {
+            return c.run(Args(args.begin() + 1, args.end()), io);
+        }
+    }
+    io.err << "korvanth-master: unknown command '" << args[0] << "'\n";
+    usage(io.err);
+    return 2;
+}
+
+}  // namespace kv::master
