@@ -1,0 +1,43 @@
+#pragma once
+// Whole-file reads and writes for every file the game keeps. A write never
+// leaves a half-written file under a real name: it goes to a temporary file
+// in the same directory, is flushed to disk and then renamed over the name.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// Outcome of a file operation; `reason` says what went wrong, for logs and
+// the command-line tool.
+struct FileResult {
+    bool ok = true;
+    std::string reason;
+
+    static FileResult failure(std::string why) { return FileResult{false, std::move(why)}; }
+    explicit operator bool() const { return ok; }
+};
+
+// Replaces the whole file with `bytes`: a crash or a full disk leaves either
+// the old file or the new one, never a mixture, and never a stale tail.
+FileResult writeFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+
+// Reads at most `maxBytes` from the start of the file into `out`; what lies
+// beyond is never looked at. Fails when the file cannot be opened or read.
+FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
+                           std::vector<uint8_t>& out);
+
+bool fileExists(const std::filesystem::path& file);
+
+// Copies `from` over `to` with the same all-or-nothing guarantee as a write.
+FileResult copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,
+                              size_t maxBytes);
+
+// Text fields of the fixed-record files: cut or padded with blanks to `width`.
+void putPaddedText(std::span<uint8_t> field, const std::string& text);
+std::string stripTrailingBlanks(std::string text);
+
+}  // namespace kv
