@@ -1,0 +1,232 @@
+#include "gamedata/turn_files.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "gamedata/game_file.h"
+#include "gamedata/notes_file.h"
+
+namespace kv {
+
+namespace {
+
+std::string digit(int family) {
+    return std::to_string(family % 10);
+}
+
+std::string fiveDigits(int turn) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%05d", (turn % 100000 + 100000) % 100000);
+    return buf;
+}
+
+FileResult renameOver(const Path& from, const Path& to) {
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    if (ec) {
+        return FileResult::failure("cannot rename " + from.string() + " to " + to.string() + ": " +
+                                   ec.message());
+    }
+    return {};
+}
+
+FileResult loadTurn(const Path& file, const Path& dir, int family, GameState& state,
+                    uint8_t& saveFiller, const std::function<void()>& progress,
+                    FileResult* notesResult, const Path* renameTo) {
+    GameState fresh;
+    uint8_t filler = 0;
+    if (FileResult r = ReadGameFile(file, fresh, &filler, progress); !r) {
+        return r;
+    }
+    if (renameTo) {
+        if (FileResult r = renameOver(file, *renameTo); !r) {
+            return r;
+        }
+    }
+    state = std::move(fresh);
+    saveFiller = filler;
+    FileResult notes = prepareNotes(dir, family, state);
+    if (notesResult) {
+        *notesResult = notes;
+    }
+    return {};
+}
+
+}  // namespace
+
+Path gameFile(const Path& dir) {
+    return dir / "KVGAME.DAT";
+}
+Path oldGameFile(const Path& dir) {
+    return dir / "KVGAME.OLD";
+}
+Path gameLogFile(const Path& dir) {
+    return dir / "KVGAME.LOG";
+}
+Path playerTurnFile(const Path& dir, int f) {
+    return dir / ("KVPLA" + digit(f) + ".DAT");
+}
+Path openedTurnFile(const Path& dir, int f) {
+    return dir / ("KVOPN" + digit(f) + ".DAT");
+}
+Path closedTurnFile(const Path& dir, int f) {
+    return dir / ("KVCLS" + digit(f) + ".DAT");
+}
+Path notesFile(const Path& dir, int f) {
+    return dir / ("KVNOT" + digit(f) + ".DAT");
+}
+Path oldTurnDirectory(const Path& dir, int f) {
+    return dir / ("OLDTURN" + digit(f));
+}
+Path oldTurnFile(const Path& dir, int f, int turn) {
+    return oldTurnDirectory(dir, f) / ("KV" + fiveDigits(turn) + ".OLD");
+}
+Path oldNotesFile(const Path& dir, int f, int turn) {
+    return oldTurnDirectory(dir, f) / ("KV" + fiveDigits(turn) + "N.OLD");
+}
+
+uint8_t drawSaveFiller(Random& random) {
+    random.reseedFromClock();
+    return static_cast<uint8_t>(random.below(256));
+}
+
+FileResult prepareNotes(const Path& dir, int family, const GameState& state) {
+    if (!isFamily(family)) {
+        return FileResult::failure("no family " + std::to_string(family));
+    }
+    std::vector<int> keys;
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (!state.army(family, n).exists()) {
+            keys.push_back(notesKeyOfArmy(n));
+        }
+        if (!state.ship(family, n).exists()) {
+            keys.push_back(notesKeyOfShip(n));
+        }
+        if (!state.spy(family, n).exists()) {
+            keys.push_back(notesKeyOfSpy(n));
+        }
+    }
+    return clearNotes(notesFile(dir, family), keys);
+}
+
+FileResult OpenTurn(const Path& dir, int family, GameState& state, uint8_t& saveFiller,
+                    const std::function<void()>& progress, FileResult* notesResult) {
+    if (!isFamily(family)) {
+        return FileResult::failure("no family " + std::to_string(family));
+    }
+    const Path opened = openedTurnFile(dir, family);
+    return loadTurn(playerTurnFile(dir, family), dir, family, state, saveFiller, progress,
+                    notesResult, &opened);
+}
+
+FileResult PlayTurn(const Path& dir, int family, GameState& state, uint8_t& saveFiller,
+                    const std::function<void()>& progress, FileResult* notesResult) {
+    if (!isFamily(family)) {
+        return FileResult::failure("no family " + std::to_string(family));
+    }
+    return loadTurn(openedTurnFile(dir, family), dir, family, state, saveFiller, progress,
+                    notesResult, nullptr);
+}
+
+FileResult SuspendTurn(const Path& dir, int family, const GameState& state, uint8_t& saveFiller,
+                       Random& random, const std::function<void()>& progress) {
+    if (!isFamily(family)) {
+        return FileResult::failure("no family " + std::to_string(family));
+    }
+    saveFiller = drawSaveFiller(random);
+    return WriteGameFile(openedTurnFile(dir, family), state, saveFiller, random, progress);
+}
+
+FileResult ensureOldTurnDirectory(const Path& dir, int family) {
+    const Path sub = oldTurnDirectory(dir, family);
+    std::error_code ec;
+    if (std::filesystem::is_directory(sub, ec)) {
+        return {};
+    }
+    std::filesystem::create_directory(sub, ec);
+    if (ec) {
+        return FileResult::failure("cannot create " + sub.string() + ": " + ec.message());
+    }
+    return {};
+}
+
+CloseReport CloseAllTurns(const Path& dir, uint8_t& saveFiller, Random& random,
+                          const std::function<void(int)>& progress) {
+    CloseReport report;
+    saveFiller = drawSaveFiller(random);
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        if (progress) {
+            progress(f);
+        }
+        const Path opened = openedTurnFile(dir, f);
+        if (!fileExists(opened)) {
+            continue;
+        }
+        auto fail = [&](const Path& file, FileResult r) {
+            report.failed.push_back({f, file, std::move(r)});
+        };
+        GameState state;
+        if (FileResult r = ReadGameFile(opened, state); !r) {
+            fail(opened, r);
+            continue;
+        }
+        if (FileResult r = ensureOldTurnDirectory(dir, f); !r) {
+            fail(oldTurnDirectory(dir, f), r);
+            continue;
+        }
+        const int turn = state.header.turnNumber();
+        const Path archive = oldTurnFile(dir, f, turn);
+        if (FileResult r = WriteGameFile(archive, state, saveFiller, random); !r) {
+            fail(archive, r);
+            continue;
+        }
+        state.inMessages.clear();
+        const Path closed = closedTurnFile(dir, f);
+        if (FileResult r = WriteGameFile(closed, state, saveFiller, random); !r) {
+            fail(closed, r);
+            continue;
+        }
+        const Path notes = notesFile(dir, f);
+        if (fileExists(notes)) {
+            const Path archivedNotes = oldNotesFile(dir, f, turn);
+            if (FileResult r = copyFileAtomically(notes, archivedNotes, 16 * 1024 * 1024); !r) {
+                fail(archivedNotes, r);
+                continue;
+            }
+        }
+        report.closed.push_back(f);
+    }
+    return report;
+}
+
+std::vector<int> listArchivedTurns(const Path& dir, int family) {
+    std::vector<int> turns;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(oldTurnDirectory(dir, family), ec);
+    if (ec) {
+        return turns;
+    }
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        // KVnnnnn.OLD exactly: the archived notes (KVnnnnnN.OLD) do not count.
+        if (name.size() != 11 || name.compare(0, 2, "KV") != 0 || name.compare(7, 4, ".OLD") != 0) {
+            continue;
+        }
+        int turn = 0;
+        bool digits = true;
+        for (size_t i = 2; i < 7; ++i) {
+            if (name[i] < '0' || name[i] > '9') {
+                digits = false;
+                break;
+            }
+            turn = turn * 10 + (name[i] - '0');
+        }
+        if (digits && turn <= kMaxArchivedTurn && entry.is_regular_file(ec)) {
+            turns.push_back(turn);
+        }
+    }
+    std::sort(turns.begin(), turns.end());
+    return turns;
+}
+
+}  // namespace kv
