@@ -23,7 +23,9 @@ QString mediaDirectory() {
     return besideExe;
 }
 
-QString mediaFile(const QString& name) { return mediaDirectory() + "/" + name; }
+QString mediaFile(const QString& name) {
+    return mediaDirectory() + "/" + name;
+}
 
 QString helpDirectory() {
     const QString besideMedia = mediaDirectory() + "/help";

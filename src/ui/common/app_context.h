@@ -1,0 +1,31 @@
+#pragma once
+// What every screen receives by reference: the session and the program's
+// services. There are no globals; the program owns one of these.
+#include "gamedata/session.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/help_viewer.h"
+#include "ui/common/music_player.h"
+#include "ui/common/navigator.h"
+#include "ui/common/pictures.h"
+#include "ui/common/sound_player.h"
+
+namespace kv::ui {
+
+struct AppContext {
+    Session& session;
+    Dialogs& dialogs;
+    MusicPlayer& music;
+    SoundPlayer& sound;
+    HelpService& help;
+    Navigator& navigator;
+    Pictures& pictures;
+
+    Settings& settings() { return session.settings; }
+};
+
+// "Quit Korvanth": write the options, stop and close the music, end the
+// program. False (after a warning in the log) when the options could not be
+// written; the program ends all the same.
+bool quitKorvanth(AppContext& ctx);
+
+}  // namespace kv::ui

@@ -1,0 +1,106 @@
+#include "ui/common/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kv::ui {
+
+namespace {
+
+const QString kBoxTitle = QStringLiteral("KORVANTH");
+
+void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, kBoxTitle, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+// The Select Window: a prompt, the items, the highlighted item's text and an
+// OK button. There is no way out but OK, so a caller always gets a choice.
+class SelectWindow : public QDialog {
+  public:
+    SelectWindow(QWidget* owner, const QString& prompt, const QStringList& items)
+        : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+        setWindowTitle("Select Window");
+        setFixedSize(225, 325);
+        auto* promptLabel = new QLabel(prompt, this);
+        promptLabel->setGeometry(8, 8, 209, 20);
+        list_ = new QListWidget(this);
+        list_->setGeometry(8, 32, 209, 220);
+        list_->addItems(items);
+        chosen_ = new QLabel(this);
+        chosen_->setGeometry(8, 258, 209, 20);
+        chosen_->setWordWrap(true);
+        auto* ok = new QPushButton("OK", this);
+        ok->setGeometry(72, 288, 81, 28);
+        ok->setDefault(true);
+        connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+            chosen_->setText(row >= 0 ? list_->item(row)->text() : QString());
+        });
+        connect(list_, &QListWidget::itemActivated, this, [this] { accept(); });
+        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+        list_->setCurrentRow(0);
+    }
+    int chosenIndex() const { return list_->currentRow() < 0 ? 1 : list_->currentRow() + 1; }
+
+    // Escape and the window manager's close do not cancel the choice.
+    void reject() override {}
+
+  private:
+    QListWidget* list_ = nullptr;
+    QLabel* chosen_ = nullptr;
+};
+
+}  // namespace
+
+QWidget* QtDialogs::owner() const {
+    return parent_ != nullptr ? parent_ : QApplication::activeWindow();
+}
+
+void QtDialogs::error(const QString& text) {
+    showBox(owner(), QMessageBox::Critical, text);
+}
+void QtDialogs::warning(const QString& text) {
+    showBox(owner(), QMessageBox::Warning, text);
+}
+void QtDialogs::information(const QString& text) {
+    showBox(owner(), QMessageBox::Information, text);
+}
+void QtDialogs::message(const QString& text) {
+    showBox(owner(), QMessageBox::NoIcon, text);
+}
+
+bool QtDialogs::question(const QString& text) {
+    QMessageBox box(QMessageBox::Question, kBoxTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    owner());
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::beep() {
+    QApplication::beep();
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(owner(), kBoxTitle, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<int> QtDialogs::selectFromList(const QString& prompt, const QStringList& items) {
+    if (items.isEmpty()) {
+        return std::nullopt;
+    }
+    SelectWindow window(owner(), prompt, items);
+    window.exec();
+    return window.chosenIndex();
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,60 @@
+#include "ui/common/help_viewer.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/common/media_paths.h"
+
+namespace kv::ui {
+
+HelpViewer::HelpViewer(QString directory, QWidget* parent)
+    : QWidget(parent, Qt::Window), directory_(std::move(directory)) {
+    if (directory_.isEmpty()) {
+        directory_ = helpDirectory();
+    }
+    setWindowTitle("KORVANTH Help");
+    resize(620, 520);
+    browser_ = new QTextBrowser(this);
+    browser_->setSearchPaths({directory_});
+    browser_->setOpenExternalLinks(false);
+    auto* contents = new QPushButton("Contents", this);
+    auto* back = new QPushButton("Back", this);
+    auto* close = new QPushButton("Close", this);
+    connect(contents, &QPushButton::clicked, this, [this] { showTopic("index"); });
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+}
+
+QString HelpViewer::pageFor(const QString& topic) const {
+    // Topics are our own class names; anything else falls back to contents.
+    static const QRegularExpression plainName("^[A-Za-z0-9_]+$");
+    if (plainName.match(topic).hasMatch()) {
+        const QString page = directory_ + "/" + topic + ".html";
+        if (QFileInfo::exists(page)) {
+            return page;
+        }
+    }
+    return directory_ + "/index.html";
+}
+
+void HelpViewer::showTopic(const QString& topic) {
+    browser_->setSource(QUrl::fromLocalFile(pageFor(topic)));
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,64 @@
+#pragma once
+// The frame of the main screens (Game Slots, Map, Messages, Battle
+// Simulator, Options): a fixed 634 x 474 window without title-bar buttons,
+// a big title that drags it, navigation links along the top and a close
+// icon in the top-right corner.
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/common/nav_labels.h"
+
+namespace kv::ui {
+
+struct AppContext;
+
+class MainScreen : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kWidth = 634;
+    static constexpr int kHeight = 474;
+    static constexpr int kNavTop = 6;
+
+    // `navTexts`: the navigation links in order, "Help" among them when the
+    // screen has it (it acts as F1). `helpTopic`: the screen's help page.
+    MainScreen(AppContext& ctx, const QString& title, const QStringList& navTexts,
+               const QString& helpTopic, QWidget* parent = nullptr);
+
+    AppContext& context() { return ctx_; }
+    DragTitle* title() const { return title_; }
+    NavLabels& navLabels() { return nav_; }
+    NavLabel* navLabel(const QString& text) const { return nav_.find(text); }
+    QLabel* closeIcon() const { return closeIcon_; }
+
+    // Places the window (centred, or maximised on a narrow display) and
+    // shows it in front.
+    void openScreen();
+    // Placement on a given screen area; the maximised look drops the drag,
+    // its tool tip and the close icon.
+    void placeOn(const QRect& screenGeometry);
+    bool isMaximisedLook() const { return maximised_; }
+    // Shows or hides a link and lays the row out again.
+    void setNavVisible(const QString& text, bool visible);
+
+  signals:
+    // A link other than "Help" was clicked.
+    void navigationClicked(const QString& text);
+
+  protected:
+    // The close icon hides the window unless a screen says otherwise.
+    virtual void closeIconClicked();
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void applyMaximisedLook(bool maximised);
+
+    AppContext& ctx_;
+    DragTitle* title_ = nullptr;
+    NavLabels nav_;
+    QLabel* closeIcon_ = nullptr;
+    bool maximised_ = false;
+};
+
+}  // namespace kv::ui

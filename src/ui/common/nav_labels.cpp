@@ -1,0 +1,119 @@
+#include "ui/common/nav_labels.h"
+
+#include <QMouseEvent>
+
+#include "ui/common/screen_look.h"
+
+namespace kv::ui {
+
+NavLabel::NavLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSize(10);
+    setFont(f);
+    adjustSize();
+    setCursor(Qt::PointingHandCursor);
+    setLook(Look::Normal);
+}
+
+void NavLabel::setLook(Look look) {
+    look_ = look;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, look == Look::Normal  ? ScreenLook::navNormal()
+                                       : look == Look::Hover ? ScreenLook::navHover()
+                                                             : ScreenLook::navPressed());
+    setPalette(pal);
+}
+
+void NavLabel::enterEvent(QEnterEvent* event) {
+    if (look_ != Look::Pressed) {
+        setLook(Look::Hover);
+    }
+    QLabel::enterEvent(event);
+}
+
+void NavLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        setLook(Look::Pressed);
+    }
+}
+
+void NavLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const bool inside = rect().contains(event->position().toPoint());
+    setLook(inside ? Look::Hover : Look::Normal);
+    if (inside) {
+        emit clicked();
+    }
+}
+
+NavLabels::NavLabels(QWidget* parent, const QStringList& texts, int top)
+    : parent_(parent), top_(top) {
+    for (const QString& text : texts) {
+        labels_.push_back(new NavLabel(text, parent));
+    }
+    layout();
+}
+
+void NavLabels::layout() {
+    if (parent_ == nullptr) {
+        return;
+    }
+    int right = parent_->width() - kRightMargin;
+    for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
+        NavLabel* label = *it;
+        if (label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            continue;
+        }
+        label->move(right - label->width(), top_);
+        right -= label->width() + kGap;
+    }
+}
+
+void NavLabels::resetLooks() {
+    for (NavLabel* label : labels_) {
+        if (label->look() != NavLabel::Look::Normal) {
+            label->setLook(NavLabel::Look::Normal);
+        }
+    }
+}
+
+NavLabel* NavLabels::find(const QString& text) const {
+    for (NavLabel* label : labels_) {
+        if (label->text() == text) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+DragTitle::DragTitle(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setDragEnabled(true);
+}
+
+void DragTitle::setDragEnabled(bool enabled) {
+    dragEnabled_ = enabled;
+    setToolTip(enabled ? QString(ScreenLook::kDragTip) : QString());
+    dragging_ = false;
+}
+
+void DragTitle::mousePressEvent(QMouseEvent* event) {
+    if (dragEnabled_ && event->button() == Qt::LeftButton) {
+        dragging_ = true;
+        pressedAt_ = event->globalPosition().toPoint();
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void DragTitle::mouseMoveEvent(QMouseEvent* event) {
+    if (dragEnabled_ && dragging_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint now = event->globalPosition().toPoint();
+        window()->move(window()->pos() + (now - pressedAt_));
+        pressedAt_ = now;
+    }
+    QLabel::mouseMoveEvent(event);
+}
+
+}  // namespace kv::ui

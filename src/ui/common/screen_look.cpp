@@ -1,0 +1,146 @@
+#include "ui/common/screen_look.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+#include "ui/common/app_context.h"
+#include "ui/common/help_viewer.h"
+#include "ui/common/pictures.h"
+
+namespace kv::ui {
+
+namespace {
+
+class HelpKeyFilter : public QObject {
+  public:
+    HelpKeyFilter(QObject* owner, HelpService& help, QString topic)
+        : QObject(owner), help_(help), topic_(std::move(topic)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            help_.showTopic(topic_);
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    HelpService& help_;
+    QString topic_;
+};
+
+QString cssUrl(const QString& path) {
+    QString quoted = path;
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    return "url(\"" + quoted + "\")";
+}
+
+}  // namespace
+
+bool ScreenLook::place(QWidget& window) {
+    QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return false;
+    }
+    return place(window, screen->geometry());
+}
+
+bool ScreenLook::place(QWidget& window, const QRect& screen) {
+    if (shouldMaximise(screen.width(), window.width())) {
+        window.setGeometry(screen);
+        window.setProperty("kvMaximised", true);
+        return true;
+    }
+    window.setProperty("kvMaximised", false);
+    const QRect frame = window.frameGeometry();
+    const int dx = frame.width() - window.width();
+    const int dy = frame.height() - window.height();
+    window.move(screen.x() + (screen.width() - window.width() - dx) / 2,
+                screen.y() + (screen.height() - window.height() - dy) / 2);
+    return false;
+}
+
+void ScreenLook::applyColours(QWidget& window) {
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, background());
+    pal.setColor(QPalette::WindowText, text());
+    pal.setColor(QPalette::Text, text());
+    pal.setColor(QPalette::Base, background().darker(130));
+    pal.setColor(QPalette::Button, text());
+    pal.setColor(QPalette::ButtonText, buttonText());
+    pal.setColor(QPalette::Highlight, text());
+    pal.setColor(QPalette::HighlightedText, background());
+    pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    pal.setColor(QPalette::ToolTipText, Qt::black);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, background().lighter(160));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, text().darker(160));
+    window.setPalette(pal);
+    window.setAutoFillBackground(true);
+}
+
+void ScreenLook::markValueLabel(QLabel& label) {
+    QPalette pal = label.palette();
+    pal.setColor(QPalette::WindowText, valueText());
+    label.setPalette(pal);
+}
+
+void ScreenLook::applySkin(QWidget& window, const Settings& settings, Pictures& pictures) {
+    if (settings.enhancedGraphics != 1) {
+        return;
+    }
+    const QPixmap back =
+        pictures.pixmap(window.width() > kDesignWidth ? "SFONDO2.BMP" : "SFONDO.BMP");
+    if (!back.isNull()) {
+        QPalette pal = window.palette();
+        pal.setBrush(QPalette::Window, QBrush(back));
+        window.setPalette(pal);
+        window.setAutoFillBackground(true);
+    }
+    const bool normal = !pictures.pixmap("BOTTONE1.BMP").isNull();
+    const bool pressed = !pictures.pixmap("BOTTONE2.BMP").isNull();
+    const bool disabled = !pictures.pixmap("BOTTONE3.BMP").isNull();
+    if (!normal) {
+        return;  // Plain buttons rather than half a skin.
+    }
+    const QString face = cssUrl(pictures.path("BOTTONE1.BMP"));
+    const QString down = cssUrl(pictures.path(pressed ? "BOTTONE2.BMP" : "BOTTONE1.BMP"));
+    const QString grey = cssUrl(pictures.path(disabled ? "BOTTONE3.BMP" : "BOTTONE1.BMP"));
+    const QString dark = QString("rgb(%1, %2, %3)")
+                             .arg(buttonText().red())
+                             .arg(buttonText().green())
+                             .arg(buttonText().blue());
+    window.setStyleSheet(
+        window.styleSheet() +
+        QString("QPushButton { border-image: %1 2 2 2 2 stretch stretch; border-width: 2px; "
+                "color: %4; padding: 2px; }"
+                "QPushButton:pressed { border-image: %2 2 2 2 2 stretch stretch; }"
+                "QPushButton:disabled { border-image: %3 2 2 2 2 stretch stretch; "
+                "color: rgb(110, 100, 70); }")
+            .arg(face, down, grey, dark));
+}
+
+void ScreenLook::installHelp(QWidget& window, HelpService& help, const QString& topic) {
+    window.installEventFilter(new HelpKeyFilter(&window, help, topic));
+}
+
+void ScreenLook::pressF1(QWidget& anyWidgetOfWindow) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(anyWidgetOfWindow.window(), &press);
+}
+
+void ScreenLook::apply(QWidget& window, AppContext& ctx, const QString& helpTopic) {
+    applyColours(window);
+    applySkin(window, ctx.session.settings, ctx.pictures);
+    installHelp(window, ctx.help, helpTopic);
+}
+
+}  // namespace kv::ui

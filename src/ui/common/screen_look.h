@@ -1,0 +1,61 @@
+#pragma once
+// The look and behaviour every screen shares: placement on the screen
+// (centred, or maximised on a display as narrow as the window), the colours,
+// the Enhanced Graphics skin, and F1 opening the screen's help page.
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include "gamedata/session.h"
+
+class QLabel;
+class QWidget;
+
+namespace kv::ui {
+
+class HelpService;
+class Pictures;
+struct AppContext;
+
+class ScreenLook {
+  public:
+    static QColor background() { return {92, 72, 18}; }
+    static QColor text() { return {226, 206, 27}; }
+    static QColor valueText() { return {255, 255, 0}; }
+    static QColor buttonText() { return {40, 30, 5}; }
+    static QColor navNormal() { return {143, 112, 29}; }
+    static QColor navHover() { return {226, 206, 27}; }
+    static QColor navPressed() { return {255, 0, 0}; }
+    static QColor frameGrey() { return {128, 128, 128}; }
+
+    static constexpr int kMaximiseTolerance = 7;
+    static constexpr int kDesignWidth = 640;
+    static constexpr const char* kDragTip = "Click and Drag here to move this window";
+
+    // True when a window this wide is maximised on a screen this wide.
+    static bool shouldMaximise(int screenWidth, int windowWidth) {
+        const int diff = screenWidth - windowWidth;
+        return diff < kMaximiseTolerance && diff > -kMaximiseTolerance;
+    }
+    // Centres the window on `screen` (its own screen when null), or fills it
+    // when the screen is within 7 pixels as wide; true when maximised.
+    static bool place(QWidget& window);
+    static bool place(QWidget& window, const QRect& screen);
+
+    // Background, label, check box and button colours.
+    static void applyColours(QWidget& window);
+    // Value labels are a brighter yellow than captions.
+    static void markValueLabel(QLabel& label);
+    // The Enhanced Graphics skin: SFONDO2.BMP behind windows wider than 640
+    // pixels, else SFONDO.BMP; BOTTONE1/2/3.BMP for buttons normal, pressed
+    // and disabled. Nothing is loaded while the option is off.
+    static void applySkin(QWidget& window, const Settings& settings, Pictures& pictures);
+    // F1 on the window (or any of its children) shows `topic`.
+    static void installHelp(QWidget& window, HelpService& help, const QString& topic);
+    // What every "Help" does: an F1 key press on the window.
+    static void pressF1(QWidget& anyWidgetOfWindow);
+    // Colours, skin and help in one call: what a screen does when it is built.
+    static void apply(QWidget& window, AppContext& ctx, const QString& helpTopic);
+};
+
+}  // namespace kv::ui
