@@ -1,0 +1,1176 @@
+#include "battles/battle_engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kv {
+
+namespace {
+
+// Rows, and columns within a row, are visited from the centre outward.
+constexpr int kCentreOut[kFieldSize] = {8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+// Deployment template seen from side 1.
+constexpr int kFrontColumns[9] = {8, 9, 7, 10, 6, 11, 5, 12, 4};  // groups 1..9, 17..25
+constexpr int kSecondColumns[7] = {8, 9, 7, 10, 6, 11, 5};        // groups 10..16
+constexpr int kKnightColumns[4] = {12, 4, 13, 3};                 // groups 26..29
+
+constexpr int kCatapultColumns[5] = {2, 5, 8, 11, 14};  // aim slot k uses the k-th
+constexpr int kTowerSlots[4] = {4, 2, 12, 14};          // (8, c) in this order
+
+// Neighbour order of every step: left, right, down (+row), up (−row).
+constexpr int kStepRow[4] = {0, 0, 1, -1};
+constexpr int kStepColumn[4] = {-1, 1, 0, 0};
+
+constexpr int sq(int x) {
+    return x * x;
+}
+
+bool isMan(int type) {
+    return type == Soldiers || type == Knights || type == Archers;
+}
+
+int towerGroup(int column) {
+    switch (column) {
+        case 2:
+            return 40;
+        case 4:
+            return 41;
+        case 12:
+            return 42;
+        default:
+            return 43;
+    }
+}
+
+}  // namespace
+
+BattleEngine::BattleEngine() {
+    descriptor_.fill(' ');
+}
+
+void BattleEngine::setCell(BattleGrid& g, int row, int column, const BattleCell& c) {
+    g[row][column] = c;
+    auto& rows = &g == &grid_ ? gridRows_ : workRows_;
+    if (c.unitType != 0) {
+        rows[row] |= 1u << column;
+    } else {
+        rows[row] &= ~(1u << column);
+    }
+}
+
+void BattleEngine::emptyCell(BattleGrid& g, int row, int column) {
+    setCell(g, row, column, BattleCell{});
+}
+
+void BattleEngine::addMove(int side, int group, int fromColumn, int fromRow, int toColumn,
+                           int toRow) {
+    if (moveCount_ >= kRecordSlots) {
+        return;
+    }
+    moveRecord_[moveCount_] = {static_cast<uint8_t>(side),
+                               static_cast<uint8_t>(group),
+                               static_cast<uint8_t>(fromColumn),
+                               static_cast<uint8_t>(fromRow),
+                               static_cast<uint8_t>(toColumn),
+                               static_cast<uint8_t>(toRow),
+                               25};
+    // A record whose first field is 0 marks its slot free: the next one takes it.
+    if (side != 0) {
+        ++moveCount_;
+    }
+}
+
+void BattleEngine::addHit(int side, int group, int unitType, int column, int row) {
+    if (hitCount_ >= kRecordSlots) {
+        return;
+    }
+    hitRecord_[hitCount_] = {static_cast<uint8_t>(side), static_cast<uint8_t>(group),
+                             static_cast<uint8_t>(unitType), static_cast<uint8_t>(column),
+                             static_cast<uint8_t>(row)};
+    if (side != 0) {
+        ++hitCount_;
+    }
+}
+
+// ---------------------------------------------------------------- set-up
+
+void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
+    descriptor_ = d;
+    kind_ = d[1];
+    grid_ = BattleGrid{};
+    work_ = BattleGrid{};
+    gridRows_ = {};
+    workRows_ = {};
+    escaped_ = {};
+    retreating_ = {};
+    periodCounter_ = 0;
+    catapultAim_ = {};
+    // The lists are emptied by the phases too; clearing them here keeps the
+    // whole engine state a function of the descriptor alone.
+    arrowShot_ = {};
+    moveRecord_ = {};
+    hitRecord_ = {};
+    moveCount_ = 0;
+    hitCount_ = 0;
+
+    auto byte = [&d](int b) { return static_cast<int>(d[b - 1]); };
+    switch (kind_) {
+        case DonjonAssault:
+            meleeOption_ = {1, 1};
+            retreatOption_ = {0, 0};
+            deploySide(1, byte(5), byte(14), byte(6), nullptr, 1);
+            deploySide(2, byte(10), byte(15), byte(11), nullptr, 3);
+            break;
+        case DefencedAssault:
+            meleeOption_ = {0, 0};
+            retreatOption_ = {0, 0};
+            deploySide(1, byte(5), byte(17), byte(6), nullptr, 1);
+            deploySide(2, byte(12), byte(18), byte(13), nullptr, 1);
+            break;
+        case DoubleDefencedAssault:
+            meleeOption_ = {0, 0};
+            retreatOption_ = {0, 0};
+            deploySide(1, byte(5), byte(15), byte(6), nullptr, 1);
+            deploySide(2, byte(10), byte(16), byte(11), nullptr, 1);
+            break;
+        default:  // army against army, and the layout of any unknown kind
+            meleeOption_ = {byte(70) & 15, byte(71) & 15};
+            retreatOption_ = {(byte(70) & 240) / 16, (byte(71) & 240) / 16};
+            deploySide(1, byte(5), byte(72), byte(6), &d[6], 0);
+            deploySide(2, byte(38), byte(73), byte(39), &d[39], 0);
+            break;
+    }
+    placeCastle();
+}
+
+void BattleEngine::deploySide(int side, int soldiers, int archers, int knights,
+                              const uint8_t* tactics, int rowShift) {
+    for (int g = 1; g <= 29; ++g) {
+        int* remaining;
+        int row;
+        int column;
+        uint8_t type;
+        if (g <= 9) {
+            remaining = &soldiers, row = 2, column = kFrontColumns[g - 1], type = Soldiers;
+        } else if (g <= 16) {
+            remaining = &soldiers, row = 3, column = kSecondColumns[g - 10], type = Soldiers;
+        } else if (g <= 25) {
+            remaining = &archers, row = 1, column = kFrontColumns[g - 17], type = Archers;
+        } else {
+            remaining = &knights, row = 3, column = kKnightColumns[g - 26], type = Knights;
+        }
+        const int men = std::min(*remaining, 10);
+        *remaining = std::max(*remaining - 10, 0);
+        if (men <= 0) {
+            continue;
+        }
+        if (side == 1) {
+            row += rowShift;
+        } else {
+            row = 16 - row - rowShift;
+            column = 16 - column;
+        }
+        BattleCell c;
+        c.unitType = type;
+        c.count = static_cast<uint8_t>(men);
+        c.groupId = static_cast<uint8_t>(g);
+        c.side = static_cast<uint8_t>(side);
+        if (tactics != nullptr) {
+            // Side 2's tactics are written in its own view: mirror them.
+            c.targetCell = static_cast<int16_t>(side == 1 ? tactics[g - 1] : 226 - tactics[g - 1]);
+        } else if (kind_ == DefencedAssault && type == Knights) {
+            // The knights ride for the flanks of the wall.
+            if (side == 1) {
+                c.targetCell = static_cast<int16_t>(cellNumber(4, column <= 7 ? 1 : 15));
+            } else {
+                c.targetCell = static_cast<int16_t>(cellNumber(11, column <= 7 ? 5 : 11));
+            }
+        } else {
+            c.targetCell = static_cast<int16_t>(cellNumber(row, column));
+        }
+        setCell(grid_, row, column, c);
+    }
+}
+
+void BattleEngine::placeCastle() {
+    auto byte = [this](int b) { return static_cast<int>(descriptor_[b - 1]); };
+    auto engines = [this](int count, int row, std::initializer_list<int> columns, uint8_t type,
+                          int firstGroup, int side, bool ownTarget, int targetRow) {
+        int i = 0;
+        for (int column : columns) {
+            if (i < count) {
+                BattleCell c;
+                c.unitType = type;
+                c.count = type == Ram ? 10 : type == Catapult ? 11 : 1;
+                c.groupId =
+                    static_cast<uint8_t>(type == Tower ? towerGroup(column) : firstGroup + i);
+                c.side = static_cast<uint8_t>(side);
+                c.targetCell = static_cast<int16_t>(ownTarget     ? cellNumber(row, column)
+                                                    : type == Ram ? cellNumber(8, 8)
+                                                                  : cellNumber(targetRow, column));
+                setCell(grid_, row, column, c);
+            } else {
+                emptyCell(grid_, row, column);
+            }
+            ++i;
+        }
+    };
+    auto wall = [this](int row, int damage) {
+        for (int column = 1; column <= kFieldSize; ++column) {
+            BattleCell c;
+            c.side = 2;
+            c.groupId = static_cast<uint8_t>(column - 1);  // picture index
+            if (column == 8) {
+                c.unitType = Gate;
+                c.count = static_cast<uint8_t>(damage);
+            } else {
+                c.unitType = column % 2 == 1 ? WallSolid : WallOpen;
+            }
+            setCell(grid_, row, column, c);
+        }
+    };
+
+    switch (kind_) {
+        case DonjonAssault: {
+            engines(byte(7), 1, {8, 9, 7, 10, 6}, Ram, 30, 1, true, 0);
+            constexpr uint8_t front[7] = {DonjonCorner,   DonjonWall, DonjonDoorSide, DonjonDoor,
+                                          DonjonDoorSide, DonjonWall, DonjonCorner};
+            for (int i = 0; i < 7; ++i) {
+                BattleCell c;
+                c.unitType = front[i];
+                if (front[i] == DonjonDoor) {
+                    c.count = static_cast<uint8_t>(byte(12));
+                    c.targetCell = static_cast<int16_t>(cellNumber(14, 8));
+                }
+                setCell(grid_, 14, 5 + i, c);
+                BattleCell b;
+                b.unitType = i == 0 ? DonjonBackLeft : i == 6 ? DonjonBackRight : DonjonBack;
+                setCell(grid_, 15, 5 + i, b);
+            }
+            break;
+        }
+        case DefencedAssault:
+            engines(byte(7), 6, {8, 9, 7, 10, 6}, Ram, 30, 1, false, 8);
+            engines(byte(8), 5, {12, 4, 14, 2}, Tower, 40, 1, false, 8);
+            engines(byte(9), 1, {8, 11, 5, 14, 2}, Catapult, 35, 1, true, 0);
+            engines(byte(14), 15, {8, 5, 11, 2, 14}, Catapult, 35, 2, true, 0);
+            wall(9, byte(15));
+            break;
+        case DoubleDefencedAssault: {
+            engines(byte(7), 1, {8, 11, 5, 14, 2}, Catapult, 35, 1, true, 0);
+            engines(byte(12), 15, {8, 5, 11, 2, 14}, Catapult, 35, 2, true, 0);
+            wall(10, byte(13));
+            for (int column = 1; column <= kFieldSize; ++column) {
+                BattleCell m;
+                m.unitType = Moat;
+                m.side = 2;
+                m.groupId = static_cast<uint8_t>(14 + column);  // pictures 15..29
+                setCell(grid_, 9, column, m);
+            }
+            struct Piece {
+                int row, column;
+                uint8_t type;
+            };
+            constexpr Piece outwork[8] = {{6, 7, OutworkCorner}, {6, 9, OutworkCorner},
+                                          {8, 7, OutworkCorner}, {8, 9, OutworkCorner},
+                                          {6, 8, OutworkEnd},    {8, 8, OutworkEnd},
+                                          {7, 7, OutworkSide},   {7, 9, OutworkSide}};
+            for (int i = 0; i < 8; ++i) {
+                BattleCell o;
+                o.unitType = outwork[i].type;
+                o.side = 2;
+                o.groupId = static_cast<uint8_t>(30 + i);  // pictures 30..37
+                setCell(grid_, outwork[i].row, outwork[i].column, o);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+
+    // Resting stones, shown until the first move phase.
+    for (int k = 0; k < 5; ++k) {
+        const int column = kCatapultColumns[k];
+        if (grid_[1][column].unitType == Catapult && grid_[1][column].side == 1) {
+            catapultAim_[k] = {static_cast<uint8_t>(column), 1, 0, 0};
+        }
+        if (grid_[15][column].unitType == Catapult) {
+            catapultAim_[5 + k] = {static_cast<uint8_t>(column), 15, 0, 0};
+        }
+    }
+}
+
+// ---------------------------------------------------------------- move phase
+
+BattleEngine::Forces BattleEngine::countForces() const {
+    Forces f;
+    for (int r = 1; r <= kFieldSize; ++r) {
+        uint32_t bits = gridRows_[r];
+        while (bits != 0) {
+            const int c = __builtin_ctz(bits);
+            bits &= bits - 1;
+            const BattleCell& x = grid_[r][c];
+            if (x.count == 0 || (x.side != 1 && x.side != 2)) {
+                continue;
+            }
+            MenCount& m = f.side[x.side - 1];
+            switch (x.unitType) {
+                case Soldiers:
+                    m.soldiers += x.count;
+                    break;
+                case MannedTower:
+                    if (x.side == 1) {
+                        m.soldiers += x.count;
+                    }
+                    break;
+                case MannedWall:
+                    if (x.side == 2) {
+                        m.soldiers += x.count;
+                    }
+                    break;
+                case Archers:
+                    m.archers += x.count;
+                    break;
+                case Knights:
+                    m.knights += x.count;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return f;
+}
+
+void BattleEngine::retreatDecision(const Forces& f) {
+    const MenCount& a = f.side[0];
+    const MenCount& b = f.side[1];
+    const int t1 = a.total();
+    const int t2 = b.total();
+    const int s1 = a.soldiers + 2 * a.knights + 3 * a.archers;
+    const int s2 = b.soldiers + 2 * b.knights + 3 * b.archers;
+    if (retreatOption_[1] == 1) {
+        retreating_[1] = 1;
+    } else if (retreatOption_[0] == 1) {
+        retreating_[0] = 1;
+    }
+    if (t1 >= 2 * t2 && retreatOption_[1] == 2) {
+        retreating_[1] = 1;
+    } else if (t2 >= 2 * t1 && retreatOption_[0] == 2) {
+        retreating_[0] = 1;
+    }
+    if (s1 >= 2 * s2 && retreatOption_[1] == 3) {
+        retreating_[1] = 1;
+    } else if (s2 >= 2 * s1 && retreatOption_[0] == 3) {
+        retreating_[0] = 1;
+    }
+}
+
+void BattleEngine::retreatOrders() {
+    const int side = retreating_[1] ? 2 : retreating_[0] ? 1 : 0;
+    if (side == 0) {
+        return;
+    }
+    meleeOption_[side - 1] = 0;
+    for (int r = 1; r <= kFieldSize; ++r) {
+        for (int c = 1; c <= kFieldSize; ++c) {
+            BattleCell& x = grid_[r][c];
+            if (x.side == side && x.count > 0) {
+                x.targetCell = static_cast<int16_t>(side == 1 ? c - 15 : c + 225);
+            }
+        }
+    }
+}
+
+void BattleEngine::MovePhase() {
+    const Forces forces = countForces();
+    if (!retreating_[1]) {
+        retreatDecision(forces);
+    }
+    retreatOrders();
+    moveRecord_ = {};
+    moveCount_ = 0;
+    ++periodCounter_;
+    if (kind_ == DefencedAssault || kind_ == DoubleDefencedAssault) {
+        catapultFire();
+    }
+    work_ = grid_;
+    workRows_ = gridRows_;
+    movement(forces);
+    exits();
+    grid_ = work_;
+    gridRows_ = workRows_;
+    if (kind_ == DonjonAssault) {
+        castleScriptDonjon();
+    } else if (kind_ == DefencedAssault) {
+        castleScriptDefenced();
+    }
+    archeryAim();
+}
+
+void BattleEngine::catapultFire() {
+    const int pc = periodCounter_;
+    for (int side = 1; side <= 2; ++side) {
+        const int row = side == 1 ? 1 : 15;
+        const int other = 3 - side;
+        for (int k = 1; k <= 5; ++k) {
+            const int ck = kCatapultColumns[k - 1];
+            CatapultAim& aim = catapultAim_[side == 1 ? k - 1 : 4 + k];
+            aim = {};
+            BattleCell& cat = grid_[row][ck];
+            const int phase = (side == 1 ? k : 2 + k) + 7 * pc;
+            if (cat.unitType != Catapult || cat.count <= 1 || phase % 5 != 0) {
+                continue;
+            }
+            // The rows to scan, in order.
+            int rows[20];
+            int n = 0;
+            if (side == 1) {
+                const int first = kind_ == DefencedAssault ? 9 : 10;
+                const int start = kind_ == DefencedAssault ? pc % 7 + 9 : pc % 6 + 10;
+                for (int r = start; r <= 15; ++r) {
+                    rows[n++] = r;
+                }
+                for (int r = first; r < start; ++r) {
+                    rows[n++] = r;
+                }
+            } else {
+                const int last = kind_ == DefencedAssault ? 10 : 4;
+                const int start = kind_ == DefencedAssault ? pc % 10 + 1 : pc % 4 + 1;
+                for (int r = start; r <= last; ++r) {
+                    rows[n++] = r;
+                }
+                for (int r = 1; r <= last; ++r) {
+                    rows[n++] = r;
+                }
+            }
+            int targetRow = 0;
+            int targetColumn = 0;
+            for (int i = 0; i < n && targetRow == 0; ++i) {
+                const int r = rows[i];
+                int best = 1000;
+                for (int c = 1; c <= kFieldSize; ++c) {
+                    const BattleCell& x = grid_[r][c];
+                    if (x.unitType != 0 && x.side == other && std::abs(c - ck) < best) {
+                        best = std::abs(c - ck);
+                        targetRow = r;
+                        targetColumn = c;
+                    }
+                }
+            }
+            if (targetRow == 0) {
+                continue;
+            }
+            aim = {static_cast<uint8_t>(ck), static_cast<uint8_t>(row),
+                   static_cast<uint8_t>(targetColumn), static_cast<uint8_t>(targetRow)};
+            cat.count = static_cast<uint8_t>(cat.count - 1);
+            addMove(side, 43 + k, ck, row, targetColumn, targetRow);
+        }
+    }
+}
+
+void BattleEngine::movement(const Forces& f) {
+    for (int r : kCentreOut) {
+        for (int c : kCentreOut) {
+            // The piece as the battlefield held it at the start of the step.
+            const BattleCell& piece = grid_[r][c];
+            const int type = piece.unitType;
+            if (type == 0 || type == WallOpen || type == Gate || type == MannedWall ||
+                piece.count == 0) {
+                continue;
+            }
+            const int side = piece.side;
+            const int here = cellNumber(r, c);
+            if (piece.targetCell == here && isMan(type) && (side == 1 || side == 2) &&
+                meleeOption_[side - 1] >= 1 && meleeOption_[side - 1] <= 3) {
+                finalMelee(r, c, side, f);
+            }
+            const int target = piece.targetCell;
+            if (target == here) {
+                continue;
+            }
+            const int tr = cellRow(target);
+            const int tc = cellColumn(target);
+            int best = sq(tc - c) + sq(tr - r);
+            int choice = -1;
+            for (int i = 0; i < 4; ++i) {
+                const int nr = r + kStepRow[i];
+                const int nc = c + kStepColumn[i];
+                const int score = work_[nr][nc].unitType != 0 ? 1000 : sq(tc - nc) + sq(tr - nr);
+                if (score < best) {
+                    best = score;
+                    choice = i;
+                }
+            }
+            if (choice < 0) {
+                continue;
+            }
+            const int nr = r + kStepRow[choice];
+            const int nc = c + kStepColumn[choice];
+            const BattleCell moving = work_[r][c];
+            setCell(work_, nr, nc, moving);
+            emptyCell(work_, r, c);
+            addMove(side, moving.groupId, c, r, nc, nr);
+        }
+    }
+}
+
+void BattleEngine::finalMelee(int r, int c, int side, const Forces& f) {
+    const int option = meleeOption_[side - 1];
+    const int quarry =
+        literalSearches_ ? quarryLiteral(r, c, side, option, f) : quarryFast(r, c, side, option, f);
+    const int qr = cellRow(quarry);
+    const int qc = cellColumn(quarry);
+    int best = sq(qc - c) + sq(qr - r);
+    int chosenRow = r;
+    int chosenColumn = c;
+    for (int i = 0; i < 4; ++i) {
+        const int nr = r + kStepRow[i];
+        const int nc = c + kStepColumn[i];
+        if (work_[nr][nc].unitType != 0) {
+            continue;
+        }
+        const int d = sq(qc - nc) + sq(qr - nr);
+        if (d < best) {
+            best = d;
+            chosenRow = nr;
+            chosenColumn = nc;
+        }
+    }
+    const auto target = static_cast<int16_t>(cellNumber(chosenRow, chosenColumn));
+    grid_[r][c].targetCell = target;
+    work_[r][c].targetCell = target;
+}
+
+// The quarry as a scan of the whole working copy, columns outer and rows
+// inner; the nearest wins and a tie keeps the first found.
+int BattleEngine::quarryLiteral(int r, int c, int side, int option, const Forces& f) const {
+    const MenCount& enemy = f.side[2 - side];
+    int wanted = 0;  // 0 = any type
+    if (option == 1 && enemy.soldiers > 0) {
+        wanted = Soldiers;
+    } else if (option == 2 && enemy.knights > 0) {
+        wanted = Knights;
+    } else if (option == 3 && enemy.archers > 0) {
+        wanted = Archers;
+    }
+    int best = 10000;
+    int quarry = cellNumber(r, c);
+    for (int qc = 1; qc <= kFieldSize; ++qc) {
+        for (int qr = 1; qr <= kFieldSize; ++qr) {
+            const BattleCell& x = work_[qr][qc];
+            if (x.side == 0 || x.side == side || x.count == 0) {
+                continue;
+            }
+            if (wanted != 0 && x.unitType != wanted) {
+                continue;
+            }
+            const int d = sq(qc - c) + sq(qr - r);
+            if (d > 0 && d < best) {
+                best = d;
+                quarry = cellNumber(qr, qc);
+            }
+        }
+    }
+    return quarry;
+}
+
+int BattleEngine::quarryFast(int r, int c, int side, int option, const Forces& f) const {
+    return quarryLiteral(r, c, side, option, f);
+}
+
+void BattleEngine::exits() {
+    for (int row : {0, 16}) {
+        MenCount& out = escaped_[row == 0 ? 0 : 1];
+        for (int c = 0; c < kGridSize; ++c) {
+            BattleCell& x = work_[row][c];
+            if (x.unitType == 0 && x.count == 0) {
+                continue;
+            }
+            if (x.count != 0) {
+                const int rest = x.count - 1;  // one man is lost on the way out
+                switch (x.unitType) {
+                    case Soldiers:
+                        out.soldiers += rest;
+                        break;
+                    case Knights:
+                        out.knights += rest;
+                        break;
+                    case Archers:
+                        out.archers += rest;
+                        break;
+                    default:
+                        break;
+                }
+            }
+            emptyCell(work_, row, c);
+        }
+    }
+}
+
+void BattleEngine::castleScriptDonjon() {
+    int garrison = 0;
+    for (int r = 1; r <= kFieldSize; ++r) {
+        for (int c = 1; c <= kFieldSize; ++c) {
+            const BattleCell& x = grid_[r][c];
+            if (x.side == 2 && isMan(x.unitType)) {
+                garrison += x.count;
+            }
+        }
+    }
+    if (garrison != 0) {
+        return;  // the rams wait at their starting cells
+    }
+    for (int r = 1; r <= kFieldSize; ++r) {
+        for (int c = 1; c <= kFieldSize; ++c) {
+            BattleCell& x = grid_[r][c];
+            if (x.side == 1 && isMan(x.unitType)) {
+                // Clear the way to the door.
+                x.targetCell = static_cast<int16_t>(cellNumber(7, c <= 8 ? 1 : 15));
+            } else if (x.unitType == Ram) {
+                x.targetCell = static_cast<int16_t>(cellNumber(14, 8));
+            }
+        }
+    }
+}
+
+bool BattleEngine::gateStands() const {
+    return grid_[gateRow()][8].unitType == Gate;
+}
+
+int BattleEngine::gateRow() const {
+    return kind_ == DoubleDefencedAssault ? 10 : 9;
+}
+
+void BattleEngine::castleScriptDefenced() {
+    const auto gate = static_cast<int16_t>(cellNumber(9, 8));
+    // 1. Gate broken: everyone to the breach, the rams back.
+    if (grid_[9][8].unitType != Gate) {
+        for (int c : {4, 2, 12, 14}) {
+            const BattleCell wall = grid_[9][c];
+            if (grid_[10][c].unitType == 0 && grid_[8][c].unitType == Tower &&
+                wall.unitType == MannedWall) {
+                BattleCell down;
+                down.unitType = Soldiers;
+                down.count = wall.count;
+                down.groupId = wall.groupId;
+                down.side = 2;
+                down.targetCell = gate;
+                setCell(grid_, 10, c, down);
+                addMove(2, wall.groupId, c, 9, c, 10);
+                BattleCell open = wall;
+                open.unitType = WallOpen;
+                open.count = 0;
+                open.groupId = static_cast<uint8_t>(c - 1);
+                open.side = 2;
+                setCell(grid_, 9, c, open);
+            }
+        }
+        for (int r = 1; r <= kFieldSize; ++r) {
+            for (int c = 1; c <= kFieldSize; ++c) {
+                BattleCell& x = grid_[r][c];
+                if (x.unitType == Ram) {
+                    x.targetCell = static_cast<int16_t>(c >= 8 ? cellNumber(1, 15) : 1);
+                } else if (isMan(x.unitType) && (x.side == 1 || x.side == 2)) {
+                    x.targetCell = gate;
+                }
+            }
+        }
+    }
+    // 2. Archers' posts.
+    for (int c = 1; c <= kFieldSize; ++c) {
+        BattleCell& a1 = grid_[2][c];
+        if (a1.unitType == Archers && a1.side == 1) {
+            a1.targetCell = static_cast<int16_t>(cellNumber(6, c));
+        }
+        BattleCell& a2 = grid_[14][c];
+        if (a2.unitType == Archers && a2.side == 2) {
+            a2.targetCell = static_cast<int16_t>(cellNumber(11, c));
+        }
+    }
+    // 3. Tower targets.
+    const bool gateUp = grid_[9][8].unitType == Gate;
+    for (int r = 1; r <= kFieldSize; ++r) {
+        for (int c = 1; c <= kFieldSize; ++c) {
+            BattleCell& x = grid_[r][c];
+            if (x.unitType != Soldiers) {
+                continue;
+            }
+            if (x.side == 1 && r <= 8) {
+                int best = -1;
+                int bestD = 0;
+                for (int slot : kTowerSlots) {
+                    if (grid_[8][slot].unitType != Tower) {
+                        continue;
+                    }
+                    const int d = sq(slot - c) + sq(8 - r);
+                    if (best < 0 || d < bestD) {
+                        best = slot;
+                        bestD = d;
+                    }
+                }
+                if (best >= 0) {
+                    x.targetCell = static_cast<int16_t>(cellNumber(7, best));
+                }
+            } else if (x.side == 2 && gateUp) {
+                int best = -1;
+                int bestD = 0;
+                for (int slot : kTowerSlots) {
+                    const int t = grid_[8][slot].unitType;
+                    const int w = grid_[9][slot].unitType;
+                    if ((t != Tower && t != MannedTower) || (w != WallSolid && w != WallOpen)) {
+                        continue;
+                    }
+                    const int d = sq(slot - c) + sq(8 - r);
+                    if (best < 0 || d < bestD) {
+                        best = slot;
+                        bestD = d;
+                    }
+                }
+                if (best >= 0) {
+                    x.targetCell = static_cast<int16_t>(cellNumber(9, best));
+                }
+            }
+        }
+    }
+    // 4. Climbing over: a manned tower at an open wall lands its men inside.
+    for (int c : kTowerSlots) {
+        BattleCell& tower = grid_[8][c];
+        if (tower.unitType == MannedTower && grid_[9][c].unitType == WallOpen &&
+            grid_[10][c].unitType == 0) {
+            BattleCell in;
+            in.unitType = Soldiers;
+            in.count = tower.count;
+            in.groupId = tower.groupId;
+            in.side = tower.side;
+            in.targetCell = gate;
+            setCell(grid_, 10, c, in);
+            addMove(tower.side, tower.groupId, c, 8, c, 10);
+            tower.unitType = Tower;
+            tower.count = 1;
+        }
+    }
+    // 5. Boarding.
+    for (int c : kTowerSlots) {
+        BattleCell& tower = grid_[8][c];
+        const BattleCell men = grid_[7][c];
+        if (tower.unitType == Tower && men.unitType == Soldiers && men.side == 1) {
+            tower.unitType = MannedTower;
+            tower.count = men.count;
+            tower.groupId = men.groupId;
+            tower.side = men.side;
+            BattleCell left = men;
+            left.unitType = 0;
+            left.count = 0;
+            setCell(grid_, 7, c, left);
+            addMove(men.side, men.groupId, c, 7, c, 8);
+        }
+    }
+    // 6. Manning the wall against a tower.
+    for (int c : kTowerSlots) {
+        const int t = grid_[8][c].unitType;
+        BattleCell& wall = grid_[9][c];
+        const BattleCell men = grid_[10][c];
+        if ((t == Tower || t == MannedTower) &&
+            (wall.unitType == WallSolid || wall.unitType == WallOpen) && men.unitType == Soldiers &&
+            men.side == 2 && grid_[9][8].unitType == Gate) {
+            wall.unitType = MannedWall;
+            wall.count = men.count;
+            wall.targetCell = men.targetCell;
+            wall.groupId = men.groupId;
+            wall.side = men.side;
+            BattleCell left = men;
+            left.unitType = 0;
+            left.count = 0;
+            setCell(grid_, 10, c, left);
+            addMove(men.side, men.groupId, c, 10, c, 9);
+        }
+    }
+}
+
+void BattleEngine::archeryAim() {
+    arrowShot_ = {};
+    int next = 0;
+    for (int side = 1; side <= 2; ++side) {
+        if (retreating_[side - 1]) {
+            continue;
+        }
+        for (int r = 1; r <= kFieldSize; ++r) {
+            for (int c = 1; c <= kFieldSize; ++c) {
+                const BattleCell& x = grid_[r][c];
+                if (x.unitType != Archers || x.side != side) {
+                    continue;
+                }
+                const int target = literalSearches_ ? archeryTargetLiteral(r, c, side)
+                                                    : archeryTargetFast(r, c, side);
+                if (target == 0 || next >= kArrowSlots) {
+                    continue;
+                }
+                arrowShot_[next++] = {static_cast<uint8_t>(c), static_cast<uint8_t>(r),
+                                      static_cast<uint8_t>(cellColumn(target)),
+                                      static_cast<uint8_t>(cellRow(target))};
+            }
+        }
+    }
+}
+
+int BattleEngine::archeryTargetLiteral(int r, int c, int side) const {
+    const int other = 3 - side;
+    const int manned = side == 1 ? MannedWall : MannedTower;
+    int best = -1;
+    int target = 0;
+    for (int qr = std::max(r - 4, 1); qr <= std::min(r + 4, kFieldSize); ++qr) {
+        for (int qc = std::max(c - 4, 1); qc <= std::min(c + 4, kFieldSize); ++qc) {
+            const BattleCell& x = grid_[qr][qc];
+            if (x.side != other || (!isMan(x.unitType) && x.unitType != manned)) {
+                continue;
+            }
+            const int d = sq(qc - c) + sq(qr - r);
+            if (best < 0 || d < best) {
+                best = d;
+                target = cellNumber(qr, qc);
+            }
+        }
+    }
+    return target;
+}
+
+int BattleEngine::archeryTargetFast(int r, int c, int side) const {
+    return archeryTargetLiteral(r, c, side);
+}
+
+// ---------------------------------------------------------------- combat phase
+
+void BattleEngine::CombatPhase() {
+    hitRecord_ = {};
+    hitCount_ = 0;
+    arrows();
+    melee();
+    if (kind_ == DonjonAssault || kind_ == DefencedAssault || kind_ == DoubleDefencedAssault) {
+        siegeDamage();
+    }
+    if (kind_ == DefencedAssault || kind_ == DoubleDefencedAssault) {
+        stones();
+    }
+}
+
+void BattleEngine::arrows() {
+    for (const ArrowShot& a : arrowShot_) {
+        if (a.shooterColumn == 0) {
+            continue;
+        }
+        const int r = a.targetRow;
+        const int c = a.targetColumn;
+        BattleCell& x = grid_[r][c];
+        if (!isMan(x.unitType) && x.unitType != MannedWall && x.unitType != MannedTower) {
+            continue;
+        }
+        if (x.count > 0) {
+            --x.count;
+        }
+        addHit(x.side, x.groupId, x.unitType, c, r);
+        if (x.count == 0) {
+            if (x.unitType == MannedWall) {
+                x.unitType = WallOpen;
+                x.count = 1;
+                x.groupId = static_cast<uint8_t>(c - 1);
+            } else if (x.unitType == MannedTower) {
+                x.unitType = Tower;
+                x.count = 1;
+            } else {
+                emptyCell(grid_, r, c);
+            }
+        }
+    }
+}
+
+void BattleEngine::melee() {
+    for (int r : kCentreOut) {
+        for (int c : kCentreOut) {
+            BattleCell& x = grid_[r][c];
+            if (!isMan(x.unitType) || x.count == 0 || (x.side != 1 && x.side != 2)) {
+                continue;
+            }
+            const int other = 3 - x.side;
+            if (retreating_[other - 1]) {
+                continue;  // a retreating side deals no blows
+            }
+            int sum = 0;
+            for (int i = 0; i < 4; ++i) {
+                const BattleCell& n = grid_[r + kStepRow[i]][c + kStepColumn[i]];
+                if (n.side != other || n.unitType == 0 || n.count == 0) {
+                    continue;
+                }
+                if (n.unitType == Soldiers) {
+                    sum += n.count;
+                } else if (n.unitType == Knights) {
+                    sum += 4 * n.count;
+                }
+            }
+            if (sum <= 0) {
+                continue;
+            }
+            const int losses = std::min(1 + (sum - 1) / 10, static_cast<int>(x.count));
+            x.count = static_cast<uint8_t>(x.count - losses);
+            addHit(x.side, x.groupId, x.unitType, c, r);
+            if (x.count == 0) {
+                emptyCell(grid_, r, c);
+            }
+        }
+    }
+}
+
+void BattleEngine::siegeDamage() {
+    // 1. Ram against the donjon door.
+    {
+        BattleCell& ram = grid_[13][8];
+        BattleCell& door = grid_[14][8];
+        if (ram.unitType == Ram && door.unitType == DonjonDoor && door.count < 100) {
+            ++door.count;
+            addHit(2, door.groupId, DonjonDoor, 8, 14);
+            if (ram.count > 0) {
+                --ram.count;
+            }
+            addHit(ram.side, ram.groupId, Ram, 8, 13);
+            if (ram.count == 0) {
+                emptyCell(grid_, 13, 8);
+            }
+        }
+    }
+    // 2. Ram against the gate.
+    {
+        BattleCell& ram = grid_[8][8];
+        BattleCell& gate = grid_[9][8];
+        if (ram.unitType == Ram && gate.unitType == Gate && gate.count < 100) {
+            gate.count = static_cast<uint8_t>(std::min(gate.count + 1, 100));
+            addHit(2, gate.groupId, Gate, 8, 9);
+            if (ram.count > 0) {
+                --ram.count;
+            }
+            addHit(ram.side, ram.groupId, Ram, 8, 8);
+            if (gate.count >= 100) {
+                emptyCell(grid_, 9, 8);
+            }
+            if (ram.count == 0) {
+                emptyCell(grid_, 8, 8);
+            }
+        }
+    }
+    // 3. Towers against walls.
+    for (int c : {2, 4, 12, 14}) {
+        BattleCell& tower = grid_[8][c];
+        BattleCell& wall = grid_[9][c];
+        if (tower.unitType != MannedTower || wall.unitType != MannedWall) {
+            continue;
+        }
+        if (tower.count > 0) {
+            --tower.count;
+        }
+        addHit(1, tower.groupId, MannedTower, c, 8);
+        if (tower.count == 0) {
+            tower.unitType = Tower;
+            tower.side = 1;
+            tower.count = 1;
+        }
+        if (wall.count > 0) {
+            --wall.count;
+        }
+        addHit(2, wall.groupId, MannedWall, c, 9);
+        if (wall.count == 0) {
+            wall.unitType = WallOpen;
+            wall.side = 2;
+            wall.count = 1;
+            wall.groupId = static_cast<uint8_t>(c - 1);
+        }
+    }
+    // 4. Gate opened from inside.
+    if (kind_ == DefencedAssault) {
+        BattleCell& gate = grid_[9][8];
+        const BattleCell& inside = grid_[10][8];
+        if (gate.unitType == Gate && inside.unitType == Soldiers && inside.side == 1 &&
+            gate.count < 100) {
+            ++gate.count;
+            addHit(2, gate.groupId, Gate, 8, 9);
+            if (gate.count >= 100) {
+                emptyCell(grid_, 9, 8);
+            }
+        }
+    }
+}
+
+void BattleEngine::stones() {
+    for (int slot = 0; slot < kCatapultSlots; ++slot) {
+        const CatapultAim& aim = catapultAim_[slot];
+        if (!aim.active()) {
+            continue;
+        }
+        const int r = aim.targetRow;
+        const int c = aim.targetColumn;
+        BattleCell& x = grid_[r][c];
+        if (x.unitType == 0) {
+            continue;
+        }
+        addHit(slot < 5 ? 2 : 1, x.groupId, x.unitType, c, r);
+        switch (x.unitType) {
+            case Soldiers:
+            case Archers:
+            case Knights:
+                if (x.count > 0) {
+                    --x.count;
+                }
+                if (x.count == 0) {
+                    emptyCell(grid_, r, c);
+                }
+                break;
+            case MannedWall:
+                if (x.count > 0) {
+                    --x.count;
+                }
+                if (x.count == 0) {
+                    x.unitType = WallOpen;
+                    x.count = 1;
+                    x.groupId = static_cast<uint8_t>(c - 1);
+                }
+                break;
+            case Ram:
+            case Tower:
+            case Catapult:
+            case MannedTower:
+                emptyCell(grid_, r, c);
+                break;
+            case WallSolid:
+            case WallOpen:
+            case Gate: {
+                BattleCell& gate = grid_[gateRow()][8];
+                if (gate.unitType == Gate) {
+                    gate.count = static_cast<uint8_t>(std::min(gate.count + 1, 100));
+                    if (gate.count >= 100) {
+                        emptyCell(grid_, gateRow(), 8);
+                    }
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- readings
+
+MenCount BattleEngine::CountSurvivors(int side) const {
+    MenCount m = escaped_[side - 1];
+    for (int r = 1; r <= kFieldSize; ++r) {
+        for (int c = 1; c <= kFieldSize; ++c) {
+            const BattleCell& x = grid_[r][c];
+            if (x.side != side || x.count == 0) {
+                continue;
+            }
+            switch (x.unitType) {
+                case Soldiers:
+                    m.soldiers += x.count;
+                    break;
+                case MannedTower:
+                    m.soldiers += side == 1 ? x.count : 0;
+                    break;
+                case MannedWall:
+                    m.soldiers += side == 2 ? x.count : 0;
+                    break;
+                case Knights:
+                    m.knights += x.count;
+                    break;
+                case Archers:
+                    m.archers += x.count;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return m;
+}
+
+namespace {
+
+int countCells(const BattleGrid& g, int side, int typeA, int typeB) {
+    int n = 0;
+    for (int r = 1; r <= kFieldSize; ++r) {
+        for (int c = 1; c <= kFieldSize; ++c) {
+            const BattleCell& x = g[r][c];
+            if (x.side == side && (x.unitType == typeA || x.unitType == typeB)) {
+                ++n;
+            }
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+int BattleEngine::attackerRams() const {
+    return countCells(grid_, 1, Ram, Ram);
+}
+
+int BattleEngine::attackerTowers() const {
+    return countCells(grid_, 1, Tower, MannedTower);
+}
+
+int BattleEngine::catapults(int side) const {
+    return countCells(grid_, side, Catapult, Catapult);
+}
+
+int BattleEngine::castleDamage() const {
+    switch (kind_) {
+        case DonjonAssault:
+            return grid_[14][8].count;
+        case DefencedAssault:
+        case DoubleDefencedAssault:
+            return gateStands() ? grid_[gateRow()][8].count : 100;
+        default:
+            return 0;
+    }
+}
+
+BattleResult readBattleResult(const BattleEngine& e) {
+    BattleResult r;
+    r.kind = e.kind();
+    for (int s = 1; s <= 2; ++s) {
+        r.side[s - 1].survivors = e.CountSurvivors(s);
+        r.side[s - 1].escaped = e.escaped(s);
+        r.side[s - 1].retreating = e.retreating(s);
+    }
+    r.attackerRams = e.attackerRams();
+    r.attackerTowers = e.attackerTowers();
+    r.attackerCatapults = e.catapults(1);
+    r.defenderCatapults = e.catapults(2);
+    r.castleDamage = e.castleDamage();
+    return r;
+}
+
+BattleResult fightBattle(BattleEngine& engine, const BattleDescriptor& descriptor,
+                         const BattlePhaseCallback& afterPhase) {
+    engine.SetUpBattle(descriptor);
+    if (afterPhase) {
+        afterPhase(engine, 0, BattlePhase::SetUp);
+    }
+    for (int p = 1; p <= kBattlePeriods; ++p) {
+        engine.MovePhase();
+        if (afterPhase) {
+            afterPhase(engine, p, BattlePhase::Move);
+        }
+        engine.CombatPhase();
+        if (afterPhase) {
+            afterPhase(engine, p, BattlePhase::Combat);
+        }
+    }
+    return readBattleResult(engine);
+}
+
+BattleResult fightBattle(const BattleDescriptor& descriptor,
+                         const BattlePhaseCallback& afterPhase) {
+    BattleEngine engine;
+    return fightBattle(engine, descriptor, afterPhase);
+}
+
+}  // namespace kv

@@ -1,0 +1,243 @@
+#pragma once
+// The land battle engine: army against army and the three castle assaults.
+// A battle is fully determined by its 251-byte descriptor (no random draws),
+// so that "Show Event" replays exactly the battle the Turn Manager fought.
+// The state is plain fixed-size arrays: the phases allocate nothing.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "gamedata/game_state.h"
+
+namespace kv {
+
+enum BattleKind : uint8_t {
+    ArmyBattle = 1,
+    DonjonAssault = 2,
+    DefencedAssault = 3,
+    DoubleDefencedAssault = 4,
+    ShipBattle = 5,
+};
+
+enum UnitType : uint8_t {
+    EmptyCell = 0,
+    Soldiers = 1,
+    Knights = 2,
+    DonjonCorner = 3,
+    DonjonWall = 4,
+    DonjonDoorSide = 5,
+    DonjonDoor = 6,
+    DonjonBackLeft = 7,
+    DonjonBackRight = 8,
+    DonjonBack = 9,
+    Ram = 10,
+    Tower = 11,
+    Catapult = 12,
+    WallSolid = 13,
+    WallOpen = 14,
+    Gate = 15,
+    MannedWall = 16,
+    MannedTower = 17,
+    Moat = 18,
+    OutworkCorner = 19,
+    OutworkEnd = 20,
+    OutworkSide = 21,
+    Archers = 22,
+};
+
+constexpr int kFieldSize = 15;  // rows and columns 1..15 are the field
+constexpr int kGridSize = 17;   // rows 0 and 16 are the exits, columns 0 and 16 stay empty
+constexpr int kBattlePeriods = 50;
+constexpr int kArrowSlots = 18;
+constexpr int kCatapultSlots = 10;  // 1..5 side 1, 6..10 side 2
+constexpr int kRecordSlots = 100;
+
+// Cell number 15 × (row − 1) + column; exits are column − 15 (row 0) and
+// column + 225 (row 16).
+constexpr int cellNumber(int row, int column) {
+    return 15 * (row - 1) + column;
+}
+// Floor toward minus infinity, so that targets at or below 0 decode to row 0
+// or above and the group walks out through its exit row.
+constexpr int cellRow(int n) {
+    const int m = n - 1;
+    return 1 + (m >= 0 ? m / 15 : -((-m + 14) / 15));
+}
+constexpr int cellColumn(int n) {
+    return n - 15 * (cellRow(n) - 1);
+}
+
+struct BattleCell {
+    uint8_t unitType = 0;
+    uint8_t count = 0;
+    int16_t targetCell = 0;  // side 2 targets are 226 − byte: −29..226
+    uint8_t groupId = 0;
+    uint8_t side = 0;  // 0 nobody (donjon), 1 or 2
+
+    bool operator==(const BattleCell&) const = default;
+};
+
+// Slot free when shooterColumn = 0.
+struct ArrowShot {
+    uint8_t shooterColumn = 0, shooterRow = 0, targetColumn = 0, targetRow = 0;
+    bool operator==(const ArrowShot&) const = default;
+};
+
+// Active when both origin values are not 0.
+struct CatapultAim {
+    uint8_t originColumn = 0, originRow = 0, targetColumn = 0, targetRow = 0;
+    bool active() const { return originColumn != 0 && originRow != 0; }
+    bool operator==(const CatapultAim&) const = default;
+};
+
+// Slot free when side = 0.
+struct MoveRecord {
+    uint8_t side = 0, group = 0, fromColumn = 0, fromRow = 0, toColumn = 0, toRow = 0,
+            stepsLeft = 0;
+    bool operator==(const MoveRecord&) const = default;
+};
+
+// Slot free when side = 0.
+struct HitRecord {
+    uint8_t side = 0, group = 0, unitType = 0, column = 0, row = 0;
+    bool operator==(const HitRecord&) const = default;
+};
+
+struct MenCount {
+    int soldiers = 0;
+    int knights = 0;
+    int archers = 0;
+
+    int total() const { return soldiers + knights + archers; }
+    bool operator==(const MenCount&) const = default;
+};
+
+using BattleGrid = std::array<std::array<BattleCell, kGridSize>, kGridSize>;  // [row][column]
+
+class BattleEngine {
+  public:
+    BattleEngine();
+
+    // Replaces whatever a previous battle left.
+    void SetUpBattle(const BattleDescriptor& descriptor);
+    void MovePhase();
+    void CombatPhase();
+
+    // Field men of the side (1 or 2, manned towers and walls among the
+    // soldiers) plus its escaped men; only cells with a count above 0.
+    MenCount CountSurvivors(int side) const;
+
+    int kind() const { return kind_; }
+    const BattleDescriptor& descriptor() const { return descriptor_; }
+    const BattleCell& cell(int row, int column) const { return grid_[row][column]; }
+    const BattleGrid& grid() const { return grid_; }
+    bool retreating(int side) const { return retreating_[side - 1] != 0; }
+    const MenCount& escaped(int side) const { return escaped_[side - 1]; }
+    int periodCounter() const { return periodCounter_; }
+    int meleeOption(int side) const { return meleeOption_[side - 1]; }
+    int retreatOption(int side) const { return retreatOption_[side - 1]; }
+
+    // The per-period lists, 0-based arrays of the 1-based slots.
+    const std::array<ArrowShot, kArrowSlots>& arrowShots() const { return arrowShot_; }
+    const std::array<CatapultAim, kCatapultSlots>& catapultAims() const { return catapultAim_; }
+    const std::array<MoveRecord, kRecordSlots>& moveRecords() const { return moveRecord_; }
+    const std::array<HitRecord, kRecordSlots>& hitRecords() const { return hitRecord_; }
+
+    // Castle readings (0 for an army battle).
+    int attackerRams() const;
+    int attackerTowers() const;  // Tower and MannedTower cells
+    int catapults(int side) const;
+    int castleDamage() const;
+
+    // Tests compare the fast quarry and archery searches with a plain
+    // cell-by-cell scan of the whole field; both must give the same battle.
+    void setLiteralSearches(bool on) { literalSearches_ = on; }
+
+  private:
+    struct Forces {
+        MenCount side[2];
+    };
+
+    void deploySide(int side, int soldiers, int archers, int knights, const uint8_t* tactics,
+                    int rowShift);
+    void placeCastle();
+    Forces countForces() const;
+    void retreatDecision(const Forces& f);
+    void retreatOrders();
+    void catapultFire();
+    void movement(const Forces& f);
+    void finalMelee(int row, int column, int side, const Forces& f);
+    int quarryLiteral(int row, int column, int side, int option, const Forces& f) const;
+    int quarryFast(int row, int column, int side, int option, const Forces& f) const;
+    void exits();
+    void castleScriptDonjon();
+    void castleScriptDefenced();
+    void archeryAim();
+    int archeryTargetLiteral(int row, int column, int side) const;
+    int archeryTargetFast(int row, int column, int side) const;
+    void arrows();
+    void melee();
+    void siegeDamage();
+    void stones();
+
+    bool gateStands() const;
+    int gateRow() const;
+    void addMove(int side, int group, int fromColumn, int fromRow, int toColumn, int toRow);
+    void addHit(int side, int group, int unitType, int column, int row);
+    void setCell(BattleGrid& g, int row, int column, const BattleCell& c);
+    void emptyCell(BattleGrid& g, int row, int column);
+
+    BattleDescriptor descriptor_{};
+    int kind_ = ArmyBattle;
+    BattleGrid grid_{};
+    BattleGrid work_{};  // the movement step's working copy
+    // Occupied cells (unitType ≠ 0) per row, bit = column, for grid_ and work_.
+    std::array<uint32_t, kGridSize> gridRows_{};
+    std::array<uint32_t, kGridSize> workRows_{};
+    std::array<int, 2> meleeOption_{};
+    std::array<int, 2> retreatOption_{};
+    std::array<int, 2> retreating_{};
+    std::array<MenCount, 2> escaped_{};
+    int periodCounter_ = 0;
+    std::array<ArrowShot, kArrowSlots> arrowShot_{};
+    std::array<CatapultAim, kCatapultSlots> catapultAim_{};
+    std::array<MoveRecord, kRecordSlots> moveRecord_{};
+    std::array<HitRecord, kRecordSlots> hitRecord_{};
+    int moveCount_ = 0;
+    int hitCount_ = 0;
+    bool literalSearches_ = false;
+};
+
+// What the Turn Manager reads after a battle.
+struct BattleSideResult {
+    MenCount survivors;  // CountSurvivors: field plus escaped
+    MenCount escaped;
+    bool retreating = false;
+    bool operator==(const BattleSideResult&) const = default;
+};
+
+struct BattleResult {
+    int kind = ArmyBattle;
+    std::array<BattleSideResult, 2> side;  // [0] side 1 (attacker), [1] side 2
+    int attackerRams = 0;
+    int attackerTowers = 0;
+    int attackerCatapults = 0;
+    int defenderCatapults = 0;
+    int castleDamage = 0;
+    bool operator==(const BattleResult&) const = default;
+};
+
+enum class BattlePhase { SetUp, Move, Combat };
+
+// Called after set-up (period 0) and after every move and combat phase, so
+// that a caller can keep its window alive; it must not touch the engine.
+using BattlePhaseCallback = std::function<void(const BattleEngine&, int period, BattlePhase)>;
+
+// Set-up, 50 × (MovePhase, CombatPhase), then the readings.
+BattleResult fightBattle(const BattleDescriptor& descriptor,
+                         const BattlePhaseCallback& afterPhase = {});
+BattleResult fightBattle(BattleEngine& engine, const BattleDescriptor& descriptor,
+                         const BattlePhaseCallback& afterPhase = {});
+BattleResult readBattleResult(const BattleEngine& engine);
+
+}  // namespace kv

@@ -1,0 +1,75 @@
+#pragma once
+// Building battle descriptors: from plain values (the Battle Simulator) and
+// from the game state (the Turn Manager). Every value is written as one byte,
+// clamped to 0..255, and the rest is padded with blanks to 251 bytes.
+#include <initializer_list>
+
+#include "gamedata/game_state.h"
+
+namespace kv {
+
+// 1-based byte b of a descriptor is d[b - 1].
+constexpr int descriptorByte(const BattleDescriptor& d, int b) {
+    return d[b - 1];
+}
+
+// The values in order from byte 1, then blanks.
+BattleDescriptor makeDescriptor(std::initializer_list<int> values);
+
+struct ArmySide {
+    int family = 1;
+    int armyNumber = 1;
+    int soldiers = 0;
+    int knights = 0;
+    int archers = 0;
+    ArmyTactics tactics{};
+};
+
+struct CastleAssaultValues {
+    int attackerFamily = 1;
+    int armyNumber = 1;
+    int soldiers = 0;
+    int knights = 0;
+    int archers = 0;
+    int rams = 0;       // kinds 2 and 3
+    int towers = 0;     // kind 3
+    int catapults = 0;  // kinds 3 and 4
+    int defenderFamily = 2;
+    int garrisonSoldiers = 0;
+    int garrisonKnights = 0;
+    int garrisonArchers = 0;
+    int garrisonCatapults = 0;  // kinds 3 and 4
+    int castleDamage = 0;
+    int territory = 1;
+};
+
+struct ShipSide {
+    int family = 1;
+    int shipNumber = 1;
+    int tactic = 0;
+    int damage = 0;
+    int archers = 0;
+};
+
+// Kind 1: side 1 attacks, side 2 is attacked.
+BattleDescriptor armyBattleDescriptor(const ArmySide& attacker, const ArmySide& defender,
+                                      int territory);
+// Kinds 2 "Donjon", 3 "Defenced", 4 "Double Defenced"; any other kind is
+// treated as 2.
+BattleDescriptor castleBattleDescriptor(int kind, const CastleAssaultValues& v);
+// Kind 5: ship A attacks ship B.
+BattleDescriptor shipBattleDescriptor(const ShipSide& a, const ShipSide& b, int seaZone);
+
+// From the game state (master tables): army a of family f attacks army b of
+// family g; the battle is fought in territory t.
+BattleDescriptor armyBattleDescriptor(const GameState& s, int f, int a, int g, int b, int t);
+// Army a of family f assaults the castle of territory t (kind = its castleLevel,
+// 2..4; the owner is the defending family).
+BattleDescriptor castleBattleDescriptor(const GameState& s, int f, int a, int t);
+// Ship s of family f attacks ship u of family g; the archers are those of the
+// army aboard each ship (0 if none), the sea zone that of ship s.
+BattleDescriptor shipBattleDescriptor(const GameState& s, int f, int sn, int g, int un);
+// Archers of the family's army aboard ship n, 0 when none.
+int archersAboard(const GameState& s, int family, int ship);
+
+}  // namespace kv
