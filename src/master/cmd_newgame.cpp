@@ -1,12 +1,131 @@
+#include <filesystem>
+#include <memory>
 #include <ostream>
 
+#include "gamedata/order_codes.h"
+#include "gamedata/world_tables.h"
 #include "master/commands.h"
+#include "master/turn_cli.h"
+#include "turns/new_game.h"
 
 namespace kv::master {
 
-int cmdNewGame(const Args&, Streams io) {
-    io.err << "korvanth-master: 'newgame' is not available in this build yet\n";
-    return 2;
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: korvanth-master newgame DIR [--families 1,2,...] [--start default|random|T1,T2,...]\n"
+    "                               [--gold N] [--population N] [--seed N] [--force]\n"
+    "Creates turn 0 of a new game in DIR (created if missing): KVGAME.DAT and a fresh\n"
+    "KVGAME.LOG; KVMANG.DAT of an earlier game is removed.\n"
+    "  --families     families taking part (default all eight: 1 Cartan .. 8 Peaner)\n"
+    "  --start        default starting territories, random ones, or one territory\n"
+    "                 number per taking family in family order (default: default)\n"
+    "  --gold         starting gold of every castle, 0..10000 (default 1000)\n"
+    "  --population   starting average population, 10000..32000 (default 25000)\n"
+    "  --seed         fixed seed for the random draws (default: the clock)\n"
+    "  --force        replace a game that already is in DIR\n";
+
+}  // namespace
+
+int cmdNewGame(const Args& args, Streams io) {
+    ParsedArgs p;
+    std::string error;
+    auto bad = [&](const std::string& why) {
+        io.err << "korvanth-master newgame: " << why << "\n";
+        return 2;
+    };
+    if (!parseArgs(args, {"--families", "--start", "--gold", "--population", "--seed"},
+                   {"--force", "--help"}, p, error)) {
+        return bad(error);
+    }
+    if (p.has("--help")) {
+        io.out << kHelp;
+        return 0;
+    }
+    if (p.positional.size() != 1) {
+        return bad("give exactly one game directory (see --help)");
+    }
+    const std::filesystem::path dir = p.positional[0];
+
+    FamilySet families{};
+    families.fill(true);
+    if (auto v = p.value("--families")) {
+        std::vector<int> list;
+        if (!parseNumberList(*v, 1, kFamilyCount, list)) {
+            return bad("--families wants family numbers 1..8 separated by commas");
+        }
+        families.fill(false);
+        for (int f : list) {
+            families[f - 1] = true;
+        }
+    }
+    long long gold = kDefaultStartingGold;
+    if (auto v = p.value("--gold");
+        v && !parseNumber(*v, kMinStartingGold, kMaxStartingGold, gold)) {
+        return bad("--gold wants a number 0..10000");
+    }
+    long long population = kDefaultStartingPopulation;
+    if (auto v = p.value("--population");
+        v && !parseNumber(*v, kMinStartingPopulation, kMaxStartingPopulation, population)) {
+        return bad("--population wants a number 10000..32000");
+    }
+    std::unique_ptr<Random> random = std::make_unique<Random>();
+    if (auto v = p.value("--seed")) {
+        long long seed = 0;
+        if (!parseNumber(*v, 0, INT64_MAX, seed)) {
+            return bad("--seed wants a non-negative number");
+        }
+        random = std::make_unique<Random>(static_cast<uint64_t>(seed));
+    }
+
+    GameState state;
+    const std::string start = p.value("--start").value_or("default");
+    if (start == "default") {
+        distributeDefault(state, families);
+    } else if (start == "random") {
+        distributeRandom(state, families, *random);
+    } else {
+        std::vector<int> territories;
+        if (!parseNumberList(start, 1, kTerritoryCount, territories)) {
+            return bad("--start wants default, random or distinct territory numbers 1..108");
+        }
+        if (!distributeGiven(state, families, territories, &error)) {
+            return bad("--start: " + error);
+        }
+    }
+
+    const Clock clock;
+    const DateTime now = clock.now();
+    if (!buildNewGame(state, static_cast<int>(gold), static_cast<int>(population), now, *random,
+                      &error)) {
+        io.err << "korvanth-master newgame: " << error << "\n";
+        return 1;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        io.err << "korvanth-master newgame: cannot create " << dir.string() << ": " << ec.message()
+               << "\n";
+        return 1;
+    }
+    if (FileResult r = writeNewGame(dir, state, now, *random, p.has("--force")); !r) {
+        io.err << "korvanth-master newgame: " << r.reason
+               << (r.reason.rfind("There is yet", 0) == 0 ? " (use --force to replace it)" : "")
+               << "\n";
+        return 1;
+    }
+    io.out << "New game created in " << dir.string() << " on " << now.date() << " " << now.time()
+           << "\n";
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        for (int t = 1; t <= kTerritoryCount; ++t) {
+            if (state.territory(t).owner == f) {
+                io.out << "  " << f << " - " << world().familyName(f) << ": Territory #"
+                       << numText(t) << " " << world().territoryName(t) << "\n";
+            }
+        }
+    }
+    io.out << "The configuration file of the New Game has been succesfully saved\n";
+    return 0;
 }
 
 }  // namespace kv::master

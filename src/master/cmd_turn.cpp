@@ -1,12 +1,103 @@
+#include <filesystem>
+#include <memory>
 #include <ostream>
 
+#include "gamedata/game_file.h"
 #include "master/commands.h"
+#include "master/turn_cli.h"
+#include "master/turn_settings_cli.h"
+#include "turns/turn_manager.h"
 
 namespace kv::master {
 
-int cmdTurn(const Args&, Streams io) {
-    io.err << "korvanth-master: 'turn' is not available in this build yet\n";
-    return 2;
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: korvanth-master turn DIR [--seed N] [--computer 1,3,...|none]\n"
+    "                            [--player F=NAME]... [--game-name NAME]\n"
+    "Makes the next turn of the game in DIR, as the Turn Manager's \"Make New Turn\":\n"
+    "reads KVGAME.DAT and every family's closed turn KVCLSf.DAT, resolves the turn,\n"
+    "writes KVGAME.DAT (the old one is kept as KVGAME.OLD), one KVPLAf.DAT per family\n"
+    "still in the game and KVMANG.DAT, prints the log and appends it to KVGAME.LOG.\n"
+    "  --computer   the families the computer plays (default: as in KVMANG.DAT)\n"
+    "  --player     a player's name or e-mail address, kept in KVMANG.DAT\n"
+    "  --game-name  the name at the head of the log (default: the directory's name)\n"
+    "  --seed       fixed seed for the random draws (default: the clock)\n"
+    "Exit status: 0 the turn was made, 1 it was not (the message says why),\n"
+    "2 bad arguments.\n";
+
+}  // namespace
+
+int cmdTurn(const Args& args, Streams io) {
+    ParsedArgs p;
+    std::string error;
+    auto bad = [&](const std::string& why) {
+        io.err << "korvanth-master turn: " << why << "\n";
+        return 2;
+    };
+    if (!parseArgs(args, {"--seed", "--computer", "--player", "--game-name"}, {"--help"}, p,
+                   error)) {
+        return bad(error);
+    }
+    if (p.has("--help")) {
+        io.out << kHelp;
+        return 0;
+    }
+    if (p.positional.size() != 1) {
+        return bad("give exactly one game directory (see --help)");
+    }
+    const std::filesystem::path dir = p.positional[0];
+    std::unique_ptr<Random> random = std::make_unique<Random>();
+    if (auto v = p.value("--seed")) {
+        long long seed = 0;
+        if (!parseNumber(*v, 0, INT64_MAX, seed)) {
+            return bad("--seed wants a non-negative number");
+        }
+        random = std::make_unique<Random>(static_cast<uint64_t>(seed));
+    }
+    if (!std::filesystem::is_directory(dir)) {
+        io.err << "korvanth-master turn: " << dir.string() << " is not a directory\n";
+        return 1;
+    }
+    if (!recoverInterruptedTurn(dir, &error)) {
+        io.err << "korvanth-master turn: an interrupted turn could not be completed: " << error
+               << "\n";
+        return 1;
+    }
+    GameState old;
+    if (FileResult r = ReadGameFile(dir / "KVGAME.DAT", old); !r) {
+        io.err << "korvanth-master turn: KVGAME.DAT is missing or damaged: " << r.reason << "\n";
+        return 1;
+    }
+    MakeNewTurnRequest req;
+    if (!settingsForTurn(dir, old.header.turnNumber(), p, req.settings, error)) {
+        return bad(error);
+    }
+    std::string name = p.value("--game-name").value_or("");
+    if (name.empty()) {
+        name = std::filesystem::absolute(dir).lexically_normal().filename().string();
+        if (name.empty()) {
+            name =
+                std::filesystem::absolute(dir).lexically_normal().parent_path().filename().string();
+        }
+    }
+    StreamTurnLog log(&io.out);
+    const Clock clock;
+    req.gameDirectory = dir;
+    req.gameName = name;
+    req.random = random.get();
+    req.clock = &clock;
+    req.log = &log;
+    const MakeNewTurnResult result = MakeNewTurn(req);
+    if (!appendGameLog(dir, log.text())) {
+        io.err << "korvanth-master turn: cannot append to " << (dir / "KVGAME.LOG").string()
+               << "\n";
+    }
+    if (!result.ok) {
+        io.err << "korvanth-master turn: " << result.message << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace kv::master

@@ -1,0 +1,284 @@
+#include "turns/merge.h"
+
+#include <algorithm>
+
+#include "gamedata/order_codes.h"
+#include "gamedata/world_tables.h"
+
+namespace kv {
+
+void copyToMaster(const GameState& working, GameState& master) {
+    master.territories = working.territories;
+    master.armies = working.armies;
+    master.armyTactics = working.armyTactics;
+    master.ships = working.ships;
+    master.spies = working.spies;
+}
+
+void copyFromMaster(const GameState& master, GameState& working) {
+    copyToMaster(master, working);
+}
+
+namespace {
+
+bool isNeighbour(int area, int other) {
+    if (area < 1 || area > kAreaCount) {
+        return false;
+    }
+    const auto list = world().neighbours(area);
+    return std::find(list.begin(), list.end(), other) != list.end();
+}
+
+bool isSeaNeighbour(int zone, int other) {
+    if (zone < 1 || zone > kSeaZoneCount) {
+        return false;
+    }
+    const auto list = world().seaNeighbours(zone);
+    return std::find(list.begin(), list.end(), other) != list.end();
+}
+
+std::string armyText(int n) {
+    return "Army #" + numText(n);
+}
+std::string shipText(int n) {
+    return "Ship #" + numText(n);
+}
+std::string spyText(int n) {
+    return "Spy #" + numText(n);
+}
+
+bool ownCastle(const GameState& master, int family, int t) {
+    return isLandArea(t) && master.territory(t).owner == family &&
+           master.territory(t).castleLevel >= Donjon;
+}
+
+bool hasArmyIn(const GameState& master, int family, int t) {
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (master.army(family, n).location == t) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where a new army may appear: beside an own castle or an army of the family,
+// which is where the Army screen can form one.
+std::optional<std::string> armyPlacementFault(const GameState& master, const GameState& closed,
+                                              int family, int n) {
+    const Army& mine = closed.army(family, n);
+    const Army& before = master.army(family, n);
+    if (before.exists()) {
+        if (mine.location != before.location) {
+            return armyText(n) + " has changed its location without an order";
+        }
+        return std::nullopt;
+    }
+    if (!isLandArea(mine.location) ||
+        !(ownCastle(master, family, mine.location) || hasArmyIn(master, family, mine.location))) {
+        return "New " + armyText(n) + " stands where the family has no castle and no army";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> armyOrderFault(const GameState& master, const GameState& closed,
+                                          int family, int n) {
+    const Army& a = closed.army(family, n);
+    const std::string bad = armyText(n) + " has an order it cannot be given: ";
+    if (a.aboard()) {
+        // At sea an army can only stay or land on a coast of its sea zone.
+        const Ship& carrier = master.ship(family, a.carrierShip());
+        const int seaArea = areaOfSeaZone(carrier.location);
+        if (!carrier.exists()) {
+            return armyText(n) + " is aboard a ship that does not exist";
+        }
+        if (a.action == 0 || a.action == StayStill) {
+            return std::nullopt;
+        }
+        if (a.action == MoveToTerritory && isLandArea(a.target) && isNeighbour(seaArea, a.target)) {
+            return std::nullopt;
+        }
+        return bad + "action" + numText(a.action) + " target" + numText(a.target) + " at sea";
+    }
+    const int here = a.location;
+    switch (a.action) {
+        case 0:
+        case StayStill:
+        case AttackCastle:
+        case BuildCastle:
+        case Pillage:
+            return std::nullopt;
+        case AttackArmy: {
+            const UnitRef u = decodeUnitRef(a.target);
+            if (a.target >= 1 && a.target <= kFamilyCount * kUnitsPerFamily && u.family != family &&
+                master.army(u.family, u.number).location == here) {
+                return std::nullopt;
+            }
+            return bad + "no enemy army" + numText(a.target) + " in its territory";
+        }
+        case MoveToTerritory:
+            if (isLandArea(a.target) && (a.target == here || isNeighbour(here, a.target))) {
+                return std::nullopt;
+            }
+            return bad + "Territory #" + numText(a.target) + " is not next to it";
+        case BoardShip: {
+            if (a.target >= 1 && a.target <= kUnitsPerFamily) {
+                const Ship& s = master.ship(family, a.target);
+                if (s.exists() && isNeighbour(here, areaOfSeaZone(s.location))) {
+                    return std::nullopt;
+                }
+            }
+            return bad + "no own " + shipText(a.target) + " next to it";
+        }
+        case BuildShip:
+            if (a.target >= 1 && a.target <= kSeaZoneCount &&
+                isNeighbour(here, areaOfSeaZone(a.target))) {
+                return std::nullopt;
+            }
+            return bad + "Sea Zone #" + numText(a.target) + " is not next to it";
+        case Combine:
+            if (a.target <= kUnitsPerFamily && a.target != n) {
+                return std::nullopt;
+            }
+            return bad + "it cannot combine to" + numText(a.target);
+        default:
+            return bad + "unknown action" + numText(a.action);
+    }
+}
+
+std::optional<std::string> shipFault(const GameState& master, const GameState& closed, int family,
+                                     int n) {
+    const Ship& s = closed.ship(family, n);
+    const Ship& before = master.ship(family, n);
+    if (!before.exists()) {
+        return "New " + shipText(n) + " appeared without being built";
+    }
+    if (s.location != before.location) {
+        return shipText(n) + " has changed its location without an order";
+    }
+    const std::string bad = shipText(n) + " has an order it cannot be given: ";
+    switch (s.action) {
+        case 0:
+        case ShipStayStill:
+            return std::nullopt;
+        case AttackShip: {
+            const UnitRef u = decodeUnitRef(s.target);
+            if (s.target >= 1 && s.target <= kFamilyCount * kUnitsPerFamily && u.family != family &&
+                master.ship(u.family, u.number).location == s.location) {
+                return std::nullopt;
+            }
+            return bad + "no enemy ship" + numText(s.target) + " in its sea zone";
+        }
+        case MoveToSeaZone:
+            if (s.target >= 1 && s.target <= kSeaZoneCount &&
+                (s.target == s.location || isSeaNeighbour(s.location, s.target))) {
+                return std::nullopt;
+            }
+            return bad + "Sea Zone #" + numText(s.target) + " is not next to it";
+        default:
+            return bad + "unknown action" + numText(s.action);
+    }
+}
+
+std::optional<std::string> spyFault(const GameState& master, const GameState& closed, int family,
+                                    int n) {
+    const Spy& s = closed.spy(family, n);
+    const Spy& before = master.spy(family, n);
+    if (before.exists()) {
+        if (s.location != before.location) {
+            return spyText(n) + " has changed its location without an order";
+        }
+    } else if (!ownCastle(master, family, s.location)) {
+        return "New " + spyText(n) + " stands where the family has no castle";
+    }
+    if (!isLandArea(s.destination) ||
+        !(s.destination == s.location || isNeighbour(s.location, s.destination))) {
+        return spyText(n) + " is sent to Territory #" + numText(s.destination) +
+               ", which is not next to it";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> findClosedTurnFault(const GameState& master, const GameState& closed,
+                                               int family) {
+    // Ships first: the armies aboard are judged by where their ship stands.
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (closed.ship(family, n).exists()) {
+            if (auto fault = shipFault(master, closed, family, n)) {
+                return fault;
+            }
+        }
+    }
+    std::array<int, kUnitsPerFamily> passengers{};
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        const Army& a = closed.army(family, n);
+        if (!a.exists()) {
+            continue;
+        }
+        if (auto fault = armyPlacementFault(master, closed, family, n)) {
+            return fault;
+        }
+        if (auto fault = armyOrderFault(master, closed, family, n)) {
+            return fault;
+        }
+        const int ship = a.aboard() ? a.carrierShip() : (a.action == BoardShip ? a.target : 0);
+        if (ship >= 1 && ship <= kUnitsPerFamily && ++passengers[ship - 1] > 1) {
+            return shipText(ship) + " would carry more than one army";
+        }
+    }
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (closed.spy(family, n).exists()) {
+            if (auto fault = spyFault(master, closed, family, n)) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void mergeClosedTurn(TurnContext& ctx, const GameState& closed, int family,
+                     std::vector<Message>& collected) {
+    GameState& m = ctx.master;
+    ctx.inboxes[family - 1].clear();
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        if (m.territory(t).owner == family) {
+            const uint8_t owner = m.territory(t).owner;
+            m.territory(t) = closed.territory(t);
+            m.territory(t).owner = owner;
+        }
+    }
+    ctx.log.line(" - Territories");
+    ctx.pulse();
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (closed.army(family, n).exists()) {
+            m.army(family, n) = closed.army(family, n);
+            m.tactics(family, n) = closed.tactics(family, n);
+        }
+    }
+    ctx.log.line(" - Armies");
+    ctx.pulse();
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (closed.ship(family, n).exists()) {
+            m.ship(family, n) = closed.ship(family, n);
+        }
+    }
+    ctx.log.line(" - Ships");
+    ctx.pulse();
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (closed.spy(family, n).exists()) {
+            m.spy(family, n) = closed.spy(family, n);
+        }
+    }
+    ctx.log.line(" - Spies");
+    ctx.pulse();
+    for (const Message& msg : closed.outMessages) {
+        collected.push_back(msg);
+        // Whoever wrote the file speaks for its own family only.
+        collected.back().sender = static_cast<uint8_t>(family);
+    }
+    ctx.log.line(" - Messages");
+    ctx.pulse();
+}
+
+}  // namespace kv

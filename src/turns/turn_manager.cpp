@@ -1,0 +1,491 @@
+#include "turns/turn_manager.h"
+
+#include <fstream>
+
+#include "gamedata/file_io.h"
+#include "gamedata/game_file.h"
+#include "gamedata/manager_file.h"
+#include "gamedata/order_codes.h"
+#include "turns/fog_of_war.h"
+#include "turns/merge.h"
+#include "turns/phases.h"
+#include "turns/score.h"
+#include "turns/turn_file_ops.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+const std::vector<TurnPhase>& turnPhases() {
+    static const std::vector<TurnPhase> phases = {
+        {7, "updateArmiesGold", updateArmiesGold},
+        {8, "armyBattles", armyBattles},
+        {9, "shipBattles", shipBattles},
+        {10, "spiesToKill", spiesToKill},
+        {11, "castleBattles", castleBattles},
+        {12, "buildCastles", buildCastles},
+        {13, "buildShips", buildShips},
+        {14, "combineArmies", combineArmies},
+        {15, "pillageTerritories", pillageTerritories},
+        {16, "moveArmies", moveArmies},
+        {17, "conquerTerritories", conquerTerritories},
+        {18, "moveShips", moveShips},
+        {19, "moveSpies", moveSpies},
+        {20, "updateCastlesGold", updateCastlesGold},
+        {21, "populationsEatFood", populationsEatFood},
+        {22, "updatePopulations", updatePopulations},
+        {23, "moveUnsoldGoods", moveUnsoldGoods},
+        {24, "moveUnsoldGoodsOnFamilyTerritories", moveUnsoldGoodsOnFamilyTerritories},
+        {25, "updateProductionAndPrices", updateProductionAndPrices},
+        {26, "updateScore", updateScore},
+        {27, "sendPlayersNames", sendPlayersNames},
+    };
+    return phases;
+}
+
+std::string familyFileName(const char* prefix, int family) {
+    return std::string(prefix) + std::to_string(family) + ".DAT";
+}
+
+namespace {
+
+const std::string kDashes(70, '-');
+
+std::string headerDate(const GameHeader& h) {
+    return std::string(h.bytes.begin() + 2, h.bytes.begin() + 12);
+}
+std::string headerTime(const GameHeader& h) {
+    return std::string(h.bytes.begin() + 12, h.bytes.end());
+}
+
+void appendLimited(std::vector<Message>& box, const Message& m) {
+    if (box.size() >= static_cast<size_t>(kInboxLimit)) {
+        box.erase(box.begin(), box.begin() + (box.size() - kInboxLimit + 1));
+    }
+    box.push_back(m);
+}
+
+void logClosedTurn(TurnContext& ctx, const ClosedTurn& ct, int family, int oldTurn,
+                   const GameHeader& oldHeader) {
+    TurnLog& log = ctx.log;
+    switch (ct.status) {
+        case ClosedTurn::Status::Missing:
+            log.line("Player's Game File not found");
+            log.line("");
+            return;
+        case ClosedTurn::Status::Corrupted:
+            log.line("GAME FILE OF PLAYER #" + numText(family) + " SEEMS TO BE CORRUPTED");
+            log.line("Player's Game File not processed");
+            break;
+        case ClosedTurn::Status::HeaderDiffers:
+            log.line("Header on Player's Game File is: " + numText(ct.state.header.turnNumber()) +
+                     " " + headerDate(ct.state.header) + " " + headerTime(ct.state.header));
+            log.line("Header on KVGAME.DAT File is   : " + numText(oldTurn) + " " +
+                     headerDate(oldHeader) + " " + headerTime(oldHeader));
+            log.line("The Headers don't match:");
+            log.line("Player's Game File not processed");
+            break;
+        case ClosedTurn::Status::Refused:
+            log.line("Player's Game File refused: " + ct.reason);
+            log.line("Player's Game File not processed");
+            break;
+        case ClosedTurn::Status::Accepted:
+            break;
+    }
+    log.line("Player's Game File has been removed");
+    log.line("");
+}
+
+}  // namespace
+
+std::array<bool, kFamilyCount> findEliminated(const GameState& s) {
+    std::array<bool, kFamilyCount> present{};
+    for (const Territory& t : s.territories) {
+        if (isFamily(t.owner)) {
+            present[t.owner - 1] = true;
+        }
+    }
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        for (int n = 1; n <= kUnitsPerFamily; ++n) {
+            if (s.army(f, n).exists() || s.ship(f, n).exists()) {
+                present[f - 1] = true;
+            }
+        }
+    }
+    std::array<bool, kFamilyCount> eliminated{};
+    for (int f = 0; f < kFamilyCount; ++f) {
+        eliminated[f] = !present[f];
+    }
+    return eliminated;
+}
+
+ClosedTurn loadClosedTurn(const fs::path& directory, int family, const GameHeader& gameHeader,
+                          const GameState& master) {
+    ClosedTurn ct;
+    const fs::path file = directory / familyFileName("KVCLS", family);
+    if (!fileExists(file)) {
+        ct.status = ClosedTurn::Status::Missing;
+        return ct;
+    }
+    if (FileResult r = ReadGameFile(file, ct.state, &ct.saveFiller); !r) {
+        ct.status = ClosedTurn::Status::Corrupted;
+        ct.reason = r.reason;
+        return ct;
+    }
+    if (ct.state.header != gameHeader) {
+        ct.status = ClosedTurn::Status::HeaderDiffers;
+        return ct;
+    }
+    if (auto fault = findClosedTurnFault(master, ct.state, family)) {
+        ct.status = ClosedTurn::Status::Refused;
+        ct.reason = *fault;
+        return ct;
+    }
+    ct.status = ClosedTurn::Status::Accepted;
+    return ct;
+}
+
+ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, const DateTime& now,
+                         Random& random, TurnLog& log, const ClosedTurnLoader& loadClosed,
+                         const std::function<void()>& keepAlive) {
+    ResolvedTurn out;
+    GameState master = old;
+    TurnContext ctx(master, random, log);
+    ctx.keepAlive = keepAlive;
+    ctx.computerPlayer = settings.computerPlayer;
+    ctx.playerNames = settings.playerNames;
+
+    // Step 2 (the file itself has been read by the caller).
+    const int oldTurn = old.header.turnNumber();
+    ctx.newTurn = oldTurn + 1;
+    out.newTurn = ctx.newTurn;
+    log.line("Turn: #" + numText(ctx.newTurn));
+    log.line("Date: " + now.date());
+    log.line("Time: " + now.time());
+    log.line("");
+    ctx.pulse();
+    copyToMaster(old, master);
+
+    // Step 3.
+    for (const Message& m : old.inMessages) {
+        for (int f = 1; f <= kFamilyCount; ++f) {
+            if (m.addressedTo(f)) {
+                appendLimited(ctx.inboxes[f - 1], m);
+            }
+        }
+    }
+    // Step 4.
+    ctx.eliminated = findEliminated(master);
+
+    // Step 5.
+    std::vector<Message> collected;
+    if (oldTurn > 0) {
+        for (int f = 1; f <= kFamilyCount; ++f) {
+            if (ctx.isEliminated(f)) {
+                continue;
+            }
+            if (ctx.computerPlayer[f - 1]) {
+                log.line("Computer is making moves for Player #" + numText(f));
+                log.line("");
+                ctx.pulse();
+                runComputerPlayer(ctx, f);
+                ctx.inboxes[f - 1].clear();
+                continue;
+            }
+            log.line("Trying to open Game File of Player #" + numText(f));
+            ctx.pulse();
+            const ClosedTurn ct = loadClosed ? loadClosed(f) : ClosedTurn{};
+            if (ct.status == ClosedTurn::Status::Accepted) {
+                mergeClosedTurn(ctx, ct.state, f, collected);
+            }
+            if (ct.status != ClosedTurn::Status::Missing) {
+                out.consumedClosedTurns.push_back(f);
+            }
+            logClosedTurn(ctx, ct, f, oldTurn, old.header);
+            ctx.pulse();
+        }
+    } else {
+        log.line("First Turn: Players' Files Opening Skipped");
+        log.line("");
+        ctx.pulse();
+    }
+
+    // Step 6.
+    for (const Message& m : collected) {
+        for (int r = 1; r <= kFamilyCount; ++r) {
+            if (m.addressedTo(r)) {
+                ctx.deliverMessage(m.sender, r, m.event, m.text);
+            }
+        }
+    }
+
+    // Steps 7 to 27.
+    for (const TurnPhase& phase : turnPhases()) {
+        phase.run(ctx);
+    }
+
+    // Step 28: the new game file.
+    GameState game = old;
+    game.header.set(ctx.newTurn, now.date(), now.time());
+    copyFromMaster(master, game);
+    game.inMessages.clear();
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        if (!ctx.isEliminated(f)) {
+            game.inMessages.insert(game.inMessages.end(), ctx.inboxes[f - 1].begin(),
+                                   ctx.inboxes[f - 1].end());
+        }
+    }
+    game.outMessages.clear();
+
+    // Step 29: one turn file per family still in the game.
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        if (ctx.isEliminated(f)) {
+            continue;
+        }
+        GameState turn = game;
+        applyFogOfWar(turn, f);
+        turn.inMessages = ctx.inboxes[f - 1];
+        turn.outMessages.clear();
+        out.turnFiles[f - 1] = std::move(turn);
+    }
+    out.gameFile = std::move(game);
+    return out;
+}
+
+namespace {
+
+const fs::path kConsumedList = "KVTURN.LST";
+
+FileResult exists(const fs::path& p, bool& yes) {
+    std::error_code ec;
+    yes = fs::exists(p, ec);
+    if (ec) {
+        return FileResult::failure("cannot look at " + p.string() + ": " + ec.message());
+    }
+    return {};
+}
+
+// Puts every file of a committed run in place. Each step looks first whether
+// it is still to do, so that it can be repeated after any interruption.
+FileResult finishCommitted(const fs::path& dir, TurnFileOps& ops) {
+    const fs::path cmt = dir / kCommittedFolder;
+    bool yes = false;
+    if (FileResult r = exists(cmt / "KVGAME.DAT", yes); !r) {
+        return r;
+    }
+    if (yes) {
+        bool oldThere = false;
+        if (FileResult r = exists(dir / "KVGAME.DAT", oldThere); !r) {
+            return r;
+        }
+        if (oldThere) {
+            if (FileResult r = ops.rename(dir / "KVGAME.DAT", dir / "KVGAME.OLD"); !r) {
+                return r;
+            }
+        }
+        if (FileResult r = ops.rename(cmt / "KVGAME.DAT", dir / "KVGAME.DAT"); !r) {
+            return r;
+        }
+    }
+    // The closed turns go before the new turn files appear, so that a closed
+    // turn of the new turn can never be taken for one already read.
+    if (FileResult r = exists(cmt / kConsumedList, yes); !r) {
+        return r;
+    }
+    if (yes) {
+        std::vector<uint8_t> families;
+        if (FileResult r = readFileBounded(cmt / kConsumedList, kFamilyCount, families); !r) {
+            return r;
+        }
+        for (uint8_t f : families) {
+            if (isFamily(f - '0')) {
+                if (FileResult r = ops.remove(dir / familyFileName("KVCLS", f - '0')); !r) {
+                    return r;
+                }
+            }
+        }
+        if (FileResult r = ops.remove(cmt / kConsumedList); !r) {
+            return r;
+        }
+    }
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        const std::string name = familyFileName("KVPLA", f);
+        if (FileResult r = exists(cmt / name, yes); !r) {
+            return r;
+        }
+        if (yes) {
+            if (FileResult r = ops.rename(cmt / name, dir / name); !r) {
+                return r;
+            }
+        }
+    }
+    if (FileResult r = exists(cmt / "KVMANG.DAT", yes); !r) {
+        return r;
+    }
+    if (yes) {
+        if (FileResult r = ops.rename(cmt / "KVMANG.DAT", dir / "KVMANG.DAT"); !r) {
+            return r;
+        }
+    }
+    return ops.removeDirectory(cmt);
+}
+
+}  // namespace
+
+bool recoverInterruptedTurn(const fs::path& directory, std::string* message, TurnFileOps* fileOps) {
+    TurnFileOps& ops = fileOps ? *fileOps : realTurnFileOps();
+    bool committed = false;
+    bool staged = false;
+    FileResult r = exists(directory / kCommittedFolder, committed);
+    if (r) {
+        r = exists(directory / kStagingFolder, staged);
+    }
+    if (r && committed) {
+        r = finishCommitted(directory, ops);
+    }
+    if (r && staged) {
+        r = ops.removeDirectory(directory / kStagingFolder);
+    }
+    if (!r && message) {
+        *message = r.reason;
+    }
+    return r.ok;
+}
+
+bool appendGameLog(const fs::path& directory, const std::string& logText) {
+    std::ofstream out(directory / "KVGAME.LOG", std::ios::binary | std::ios::app);
+    out << logText << "\r\n\r\n";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
+    MakeNewTurnResult result;
+    TurnLog& log = *req.log;
+    Random& random = *req.random;
+    TurnFileOps& ops = req.fileOps ? *req.fileOps : realTurnFileOps();
+    const Clock systemClock;
+    const Clock& clock = req.clock ? *req.clock : systemClock;
+    const fs::path& dir = req.gameDirectory;
+    auto pulse = [&] {
+        if (req.keepAlive) {
+            req.keepAlive();
+        }
+    };
+    auto fail = [&](const std::string& why) {
+        log.line(why);
+        log.line(kDashes);
+        pulse();
+        result.ok = false;
+        result.message = why;
+        return result;
+    };
+
+    // Step 1.
+    std::string name = req.gameName.substr(0, 50);
+    name.resize(50, ' ');
+    log.line("Game Name: " + name);
+    log.line(kDashes);
+    const DateTime now = clock.now();
+    log.line("Opening old KVGAME.DAT");
+    log.line("");
+    pulse();
+
+    // A run that was cut short is finished (or dropped) before anything else.
+    std::string why;
+    if (!recoverInterruptedTurn(dir, &why, &ops)) {
+        return fail("AN EARLIER TURN COULD NOT BE COMPLETED: " + why);
+    }
+
+    // Step 2: the old game file is read where it stands; it becomes
+    // KVGAME.OLD only once the new turn is safely on disk.
+    GameState old;
+    uint8_t saveFiller = 0;
+    if (FileResult r = ReadGameFile(dir / "KVGAME.DAT", old, &saveFiller, pulse); !r) {
+        return fail("KVGAME.DAT CANNOT BE READ: " + r.reason);
+    }
+    if (old.header.turnNumber() >= 65535) {
+        return fail("THE GAME HAS REACHED ITS LAST TURN NUMBER");
+    }
+
+    ResolvedTurn turn = resolveTurn(
+        old, req.settings, now, random, log,
+        [&](int f) {
+            ClosedTurn ct = loadClosedTurn(dir, f, old.header, old);
+            if (ct.status != ClosedTurn::Status::Missing &&
+                ct.status != ClosedTurn::Status::Corrupted) {
+                saveFiller = ct.saveFiller;
+            }
+            return ct;
+        },
+        req.keepAlive);
+    result.newTurn = turn.newTurn;
+
+    // Steps 28 to 30, first under the staging folder.
+    const fs::path staging = dir / kStagingFolder;
+    auto abandon = [&](const FileResult& r) {
+        ops.removeDirectory(staging);
+        log.line("");
+        return fail("THE NEW TURN COULD NOT BE WRITTEN: " + r.reason +
+                    " - the old turn is kept as it was");
+    };
+    if (FileResult r = ops.makeDirectory(staging); !r) {
+        return abandon(r);
+    }
+    log.line("Writing new KVGAME.DAT");
+    log.line("");
+    pulse();
+    if (FileResult r =
+            ops.writeGame(staging / "KVGAME.DAT", turn.gameFile, saveFiller, random, req.keepAlive);
+        !r) {
+        return abandon(r);
+    }
+    log.write("Writing new Players' Game Files\r\n");
+    pulse();
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        if (!turn.turnFiles[f - 1]) {
+            continue;
+        }
+        log.dot();
+        pulse();
+        if (FileResult r = ops.writeGame(staging / familyFileName("KVPLA", f),
+                                         *turn.turnFiles[f - 1], saveFiller, random, req.keepAlive);
+            !r) {
+            return abandon(r);
+        }
+    }
+    log.write("\r\n\r\n");
+    log.line("Writing new KVMANG.DAT");
+    log.line("");
+    pulse();
+    ManagerFile mf;
+    for (int f = 0; f < kFamilyCount; ++f) {
+        mf.computerPlayer[f] = req.settings.computerPlayer[f];
+        mf.playerNames[f] = req.settings.playerNames[f];
+    }
+    if (FileResult r = ops.writeManager(staging, mf); !r) {
+        return abandon(r);
+    }
+    std::vector<uint8_t> consumed;
+    for (int f : turn.consumedClosedTurns) {
+        consumed.push_back(static_cast<uint8_t>('0' + f));
+    }
+    if (FileResult r = ops.writeBytes(staging / kConsumedList, consumed); !r) {
+        return abandon(r);
+    }
+    // The commit: from here on the new turn is the game.
+    if (FileResult r = ops.rename(staging, dir / kCommittedFolder); !r) {
+        return abandon(r);
+    }
+    if (FileResult r = finishCommitted(dir, ops); !r) {
+        return fail("THE NEW TURN IS SAVED BUT NOT YET IN PLACE: " + r.reason +
+                    " - it will be completed by the next run");
+    }
+    log.line(kDashes);
+    pulse();
+    result.ok = true;
+    result.message = "Turn" + numText(turn.newTurn) + " has been made";
+    return result;
+}
+
+}  // namespace kv

@@ -1,0 +1,113 @@
+#pragma once
+// Make New Turn: reads the previous game and every family's closed turn,
+// resolves the whole turn through the phases in their fixed order, and writes
+// the new game file, one turn file per family still in the game, and the
+// Turn Manager's own file. No screen: the caller gives a log sink and a
+// keep-alive callback, a clock and the generator.
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamedata/clock.h"
+#include "gamedata/game_state.h"
+#include "gamedata/random.h"
+#include "turns/turn_context.h"
+
+namespace kv {
+
+class TurnFileOps;
+
+// One entry of the ordered phase table: the step of the turn it is, a name
+// for tools and tests, and the function.
+struct TurnPhase {
+    int step;
+    const char* name;
+    void (*run)(TurnContext&);
+};
+// Steps 7 to 27, in the order they run.
+const std::vector<TurnPhase>& turnPhases();
+
+// What the Turn Manager makes of one family's closed turn.
+struct ClosedTurn {
+    enum class Status { Missing, Corrupted, HeaderDiffers, Refused, Accepted };
+    Status status = Status::Missing;
+    std::string reason;  // why it was corrupted or refused
+    GameState state;     // the file as read (when it could be read)
+    uint8_t saveFiller = 0;
+};
+
+// Reads KVCLSf.DAT of `directory` and judges it against the old game file's
+// header and the master tables.
+ClosedTurn loadClosedTurn(const std::filesystem::path& directory, int family,
+                          const GameHeader& gameHeader, const GameState& master);
+using ClosedTurnLoader = std::function<ClosedTurn(int family)>;
+
+// The families' settings kept in KVMANG.DAT.
+struct TurnSettings {
+    std::array<bool, kFamilyCount> computerPlayer{};
+    std::array<std::string, kFamilyCount> playerNames{};
+};
+
+// A family that owns nothing and has no army and no ship.
+std::array<bool, kFamilyCount> findEliminated(const GameState& state);
+
+// Everything a run produces before anything is written.
+struct ResolvedTurn {
+    int newTurn = 0;
+    GameState gameFile;  // the new KVGAME.DAT
+    // The new KVPLAf.DAT of every family that was not eliminated at the start.
+    std::array<std::optional<GameState>, kFamilyCount> turnFiles;
+    // Families whose closed turn was read (and must now be deleted).
+    std::vector<int> consumedClosedTurns;
+};
+
+// Steps 2 (after reading) to 29 without touching the disk: `old` is the game
+// file as read, `now` the date and time of the run. Logs exactly what the
+// log window shows for these steps, except the writing lines.
+ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, const DateTime& now,
+                         Random& random, TurnLog& log, const ClosedTurnLoader& loadClosed,
+                         const std::function<void()>& keepAlive = {});
+
+struct MakeNewTurnRequest {
+    std::filesystem::path gameDirectory;
+    std::string gameName;
+    TurnSettings settings;
+    Random* random = nullptr;      // required
+    const Clock* clock = nullptr;  // the system clock when empty
+    TurnLog* log = nullptr;        // required
+    std::function<void()> keepAlive;
+    TurnFileOps* fileOps = nullptr;  // the real file system when empty
+};
+
+struct MakeNewTurnResult {
+    bool ok = false;
+    std::string message;
+    int newTurn = 0;
+};
+
+// The whole of Make New Turn. Nothing in the directory is deleted or renamed
+// until every new file is complete on disk; a run that stops before that
+// leaves the old turn exactly as it was, one that stops after is completed
+// by the next call of recoverInterruptedTurn (which every run makes first).
+MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& request);
+
+// Completes a committed turn whose files were not all put in place, or drops
+// an uncommitted one. Safe to call at any time; false with `message` when the
+// directory could not be brought to a whole turn.
+bool recoverInterruptedTurn(const std::filesystem::path& directory, std::string* message = nullptr,
+                            TurnFileOps* fileOps = nullptr);
+
+// Appends the log of a run to KVGAME.LOG, as closing the log window does.
+bool appendGameLog(const std::filesystem::path& directory, const std::string& logText);
+
+// The in-between folders of a run (a run's new files before and after they
+// are committed).
+inline constexpr const char* kStagingFolder = "KVTURN.NEW";
+inline constexpr const char* kCommittedFolder = "KVTURN.CMT";
+
+std::string familyFileName(const char* prefix, int family);  // "KVCLS3.DAT"
+
+}  // namespace kv
