@@ -149,6 +149,9 @@ class BattleEngine {
     int catapults(int side) const;
     int castleDamage() const;
 
+    // Stages one cell as it stands (tests and tools that build a position).
+    void putCell(int row, int column, const BattleCell& c) { setCell(grid_, row, column, c); }
+
     // Tests compare the fast quarry and archery searches with a plain
     // cell-by-cell scan of the whole field; both must give the same battle.
     void setLiteralSearches(bool on) { literalSearches_ = on; }
