@@ -7,56 +7,68 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gamedata/game_file.h"
-#include "gamedata/manager_file.h"
-
 namespace kv {
 
 namespace {
 
-void syncDirectory(const std::filesystem::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+std::string errnoText() {
+    return std::strerror(errno);
 }
 
 }  // namespace
 
-FileResult TurnFileOps::writeGame(const std::filesystem::path& file, const GameState& state,
-                                  uint8_t saveFiller, Random& random,
-                                  const std::function<void()>& progress) {
-    return WriteGameFile(file, state, saveFiller, random, progress);
+FileResult TurnFileOps::writeFile(const std::filesystem::path& file,
+                                  std::span<const uint8_t> bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return FileResult::failure("cannot create " + file.string() + ": " + errnoText());
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const std::string why = errnoText();
+            ::close(fd);
+            return FileResult::failure("cannot write " + file.string() + ": " + why);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        return FileResult::failure("cannot write " + file.string() + ": " + errnoText());
+    }
+    return {};
 }
 
-FileResult TurnFileOps::writeManager(const std::filesystem::path& directory,
-                                     const ManagerFile& mf) {
-    return writeManagerFile(directory, mf);
-}
-
-FileResult TurnFileOps::writeBytes(const std::filesystem::path& file,
-                                   const std::vector<uint8_t>& bytes) {
-    return writeFileAtomically(file, bytes);
+FileResult TurnFileOps::flushAll(const std::filesystem::path& directory) {
+    // One flush of the whole file system costs far less than one per file.
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return FileResult::failure("cannot open " + directory.string() + ": " + errnoText());
+    }
+    const int rc = ::syncfs(fd);
+    const std::string why = rc != 0 ? errnoText() : std::string();
+    ::close(fd);
+    if (rc != 0) {
+        return FileResult::failure("cannot flush " + directory.string() + " to disk: " + why);
+    }
+    return {};
 }
 
 FileResult TurnFileOps::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         return FileResult::failure("cannot rename " + from.string() + " to " + to.string() + ": " +
-                                   std::strerror(errno));
-    }
-    syncDirectory(to.parent_path());
-    if (from.parent_path() != to.parent_path()) {
-        syncDirectory(from.parent_path());
+                                   errnoText());
     }
     return {};
 }
 
 FileResult TurnFileOps::remove(const std::filesystem::path& file) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
-        return FileResult::failure("cannot delete " + file.string() + ": " + std::strerror(errno));
+        return FileResult::failure("cannot delete " + file.string() + ": " + errnoText());
     }
-    syncDirectory(file.parent_path());
     return {};
 }
 
@@ -66,7 +78,6 @@ FileResult TurnFileOps::makeDirectory(const std::filesystem::path& directory) {
     if (ec) {
         return FileResult::failure("cannot create " + directory.string() + ": " + ec.message());
     }
-    syncDirectory(directory.parent_path());
     return {};
 }
 
@@ -76,7 +87,6 @@ FileResult TurnFileOps::removeDirectory(const std::filesystem::path& directory) 
     if (ec) {
         return FileResult::failure("cannot delete " + directory.string() + ": " + ec.message());
     }
-    syncDirectory(directory.parent_path());
     return {};
 }
 

@@ -4,28 +4,23 @@
 // there as a crash would.
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <span>
 
 #include "gamedata/file_io.h"
-#include "gamedata/game_state.h"
-#include "gamedata/random.h"
 
 namespace kv {
-
-struct ManagerFile;
 
 class TurnFileOps {
   public:
     virtual ~TurnFileOps() = default;
-    // Each write is complete and flushed to disk when it returns success.
-    virtual FileResult writeGame(const std::filesystem::path& file, const GameState& state,
-                                 uint8_t saveFiller, Random& random,
-                                 const std::function<void()>& progress);
-    virtual FileResult writeManager(const std::filesystem::path& directory, const ManagerFile& mf);
-    virtual FileResult writeBytes(const std::filesystem::path& file,
-                                  const std::vector<uint8_t>& bytes);
-    // Replaces `to` if it exists; the directory entry is flushed to disk.
+    // Creates or replaces the file; it is durable only after flushAll.
+    virtual FileResult writeFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+    // Everything written, renamed or deleted so far in the file system that
+    // holds `directory` is on disk when this returns success.
+    virtual FileResult flushAll(const std::filesystem::path& directory);
+    // Replaces `to` if it exists.
     virtual FileResult rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // A missing file counts as deleted.
     virtual FileResult remove(const std::filesystem::path& file);
     virtual FileResult makeDirectory(const std::filesystem::path& directory);
     virtual FileResult removeDirectory(const std::filesystem::path& directory);

@@ -327,7 +327,21 @@ FileResult finishCommitted(const fs::path& dir, TurnFileOps& ops) {
             return r;
         }
     }
+    if (FileResult r = ops.flushAll(dir); !r) {
+        return r;
+    }
     return ops.removeDirectory(cmt);
+}
+
+// The bytes of a file to write, refused when the state could not be read back.
+FileResult encodeChecked(const GameState& state, uint8_t saveFiller, Random& random,
+                         const std::function<void()>& progress, std::vector<uint8_t>& bytes) {
+    const std::vector<std::string> broken = checkInvariants(state);
+    if (!broken.empty()) {
+        return FileResult::failure("the new state is not sound: " + broken.front());
+    }
+    bytes = encodeGameFile(state, saveFiller, random, progress);
+    return {};
 }
 
 }  // namespace
@@ -435,9 +449,11 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
     log.line("Writing new KVGAME.DAT");
     log.line("");
     pulse();
-    if (FileResult r =
-            ops.writeGame(staging / "KVGAME.DAT", turn.gameFile, saveFiller, random, req.keepAlive);
-        !r) {
+    std::vector<uint8_t> bytes;
+    if (FileResult r = encodeChecked(turn.gameFile, saveFiller, random, req.keepAlive, bytes); !r) {
+        return abandon(r);
+    }
+    if (FileResult r = ops.writeFile(staging / "KVGAME.DAT", bytes); !r) {
         return abandon(r);
     }
     log.write("Writing new Players' Game Files\r\n");
@@ -448,9 +464,12 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
         }
         log.dot();
         pulse();
-        if (FileResult r = ops.writeGame(staging / familyFileName("KVPLA", f),
-                                         *turn.turnFiles[f - 1], saveFiller, random, req.keepAlive);
+        if (FileResult r =
+                encodeChecked(*turn.turnFiles[f - 1], saveFiller, random, req.keepAlive, bytes);
             !r) {
+            return abandon(r);
+        }
+        if (FileResult r = ops.writeFile(staging / familyFileName("KVPLA", f), bytes); !r) {
             return abandon(r);
         }
     }
@@ -460,22 +479,30 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
     pulse();
     ManagerFile mf;
     for (int f = 0; f < kFamilyCount; ++f) {
-        mf.computerPlayer[f] = req.settings.computerPlayer[f];
+        mf.computerPlayer[f] = req.settings.computerPlayer[f] ? 1 : 0;
         mf.playerNames[f] = req.settings.playerNames[f];
     }
-    if (FileResult r = ops.writeManager(staging, mf); !r) {
+    if (FileResult r = ops.writeFile(staging / kManagerFileName, encodeManagerFile(mf)); !r) {
         return abandon(r);
     }
     std::vector<uint8_t> consumed;
     for (int f : turn.consumedClosedTurns) {
         consumed.push_back(static_cast<uint8_t>('0' + f));
     }
-    if (FileResult r = ops.writeBytes(staging / kConsumedList, consumed); !r) {
+    if (FileResult r = ops.writeFile(staging / kConsumedList, consumed); !r) {
         return abandon(r);
     }
-    // The commit: from here on the new turn is the game.
+    // The commit: once the folder has its new name on disk, the new turn is
+    // the game, and what is left is only putting its files in place.
+    if (FileResult r = ops.flushAll(dir); !r) {
+        return abandon(r);
+    }
     if (FileResult r = ops.rename(staging, dir / kCommittedFolder); !r) {
         return abandon(r);
+    }
+    if (FileResult r = ops.flushAll(dir); !r) {
+        return fail("THE NEW TURN IS SAVED BUT NOT YET IN PLACE: " + r.reason +
+                    " - it will be completed by the next run");
     }
     if (FileResult r = finishCommitted(dir, ops); !r) {
         return fail("THE NEW TURN IS SAVED BUT NOT YET IN PLACE: " + r.reason +
