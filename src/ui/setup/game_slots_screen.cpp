@@ -1,0 +1,658 @@
+#include "ui/setup/game_slots_screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "gamedata/file_io.h"
+#include "gamedata/game_file.h"
+#include "gamedata/slots_file.h"
+#include "gamedata/turn_files.h"
+#include "ui/common/media_paths.h"
+#include "ui/common/progress_window.h"
+#include "ui/common/screen_look.h"
+#include "ui/setup/directory_picker.h"
+#include "ui/setup/new_game_screen.h"
+#include "ui/turns/log_window.h"
+#include "ui/turns/turn_manager_screen.h"
+
+namespace kv::ui {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 634;
+constexpr int kHeight = 474;
+constexpr int kRowTop = 92;
+constexpr int kRowHeight = 26;
+constexpr int kFamilyTop = 92;
+constexpr int kFamilyHeight = 30;
+
+const char* kMarkNames[3] = {"New turn", "Opened turn", "Closed turn"};
+const char* kMarkTexts[3] = {"N", "O", "C"};
+const char* kMarkHeads[3] = {"New", "Open", "Closed"};
+const QColor kMarkColours[3] = {QColor(0, 160, 0), QColor(230, 180, 0), QColor(200, 40, 30)};
+
+const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+void paintRow(QLineEdit& edit, bool selected) {
+    QPalette pal = edit.palette();
+    pal.setColor(QPalette::Base, selected ? ScreenLook::text() : ScreenLook::background());
+    pal.setColor(QPalette::Text, selected ? ScreenLook::background() : ScreenLook::text());
+    edit.setPalette(pal);
+    edit.setReadOnly(!selected);
+}
+
+void paintOption(QWidget& option, bool highlighted) {
+    QPalette pal = option.palette();
+    pal.setColor(QPalette::Window, highlighted ? ScreenLook::text() : ScreenLook::background());
+    pal.setColor(QPalette::WindowText, highlighted ? ScreenLook::background() : ScreenLook::text());
+    option.setPalette(pal);
+    option.setAutoFillBackground(highlighted);
+}
+
+// "mm-dd-yyyy" as "dd mmm yyyy"; anything else as it stands.
+QString longDate(const std::string& date) {
+    if (date.size() == 10 && date[2] == '-' && date[5] == '-') {
+        bool okMonth = false;
+        const int month = QString::fromStdString(date.substr(0, 2)).toInt(&okMonth);
+        if (okMonth && month >= 1 && month <= 12) {
+            return QString::fromStdString(date.substr(3, 2)) + " " + kMonths[month - 1] + " " +
+                   QString::fromStdString(date.substr(6, 4));
+        }
+    }
+    return QString::fromLatin1(date.data(), static_cast<qsizetype>(date.size()));
+}
+
+// A number as the game writes it in texts: a blank before a non-negative one.
+QString classic(int n) {
+    return n >= 0 ? " " + QString::number(n) : QString::number(n);
+}
+
+}  // namespace
+
+GameSlotsScreen::GameSlotsScreen(AppContext& ctx, QWidget* parent)
+    : MainScreen(ctx, "KORVANTH ver 0.25",
+                 {"Messages", "Map", "Battle Simulator", "Options", "Help"}, "GameSlotsScreen",
+                 parent),
+      ctx_(ctx) {
+    runModal = [](QDialog& d) { d.exec(); };
+    buildControls();
+    connect(this, &MainScreen::navigationClicked, this, &GameSlotsScreen::navigate);
+
+    ctx_.session.slotTable = loadSlotTable(ctx_.session.programDirectory);
+    ctx_.session.currentSlot = 0;
+    // Moving the bar away and back fills the five names.
+    scroll_->setValue(6);
+    scroll_->setValue(1);
+    showTurnLinks();
+    turnInfo_->clear();
+
+    music_ = new MusicLoop(ctx_.music, ctx_.session.settings, mediaFile("MAPPA.MID"), 100, this);
+    music_->start();
+
+    watchdog_ = new QTimer(this);
+    watchdog_->setInterval(5000);
+    connect(watchdog_, &QTimer::timeout, this, [this] { watchdogTick(); });
+    watchdog_->start();
+}
+
+GameSlotsScreen::~GameSlotsScreen() = default;
+
+void GameSlotsScreen::navigate(const QString& link) {
+    // Links whose screens are not built yet open nothing.
+    if (link == "Messages") {
+        ctx_.navigator.open(ScreenId::Messages);
+    } else if (link == "Map") {
+        ctx_.navigator.open(ScreenId::Map);
+    } else if (link == "Battle Simulator") {
+        ctx_.navigator.open(ScreenId::BattleSimulator);
+    } else if (link == "Options") {
+        ctx_.navigator.open(ScreenId::Options);
+    }
+}
+
+void GameSlotsScreen::buildControls() {
+    QFont heading = font();
+    heading.setPointSize(14);
+    heading.setBold(true);
+    auto* slotsHeading = new QLabel("Game Slots", this);
+    slotsHeading->setFont(heading);
+    slotsHeading->setGeometry(12, 62, 280, 26);
+
+    for (int r = 0; r < kRows; ++r) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString("slotRow%1").arg(r));
+        edit->setMaxLength(kSlotNameWidth);
+        edit->setToolTip("Write here the Game Name");
+        edit->setGeometry(12, kRowTop + r * kRowHeight, 280, kRowHeight - 2);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, &GameSlotsScreen::nameEdited);
+        rows_[r] = edit;
+    }
+    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setRange(1, kSlotCount - kRows + 1);
+    scroll_->setPageStep(kRows);
+    scroll_->setSingleStep(1);
+    scroll_->setGeometry(294, kRowTop, 18, kRows * kRowHeight - 2);
+    connect(scroll_, &QScrollBar::valueChanged, this, &GameSlotsScreen::scrolled);
+
+    auto addButton = [this](QWidget* parent, const QString& text, const QString& tip,
+                            void (GameSlotsScreen::*slot)()) {
+        auto* b = new QPushButton(text, parent);
+        b->setToolTip(tip);
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons_.append(b);
+        return b;
+    };
+
+    slotsFrame_ = new QGroupBox("Slots", this);
+    slotsFrame_->setGeometry(12, 232, 300, 124);
+    addButton(slotsFrame_, "Select Game Directory", "Select the Disk-Directory for your Game",
+              &GameSlotsScreen::selectGameDirectory)
+        ->setGeometry(10, 22, 280, 28);
+    addButton(slotsFrame_, "Erase Slot", "Erase the Slot Data (not the Game Directory)",
+              &GameSlotsScreen::eraseSlot)
+        ->setGeometry(10, 56, 280, 28);
+    addButton(slotsFrame_, "Create New Game", "Start a New Exciting KORVANTH Game",
+              &GameSlotsScreen::createNewGame)
+        ->setGeometry(10, 90, 280, 28);
+    addButton(this, "Quit Korvanth", "Stop Playing this Wonderful Game", &GameSlotsScreen::quit)
+        ->setGeometry(22, 380, 280, 30);
+
+    auto* familiesHeading = new QLabel("Families", this);
+    familiesHeading->setFont(heading);
+    familiesHeading->setGeometry(340, 62, 200, 26);
+    for (int m = 0; m < 3; ++m) {
+        auto* head = new QLabel(kMarkHeads[m], this);
+        head->setAlignment(Qt::AlignCenter);
+        head->setGeometry(526 + m * 34, 70, 34, 18);
+        head->setToolTip(kMarkNames[m]);
+    }
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        FamilyRow& fr = familyRows_[f - 1];
+        const int y = kFamilyTop + (f - 1) * kFamilyHeight;
+        fr.shield = new QLabel(this);
+        fr.shield->setGeometry(340, y, 24, 26);
+        fr.shield->setScaledContents(true);
+        fr.shield->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(f)));
+        fr.option = new QWidget(this);
+        fr.option->setObjectName(QString("family%1").arg(f));
+        fr.option->setGeometry(370, y, 150, 26);
+        fr.option->setCursor(Qt::PointingHandCursor);
+        fr.option->installEventFilter(this);
+        fr.label = new QLabel(
+            QString::number(f) + " - " + QString::fromStdString(world().familyName(f)), fr.option);
+        fr.label->setGeometry(6, 0, 144, 26);
+        fr.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        for (int m = 0; m < 3; ++m) {
+            auto* mark = new QLabel(kMarkTexts[m], this);
+            mark->setAlignment(Qt::AlignCenter);
+            mark->setToolTip(kMarkNames[m]);
+            mark->setGeometry(531 + m * 34, y + 3, 24, 20);
+            mark->setStyleSheet(QString("background-color: %1; color: white; font-weight: bold;"
+                                        "border: 1px solid black;")
+                                    .arg(kMarkColours[m].name()));
+            fr.marks[m] = mark;
+        }
+    }
+
+    addButton(this, "Open Turn", "Open a New Game Turn", &GameSlotsScreen::openTurn)
+        ->setGeometry(336, 346, 140, 28);
+    addButton(this, "Play Turn", "Resume Playing an Opened Game Turn", &GameSlotsScreen::playTurn)
+        ->setGeometry(336, 378, 140, 28);
+    addButton(this, "Suspend Playing Turn", "Suspend Playing an Opened Game Turn",
+              &GameSlotsScreen::suspendPlayingTurn)
+        ->setGeometry(336, 410, 140, 28);
+    addButton(this, "Close All Turns", "Close All Opened Game Turns",
+              &GameSlotsScreen::closeAllTurns)
+        ->setGeometry(484, 346, 140, 28);
+    addButton(this, "View Old Turns", "View Old Game Turns", &GameSlotsScreen::viewOldTurns)
+        ->setGeometry(484, 378, 140, 28);
+    addButton(this, "Turn Manager", "Check incoming Turns and Create a New Game Turn",
+              &GameSlotsScreen::openTurnManager)
+        ->setGeometry(484, 410, 140, 28);
+
+    turnInfo_ = new QLabel(this);
+    turnInfo_->setObjectName("turnInformation");
+    turnInfo_->setGeometry(12, 446, 610, 22);
+    ScreenLook::markValueLabel(*turnInfo_);
+}
+
+QPushButton* GameSlotsScreen::button(const QString& text) const {
+    for (QPushButton* b : buttons_) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+fs::path GameSlotsScreen::slotDirectory() const {
+    const int slot = ctx_.session.currentSlot;
+    if (slot < 1 || slot > kSlotCount) {
+        return {};
+    }
+    return fs::path(ctx_.session.slotTable[slot - 1].directory);
+}
+
+void GameSlotsScreen::setTurnButtonsVisible(bool visible) {
+    for (const char* name : {"Open Turn", "Play Turn", "Suspend Playing Turn", "Turn Manager",
+                             "Close All Turns", "View Old Turns"}) {
+        button(name)->setVisible(visible);
+    }
+}
+
+void GameSlotsScreen::scrolled(int value) {
+    ctx_.session.currentSlot = 0;
+    selectedRow_ = -1;
+    chosenFamily_ = 0;
+    for (FamilyRow& fr : familyRows_) {
+        fr.option->hide();
+        fr.shield->hide();
+        for (QLabel* m : fr.marks) {
+            m->hide();
+        }
+    }
+    setTurnButtonsVisible(false);
+    button("Erase Slot")->hide();
+    button("Select Game Directory")->hide();
+    button("Create New Game")->hide();
+    slotsFrame_->hide();
+    refreshing_ = true;
+    for (int r = 0; r < kRows; ++r) {
+        paintRow(*rows_[r], false);
+        const int slot = value + r;
+        rows_[r]->setText(slot <= kSlotCount ? QString::fromLatin1(stripTrailingBlanks(
+                                                   ctx_.session.slotTable[slot - 1].name))
+                                             : QString());
+    }
+    refreshing_ = false;
+}
+
+void GameSlotsScreen::RefreshSlotRow(int r) {
+    if (r < 0 || r >= kRows) {
+        return;
+    }
+    selectedRow_ = r;
+    for (int i = 0; i < kRows; ++i) {
+        paintRow(*rows_[i], i == r);
+    }
+    ctx_.session.currentSlot = scroll_->value() + r;
+
+    slotsFrame_->show();
+    button("Erase Slot")->show();
+    button("Select Game Directory")->show();
+    chosenFamily_ = 0;
+    for (FamilyRow& fr : familyRows_) {
+        fr.option->hide();
+        fr.shield->hide();
+        paintOption(*fr.option, false);
+        for (QLabel* m : fr.marks) {
+            m->hide();
+        }
+    }
+    for (const char* name : {"Turn Manager", "Open Turn", "Play Turn", "View Old Turns"}) {
+        button(name)->setEnabled(false);
+    }
+
+    const fs::path dir = slotDirectory();
+    std::error_code ec;
+    if (dir.empty() || !fs::is_directory(dir, ec)) {
+        setTurnButtonsVisible(false);
+        button("Create New Game")->hide();
+        ctx_.dialogs.error("Game Directory Not Valid\nPlease Select New Directory");
+        rows_[r]->setFocus();
+        return;
+    }
+    setTurnButtonsVisible(true);
+    button("Create New Game")->show();
+    for (int d = 1; d <= kFamilyCount; ++d) {
+        FamilyRow& fr = familyRows_[d - 1];
+        const bool files[3] = {fs::exists(playerTurnFile(dir, d), ec),
+                               fs::exists(openedTurnFile(dir, d), ec),
+                               fs::exists(closedTurnFile(dir, d), ec)};
+        bool any = false;
+        for (int m = 0; m < 3; ++m) {
+            fr.marks[m]->setVisible(files[m]);
+            any = any || files[m];
+        }
+        fr.option->setVisible(any);
+        fr.shield->setVisible(any);
+    }
+    button("Turn Manager")->setEnabled(fs::exists(gameFile(dir), ec));
+}
+
+bool GameSlotsScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int r = 0; r < kRows; ++r) {
+            if (watched == rows_[r] && rows_[r]->isEnabled() && r != selectedRow_) {
+                RefreshSlotRow(r);
+                return false;
+            }
+        }
+        for (int f = 1; f <= kFamilyCount; ++f) {
+            if (watched == familyRows_[f - 1].option && familyRows_[f - 1].option->isEnabled()) {
+                chooseFamily(f);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GameSlotsScreen::nameEdited(const QString& text) {
+    if (refreshing_ || selectedRow_ < 0 || sender() != rows_[selectedRow_]) {
+        return;
+    }
+    const int slot = ctx_.session.currentSlot;
+    if (slot < 1 || slot > kSlotCount) {
+        return;
+    }
+    GameSlot& s = ctx_.session.slotTable[slot - 1];
+    // The file holds one byte per character.
+    s.name = text.toLatin1().toStdString();
+    s.used = !s.name.empty() || !s.directory.empty();
+    WriteSlot(ctx_.session.programDirectory, slot, s.name, s.directory);
+}
+
+void GameSlotsScreen::highlightFamily(int family) {
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        paintOption(*familyRows_[f - 1].option, f == family);
+    }
+}
+
+void GameSlotsScreen::chooseFamily(int d) {
+    if (!isFamily(d) || ctx_.session.currentSlot == 0) {
+        return;
+    }
+    chosenFamily_ = d;
+    highlightFamily(d);
+    ctx_.session.playerFamily = d;
+    const fs::path dir = slotDirectory();
+    std::error_code ec;
+    button("Open Turn")->setEnabled(fs::exists(playerTurnFile(dir, d), ec));
+    button("Play Turn")->setEnabled(fs::exists(openedTurnFile(dir, d), ec));
+    ensureOldTurnDirectory(dir, d);
+    button("View Old Turns")->setEnabled(!listArchivedTurns(dir, d).empty());
+}
+
+void GameSlotsScreen::showProgress(int value) {
+    ctx_.session.progressValue = value;
+    if (progress_ == nullptr) {
+        progress_ = new ProgressWindow(ctx_, this);
+    }
+    progress_->start();
+}
+
+void GameSlotsScreen::closeProgress() {
+    if (progress_ != nullptr) {
+        progress_->close();
+    }
+}
+
+void GameSlotsScreen::lockForTurn(bool locked) {
+    scroll_->setEnabled(!locked);
+    for (QLineEdit* r : rows_) {
+        r->setEnabled(!locked);
+    }
+    for (FamilyRow& fr : familyRows_) {
+        fr.option->setEnabled(!locked);
+    }
+    for (const char* name :
+         {"Quit Korvanth", "Open Turn", "Play Turn", "Turn Manager", "Close All Turns",
+          "Create New Game", "Erase Slot", "Select Game Directory", "View Old Turns"}) {
+        button(name)->setEnabled(!locked);
+    }
+}
+
+void GameSlotsScreen::showTurnLinks() {
+    const bool inPlay = ctx_.session.turnInPlay == 1;
+    setNavVisible("Messages", inPlay);
+    setNavVisible("Map", inPlay);
+}
+
+bool GameSlotsScreen::LoadTurn(TurnMode mode) {
+    Session& s = ctx_.session;
+    if (mode != TurnMode::View) {
+        lockForTurn(true);
+    }
+    s.playerFamily = chosenFamily_;
+    s.gameDirectory = slotDirectory();
+    const int d = s.playerFamily;
+    fs::path file;
+    FileResult read;
+    if (mode == TurnMode::Open) {
+        file = playerTurnFile(s.gameDirectory, d);
+        read = OpenTurn(s.gameDirectory, d, s.state, s.saveFiller, [this] { keepAlive(); });
+    } else if (mode == TurnMode::Play) {
+        file = openedTurnFile(s.gameDirectory, d);
+        read = PlayTurn(s.gameDirectory, d, s.state, s.saveFiller, [this] { keepAlive(); });
+    } else {
+        return false;  // Old turns are loaded by their own viewer.
+    }
+    if (!read.ok) {
+        closeProgress();
+        QApplication::restoreOverrideCursor();
+        ctx_.dialogs.warning(QString::fromStdString(file.string()) +
+                             "\nseems to be Corrupted\n\nGame file Opening Aborted");
+        lockForTurn(false);
+        RefreshSlotRow(selectedRow_);
+        return false;
+    }
+    const GameHeader& h = s.state.header;
+    turnInfo_->setText(QString::fromStdString(world().familyName(d)) + " family - Turn #" +
+                       classic(h.turnNumber()) + " - " + longDate(h.date()) + " - " +
+                       QString::fromStdString(h.time()));
+    button("Suspend Playing Turn")->setEnabled(true);
+    ctx_.navigator.open(ScreenId::Messages);
+    ctx_.navigator.open(ScreenId::Map);
+    return true;
+}
+
+void GameSlotsScreen::openTurn() {
+    startTurn(TurnMode::Open);
+}
+
+void GameSlotsScreen::playTurn() {
+    startTurn(TurnMode::Play);
+}
+
+void GameSlotsScreen::startTurn(TurnMode mode) {
+    if (chosenFamily_ == 0) {
+        return;
+    }
+    setEnabled(false);
+    showProgress(100);
+    const bool loaded = LoadTurn(mode);
+    closeProgress();
+    if (loaded) {
+        ctx_.session.turnInPlay = 1;
+        showTurnLinks();
+        emit turnLoaded();
+    }
+    setEnabled(true);
+}
+
+void GameSlotsScreen::suspendPlayingTurn() {
+    Session& s = ctx_.session;
+    setEnabled(false);
+    button("Suspend Playing Turn")->setEnabled(false);
+    showProgress(100);
+    emit turnSuspended();
+    const FileResult written = SuspendTurn(s.gameDirectory, s.playerFamily, s.state, s.saveFiller,
+                                           s.random, [this] { keepAlive(); });
+    closeProgress();
+    if (!written.ok) {
+        // The turn stays in play: nothing of the player's work is lost, and
+        // suspending can be tried again.
+        ctx_.dialogs.error(QString::fromStdString(written.reason));
+        button("Suspend Playing Turn")->setEnabled(true);
+        setEnabled(true);
+        return;
+    }
+    lockForTurn(false);
+    RefreshSlotRow(selectedRow_);
+    s.turnInPlay = 0;
+    showTurnLinks();
+    turnInfo_->clear();
+    setEnabled(true);
+}
+
+void GameSlotsScreen::closeAllTurns() {
+    Session& s = ctx_.session;
+    setEnabled(false);
+    for (QPushButton* b : buttons_) {
+        b->setEnabled(false);
+    }
+    showProgress(0);
+    s.gameDirectory = slotDirectory();
+    const CloseReport report =
+        CloseAllTurns(s.gameDirectory, s.saveFiller, s.random, [this](int d) {
+            ctx_.session.progressValue = 13 * d;
+            keepAlive();
+        });
+    for (QPushButton* b : buttons_) {
+        b->setEnabled(true);
+    }
+    closeProgress();
+    for (const CloseReport::Failure& failure : report.failed) {
+        const QString path = QString::fromStdString(failure.file.string());
+        if (failure.file == openedTurnFile(s.gameDirectory, failure.family)) {
+            ctx_.dialogs.warning(path + "\nseems to be Corrupted\n\nGame file Opening Aborted");
+        } else {
+            ctx_.dialogs.error(path + "\n" + QString::fromStdString(failure.result.reason));
+        }
+    }
+    setEnabled(true);
+    RefreshSlotRow(selectedRow_);
+}
+
+void GameSlotsScreen::viewOldTurns() {
+    ctx_.session.viewingOldTurn = 1;
+    if (!ctx_.navigator.canOpen(ScreenId::OldTurns)) {
+        ctx_.session.viewingOldTurn = 0;
+        return;
+    }
+    hide();
+    ctx_.navigator.open(ScreenId::OldTurns);
+}
+
+void GameSlotsScreen::openTurnManager() {
+    Session& s = ctx_.session;
+    setEnabled(false);
+    showProgress(0);
+    s.gameDirectory = slotDirectory();
+    const FileResult read =
+        ReadGameFile(gameFile(s.gameDirectory), s.state, &s.saveFiller, [this] { keepAlive(); });
+    s.progressValue = 6;
+    closeProgress();
+    if (!read.ok) {
+        ctx_.dialogs.warning(QString::fromStdString(gameFile(s.gameDirectory).string()) +
+                             "\nseems to be Corrupted\n\nGame file Opening Aborted");
+        setEnabled(true);
+        return;
+    }
+    const QString name = QString::fromLatin1(s.slotTable[s.currentSlot - 1].name);
+    delete turnManager_;
+    turnManager_ = new TurnManagerScreen(ctx_, name);
+    connect(turnManager_, &TurnManagerScreen::exited, this, &GameSlotsScreen::comeBack);
+    connect(turnManager_, &TurnManagerScreen::logOpened, this, [this](LogWindow* log) {
+        logWindow_ = log;
+        connect(log, &LogWindow::closedLog, this, &GameSlotsScreen::comeBack);
+    });
+    turnManager_->openScreen();
+    hide();
+}
+
+void GameSlotsScreen::comeBack() {
+    if (turnManager_ != nullptr && !turnManager_->isVisible()) {
+        turnManager_->deleteLater();
+        turnManager_ = nullptr;
+    }
+    logWindow_ = nullptr;
+    setEnabled(true);
+    openScreen();
+    if (selectedRow_ >= 0) {
+        RefreshSlotRow(selectedRow_);
+    }
+}
+
+void GameSlotsScreen::createNewGame() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    NewGameScreen screen(ctx_, slotDirectory(), this);
+    QApplication::restoreOverrideCursor();
+    runModal(screen);
+    if (selectedRow_ >= 0) {
+        RefreshSlotRow(selectedRow_);
+    }
+}
+
+void GameSlotsScreen::eraseSlot() {
+    const int slot = ctx_.session.currentSlot;
+    if (slot < 1 || slot > kSlotCount || !ctx_.dialogs.question("ERASE SLOT\nAre You Sure?")) {
+        return;
+    }
+    ctx_.session.slotTable[slot - 1] = GameSlot{};
+    WriteSlot(ctx_.session.programDirectory, slot, "", "");
+    scrolled(scroll_->value());
+}
+
+void GameSlotsScreen::selectGameDirectory() {
+    const int row = selectedRow_;
+    if (row < 0) {
+        return;
+    }
+    DirectoryPicker picker(ctx_.session, ctx_.dialogs, ctx_.session.currentSlot, this);
+    runModal(picker);
+    RefreshSlotRow(row);
+}
+
+void GameSlotsScreen::quit() {
+    watchdog_->stop();
+    music_->stop();
+    quitKorvanth(ctx_);
+}
+
+bool GameSlotsScreen::watchdogTick() {
+    if (isVisible()) {
+        return false;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || qobject_cast<QMainWindow*>(w) != nullptr) {
+            continue;
+        }
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::ToolTip || type == Qt::Popup || type == Qt::Desktop) {
+            continue;
+        }
+        return false;
+    }
+    if (ctx_.session.viewingOldTurn == 1 && ctx_.navigator.canOpen(ScreenId::OldTurns)) {
+        ctx_.navigator.open(ScreenId::OldTurns);
+    } else {
+        openScreen();
+    }
+    return true;
+}
+
+void GameSlotsScreen::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    showMinimized();
+}
+
+void GameSlotsScreen::keepAlive() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace kv::ui

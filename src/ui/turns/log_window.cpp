@@ -1,0 +1,116 @@
+#include "ui/turns/log_window.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "gamedata/turn_files.h"
+#include "turns/turn_manager.h"
+
+namespace kv::ui {
+
+namespace {
+const char* kWaitStyleOn = "color: rgb(0, 0, 0);";
+}
+
+LogWindow::LogWindow(std::filesystem::path gameDirectory, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), gameDirectory_(std::move(gameDirectory)) {
+    setWindowTitle("KORVANTH    Turn Manager Log Window");
+    setFixedSize(640, 480);
+
+    textBox_ = new QPlainTextEdit(this);
+    textBox_->setReadOnly(true);
+    textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    textBox_->setFont(fixed);
+    // While the turn is made the text box only shows; it becomes usable at
+    // the end.
+    textBox_->setEnabled(false);
+
+    closeButton_ = new QPushButton("Close LOG Window", this);
+    closeButton_->setEnabled(false);
+    connect(closeButton_, &QPushButton::clicked, this, &LogWindow::closeLog);
+
+    QFont big = font();
+    big.setPointSize(20);
+    big.setBold(true);
+    for (auto*& w : wait_) {
+        w = new QLabel("WAIT", this);
+        w->setObjectName("waitLabel");
+        w->setFont(big);
+        w->setAlignment(Qt::AlignCenter);
+        w->setStyleSheet(kWaitStyleOn);
+    }
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(wait_[0], 1);
+    bottom->addWidget(closeButton_, 1);
+    bottom->addWidget(wait_[1], 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(textBox_, 1);
+    layout->addLayout(bottom);
+
+    blinkTimer_ = new QTimer(this);
+    blinkTimer_->setInterval(500);
+    connect(blinkTimer_, &QTimer::timeout, this, &LogWindow::blink);
+    blinkTimer_->start();
+}
+
+bool LogWindow::waitShown() const {
+    return !wait_[0]->isHidden();
+}
+
+void LogWindow::append(const std::string& text) {
+    text_ += text;
+    // The log keeps its CR LF line ends for the file; the text box wants
+    // plain line feeds.
+    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    shown.remove(QChar('\r'));
+    QTextCursor cursor = textBox_->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(shown);
+    textBox_->verticalScrollBar()->setValue(textBox_->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+}
+
+void LogWindow::blink() {
+    blinkOn_ = !blinkOn_;
+    // Black, then the colour of the background behind the label.
+    const QString off =
+        QString("color: %1;").arg(wait_[0]->palette().color(QPalette::Window).name());
+    for (auto* w : wait_) {
+        w->setStyleSheet(blinkOn_ ? off : QString(kWaitStyleOn));
+    }
+}
+
+void LogWindow::finish() {
+    blinkTimer_->stop();
+    for (auto* w : wait_) {
+        w->hide();
+    }
+    textBox_->setEnabled(true);
+    closeButton_->setEnabled(true);
+    textBox_->verticalScrollBar()->setValue(textBox_->verticalScrollBar()->maximum());
+}
+
+void LogWindow::closeLog() {
+    // Appended, never overwritten: the file keeps the game's whole history.
+    // When it cannot be written the window stays, so the log is not lost.
+    if (!appendGameLog(gameDirectory_, text_)) {
+        dialogs_.error("Cannot write " +
+                       QString::fromStdString(gameLogFile(gameDirectory_).string()));
+        return;
+    }
+    emit closedLog();
+    close();
+}
+
+}  // namespace kv::ui

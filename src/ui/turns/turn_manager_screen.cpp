@@ -1,0 +1,302 @@
+#include "ui/turns/turn_manager_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "gamedata/game_file.h"
+#include "gamedata/manager_file.h"
+#include "gamedata/turn_files.h"
+#include "turns/turn_manager.h"
+#include "ui/common/progress_window.h"
+#include "ui/common/screen_look.h"
+#include "ui/turns/log_window.h"
+
+namespace kv::ui {
+
+namespace {
+
+constexpr int kPanelWidth = 640;
+constexpr int kPanelHeight = 480;
+constexpr int kRowTop = 168;
+constexpr int kRowHeight = 34;
+
+QString squareStyle(const QColor& c) {
+    return QString("background-color: %1; border: 1px solid black;").arg(c.name());
+}
+
+QLabel* valueLabel(QWidget* parent, int x, int y, int w) {
+    auto* l = new QLabel(parent);
+    QFont f = l->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    l->setFont(f);
+    l->setGeometry(x, y, w, 26);
+    ScreenLook::markValueLabel(*l);
+    return l;
+}
+
+}  // namespace
+
+TurnManagerScreen::TurnManagerScreen(AppContext& ctx, const QString& gameName, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      gameNameText_(gameName),
+      directory_(ctx.session.gameDirectory) {
+    setObjectName("TurnManagerScreen");
+    setWindowTitle("Turn Manager");
+    build();
+    ScreenLook::apply(*this, ctx_, "TurnManagerScreen");
+    load();
+    blinkTimer_ = new QTimer(this);
+    blinkTimer_->setInterval(500);
+    connect(blinkTimer_, &QTimer::timeout, this, &TurnManagerScreen::blink);
+    blinkTimer_->start();
+}
+
+TurnManagerScreen::~TurnManagerScreen() = default;
+
+void TurnManagerScreen::build() {
+    // The screen opens maximised; its controls keep their 640 x 480 design
+    // in the middle.
+    panel_ = new QWidget(this);
+    panel_->setFixedSize(kPanelWidth, kPanelHeight);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(panel_, 1, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+
+    auto* title = new QLabel("Turn Manager", panel_);
+    QFont big("serif");
+    big.setPointSize(22);
+    big.setBold(true);
+    title->setFont(big);
+    title->setGeometry(12, 4, 400, 40);
+
+    auto* nameCaption = new QLabel("Game Name:", panel_);
+    nameCaption->setGeometry(12, 54, 110, 24);
+    gameName_ = new QLineEdit(panel_);
+    gameName_->setObjectName("gameName");
+    gameName_->setReadOnly(true);
+    gameName_->setMaxLength(50);
+    gameName_->setGeometry(124, 54, 340, 24);
+    gameName_->installEventFilter(this);
+
+    auto caption = [this](const QString& text, int x, int y, int w) {
+        auto* l = new QLabel(text, panel_);
+        l->setGeometry(x, y, w, 26);
+        return l;
+    };
+    caption("Last Turn Number:", 12, 88, 130);
+    turnNumber_ = valueLabel(panel_, 142, 88, 60);
+    caption("Last Turn Date:", 210, 88, 110);
+    turnDate_ = valueLabel(panel_, 318, 88, 130);
+    caption("Last Turn Time:", 12, 116, 130);
+    turnTime_ = valueLabel(panel_, 142, 116, 120);
+
+    caption("Player Name / e-mail", 196, kRowTop - 24, 200);
+    caption("Computer Player", 438, kRowTop - 24, 120);
+
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        Row& r = rows_[f - 1];
+        const int y = kRowTop + (f - 1) * kRowHeight;
+        r.shield = new QLabel(panel_);
+        r.shield->setGeometry(12, y, 24, 28);
+        r.shield->setScaledContents(true);
+        r.shield->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(f)));
+        r.label = new QLabel(
+            QString::number(f) + " - " + QString::fromStdString(world().familyName(f)), panel_);
+        r.label->setGeometry(44, y, 110, 28);
+        r.square = new QLabel(panel_);
+        r.square->setObjectName(QString("status%1").arg(f));
+        r.square->setGeometry(164, y + 7, 16, 16);
+        r.square->setStyleSheet(squareStyle(Qt::black));
+        r.name = new QLineEdit(panel_);
+        r.name->setObjectName(QString("playerName%1").arg(f));
+        r.name->setMaxLength(static_cast<int>(kPlayerNameWidth));
+        r.name->setGeometry(196, y + 2, 230, 24);
+        r.computer = new QLabel("Computer Player", panel_);
+        r.computer->setGeometry(196, y + 2, 230, 24);
+        QFont bold = r.computer->font();
+        bold.setBold(true);
+        r.computer->setFont(bold);
+        r.computer->hide();
+        r.check = new QCheckBox(panel_);
+        r.check->setObjectName(QString("computer%1").arg(f));
+        r.check->setGeometry(486, y + 4, 22, 22);
+        connect(r.check, &QCheckBox::toggled, this,
+                [this, f](bool on) { setComputerPlayer(f, on); });
+    }
+
+    makeTurn_ = new QPushButton("Make New Turn", panel_);
+    makeTurn_->setGeometry(500, 54, 128, 32);
+    connect(makeTurn_, &QPushButton::clicked, this, &TurnManagerScreen::makeNewTurn);
+    help_ = new QPushButton("Help", panel_);
+    help_->setGeometry(500, 94, 128, 32);
+    connect(help_, &QPushButton::clicked, this, [this] { ScreenLook::pressF1(*this); });
+    exit_ = new QPushButton("Exit Turn Manager", panel_);
+    exit_->setGeometry(500, 134, 128, 32);
+    connect(exit_, &QPushButton::clicked, this, &TurnManagerScreen::exitTurnManager);
+}
+
+void TurnManagerScreen::load() {
+    gameName_->setText(gameNameText_.left(50));
+    const GameHeader& h = ctx_.session.state.header;
+    const int turn = h.turnNumber();
+    turnNumber_->setText(QString::number(turn));
+    turnDate_->setText(QString::fromStdString(h.date()));
+    turnTime_->setText(QString::fromStdString(h.time()));
+    // A new game starts with its own names: a KVMANG.DAT lying there belongs
+    // to no turn of it.
+    const ManagerFile m = turn != 0 ? readManagerFile(directory_) : ManagerFile{};
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        Row& r = rows_[f - 1];
+        if (turn != 0) {
+            r.name->setText(QString::fromLatin1(m.playerNames[f - 1]));
+        } else {
+            r.name->setText("Player " + QString::number(f));
+        }
+        const bool computer = turn != 0 && m.computerPlayer[f - 1] == 1;
+        r.check->setChecked(computer);
+        setComputerPlayer(f, computer);
+    }
+}
+
+void TurnManagerScreen::openScreen() {
+    showMaximized();
+    raise();
+    activateWindow();
+    colourStatusSquares();
+}
+
+void TurnManagerScreen::colourStatusSquares() {
+    if (ctx_.session.state.header.turnNumber() == 0) {
+        return;
+    }
+    if (progress_ == nullptr) {
+        progress_ = new ProgressWindow(ctx_, this);
+    }
+    progress_->start();
+    const GameHeader& gameHeader = ctx_.session.state.header;
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        ctx_.session.progressValue = 13 * f;
+        QCoreApplication::processEvents();
+        const auto file = closedTurnFile(directory_, f);
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            paintSquare(f, missingColour());
+            continue;
+        }
+        // Read aside: the game's own state stays as the game file gave it.
+        GameState closed;
+        if (!ReadGameFile(file, closed, nullptr, [] { QCoreApplication::processEvents(); })) {
+            paintSquare(f, corruptedColour());
+        } else {
+            paintSquare(f, closed.header == gameHeader ? acceptedColour() : differentColour());
+        }
+    }
+    progress_->close();
+}
+
+void TurnManagerScreen::paintSquare(int family, const QColor& colour) {
+    QLabel* square = rows_[family - 1].square;
+    square->setStyleSheet(squareStyle(colour));
+    square->setProperty("statusColour", colour);
+}
+
+QColor TurnManagerScreen::statusColour(int family) const {
+    return rows_[family - 1].square->property("statusColour").value<QColor>();
+}
+
+void TurnManagerScreen::setComputerPlayer(int family, bool on) {
+    Row& r = rows_[family - 1];
+    r.name->setVisible(!on);
+    r.square->setVisible(!on);
+    r.computer->setVisible(on);
+    computerPlayer_[family - 1] = on ? 1 : 0;
+}
+
+void TurnManagerScreen::blink() {
+    blinkRed_ = !blinkRed_;
+    for (Row& r : rows_) {
+        QPalette pal = r.computer->palette();
+        pal.setColor(QPalette::WindowText, blinkRed_ ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        r.computer->setPalette(pal);
+    }
+}
+
+bool TurnManagerScreen::writeManager() {
+    ManagerFile m;
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        m.computerPlayer[f - 1] = computerPlayer_[f - 1];
+        m.playerNames[f - 1] = rows_[f - 1].name->text().toLatin1().toStdString();
+    }
+    const FileResult written = writeManagerFile(directory_, m);
+    if (!written) {
+        ctx_.dialogs.error(QString::fromStdString(written.reason));
+    }
+    return written.ok;
+}
+
+void TurnManagerScreen::exitTurnManager() {
+    writeManager();
+    leaving_ = true;
+    close();
+    emit exited();
+}
+
+void TurnManagerScreen::makeNewTurn() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    hide();
+    log_ = new LogWindow(directory_, ctx_.dialogs);
+    log_->setAttribute(Qt::WA_DeleteOnClose);
+    ScreenLook::applyColours(*log_);
+    ScreenLook::place(*log_);
+    log_->show();
+    log_->raise();
+    emit logOpened(log_);
+
+    MakeNewTurnRequest request;
+    request.gameDirectory = directory_;
+    request.gameName = gameNameText_.toLatin1().toStdString();
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        request.settings.computerPlayer[f - 1] = computerPlayer_[f - 1] == 1;
+        request.settings.playerNames[f - 1] = rows_[f - 1].name->text().toLatin1().toStdString();
+    }
+    request.random = &ctx_.session.random;
+    request.clock = clock_;
+    request.log = &log_->log();
+    request.keepAlive = [] { QCoreApplication::processEvents(); };
+    MakeNewTurn(request);
+
+    QApplication::restoreOverrideCursor();
+    log_->finish();
+    leaving_ = true;
+    close();
+}
+
+void TurnManagerScreen::closeEvent(QCloseEvent* event) {
+    // There is no control box: the way out is "Exit Turn Manager".
+    if (!leaving_) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool TurnManagerScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == gameName_ && event->type() == QEvent::FocusIn) {
+        exit_->setFocus();
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kv::ui
