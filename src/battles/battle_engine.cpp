@@ -1,6 +1,7 @@
 #include "battles/battle_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace kv {
@@ -28,6 +29,68 @@ constexpr int sq(int x) {
 
 bool isMan(int type) {
     return type == Soldiers || type == Knights || type == Archers;
+}
+
+// Offsets (row, column) around a cell, nearest first, so that the first hit
+// of a walk through them is the cell a whole-field scan would keep.
+struct Offset {
+    int8_t dr;
+    int8_t dc;
+};
+
+// A stable insertion by distance of offsets listed in scan order keeps the
+// scan's tie order among equal distances.
+template <size_t N>
+constexpr void insertByDistance(std::array<Offset, N>& a, int& n, int dr, int dc) {
+    const int d = dr * dr + dc * dc;
+    int i = n++;
+    while (i > 0 && a[i - 1].dr * a[i - 1].dr + a[i - 1].dc * a[i - 1].dc > d) {
+        a[i] = a[i - 1];
+        --i;
+    }
+    a[i] = Offset{static_cast<int8_t>(dr), static_cast<int8_t>(dc)};
+}
+
+// Quarry: the whole field, scanned columns outer, rows inner.
+constexpr int kQuarryOffsetCount = 29 * 29 - 1;
+std::array<Offset, kQuarryOffsetCount> makeQuarryOffsets() {
+    std::array<Offset, kQuarryOffsetCount> a{};
+    int n = 0;
+    for (int dc = -14; dc <= 14; ++dc) {
+        for (int dr = -14; dr <= 14; ++dr) {
+            if (dr != 0 || dc != 0) {
+                insertByDistance(a, n, dr, dc);
+            }
+        }
+    }
+    return a;
+}
+// Built once at start-up (too long a sort for the compiler's constant evaluation).
+const std::array<Offset, kQuarryOffsetCount> kQuarryOffsets = makeQuarryOffsets();
+
+bool onField(int row, int column) {
+    return static_cast<unsigned>(row - 1) < 15u && static_cast<unsigned>(column - 1) < 15u;
+}
+
+// Centre-out rank of each column.
+constexpr std::array<int, kGridSize> makeRanks() {
+    std::array<int, kGridSize> r{};
+    for (int i = 0; i < kFieldSize; ++i) {
+        r[kCentreOut[i]] = i;
+    }
+    return r;
+}
+constexpr auto kRank = makeRanks();
+
+// The occupied field columns of a row as centre-out ranks, bit i = rank i.
+uint32_t rankMask(uint32_t columns) {
+    columns &= 0xFFFEu;  // columns 1..15
+    uint32_t ranks = 0;
+    while (columns != 0) {
+        ranks |= 1u << kRank[__builtin_ctz(columns)];
+        columns &= columns - 1;
+    }
+    return ranks;
 }
 
 int towerGroup(int column) {
@@ -471,8 +534,11 @@ void BattleEngine::catapultFire() {
 }
 
 void BattleEngine::movement(const Forces& f) {
+    countQuarries(f);
     for (int r : kCentreOut) {
-        for (int c : kCentreOut) {
+        // The battlefield's occupancy does not change during the step.
+        for (uint32_t ranks = rankMask(gridRows_[r]); ranks != 0; ranks &= ranks - 1) {
+            const int c = kCentreOut[__builtin_ctz(ranks)];
             // The piece as the battlefield held it at the start of the step.
             const BattleCell& piece = grid_[r][c];
             const int type = piece.unitType;
@@ -576,8 +642,59 @@ int BattleEngine::quarryLiteral(int r, int c, int side, int option, const Forces
     return quarry;
 }
 
+int BattleEngine::quarryWanted(int side, int option, const Forces& f) {
+    const MenCount& enemy = f.side[2 - side];
+    if (option == 1 && enemy.soldiers > 0) {
+        return Soldiers;
+    }
+    if (option == 2 && enemy.knights > 0) {
+        return Knights;
+    }
+    if (option == 3 && enemy.archers > 0) {
+        return Archers;
+    }
+    return 0;
+}
+
+// How many pieces each side's hunters could choose from; pieces only move
+// during the step, so a side with none has no quarry all step long.
+void BattleEngine::countQuarries(const Forces& f) {
+    for (int side = 1; side <= 2; ++side) {
+        const int wanted = quarryWanted(side, meleeOption_[side - 1], f);
+        int n = 0;
+        for (int r = 1; r <= kFieldSize; ++r) {
+            for (uint32_t bits = gridRows_[r] & 0xFFFEu; bits != 0; bits &= bits - 1) {
+                const BattleCell& x = grid_[r][__builtin_ctz(bits)];
+                if (x.side != 0 && x.side != side && x.count != 0 &&
+                    (wanted == 0 || x.unitType == wanted)) {
+                    ++n;
+                }
+            }
+        }
+        quarryCount_[side - 1] = n;
+    }
+}
+
 int BattleEngine::quarryFast(int r, int c, int side, int option, const Forces& f) const {
-    return quarryLiteral(r, c, side, option, f);
+    if (quarryCount_[side - 1] == 0) {
+        return cellNumber(r, c);
+    }
+    const int wanted = quarryWanted(side, option, f);
+    for (const Offset& o : kQuarryOffsets) {
+        const int qr = r + o.dr;
+        const int qc = c + o.dc;
+        if (!onField(qr, qc)) {
+            continue;
+        }
+        const BattleCell& x = work_[qr][qc];
+        if (x.side == 0 || x.side == side || x.count == 0) {
+            continue;
+        }
+        if (wanted == 0 || x.unitType == wanted) {
+            return cellNumber(qr, qc);
+        }
+    }
+    return cellNumber(r, c);
 }
 
 void BattleEngine::exits() {
@@ -791,19 +908,57 @@ void BattleEngine::castleScriptDefenced() {
 
 void BattleEngine::archeryAim() {
     arrowShot_ = {};
+    // One pass over the occupied cells: each side's archers and, per
+    // shooting side, the cells it may shoot at, as column bits per row.
+    std::array<std::array<uint32_t, kGridSize>, 2> archers{};
+    std::array<std::array<uint32_t, kGridSize>, 2> targets{};
+    for (int r = 1; r <= kFieldSize; ++r) {
+        for (uint32_t bits = gridRows_[r] & 0xFFFEu; bits != 0; bits &= bits - 1) {
+            const int c = __builtin_ctz(bits);
+            const BattleCell& x = grid_[r][c];
+            if (x.side != 1 && x.side != 2) {
+                continue;
+            }
+            const int shooter = 3 - x.side;
+            if (x.unitType == Archers) {
+                archers[x.side - 1][r] |= 1u << c;
+            }
+            if (isMan(x.unitType) || (shooter == 1 && x.unitType == MannedWall) ||
+                (shooter == 2 && x.unitType == MannedTower)) {
+                targets[shooter - 1][r] |= 1u << c;
+            }
+        }
+    }
     int next = 0;
     for (int side = 1; side <= 2; ++side) {
         if (retreating_[side - 1]) {
             continue;
         }
+        const auto& shootable = targets[side - 1];
         for (int r = 1; r <= kFieldSize; ++r) {
-            for (int c = 1; c <= kFieldSize; ++c) {
-                const BattleCell& x = grid_[r][c];
-                if (x.unitType != Archers || x.side != side) {
-                    continue;
+            for (uint32_t bits = archers[side - 1][r]; bits != 0; bits &= bits - 1) {
+                const int c = __builtin_ctz(bits);
+                int target = 0;
+                if (literalSearches_) {
+                    target = archeryTargetLiteral(r, c, side);
+                } else {
+                    // The scan of the square, restricted to the cells that
+                    // qualify: same order, same strict comparison.
+                    const int lo = std::max(c - 4, 1);
+                    const int hi = std::min(c + 4, kFieldSize);
+                    const uint32_t window = ((1u << (hi + 1)) - 1) & ~((1u << lo) - 1);
+                    int best = -1;
+                    for (int qr = std::max(r - 4, 1); qr <= std::min(r + 4, kFieldSize); ++qr) {
+                        for (uint32_t t = shootable[qr] & window; t != 0; t &= t - 1) {
+                            const int qc = __builtin_ctz(t);
+                            const int d = sq(qc - c) + sq(qr - r);
+                            if (best < 0 || d < best) {
+                                best = d;
+                                target = cellNumber(qr, qc);
+                            }
+                        }
+                    }
                 }
-                const int target = literalSearches_ ? archeryTargetLiteral(r, c, side)
-                                                    : archeryTargetFast(r, c, side);
                 if (target == 0 || next >= kArrowSlots) {
                     continue;
                 }
@@ -834,10 +989,6 @@ int BattleEngine::archeryTargetLiteral(int r, int c, int side) const {
         }
     }
     return target;
-}
-
-int BattleEngine::archeryTargetFast(int r, int c, int side) const {
-    return archeryTargetLiteral(r, c, side);
 }
 
 // ---------------------------------------------------------------- combat phase
@@ -887,7 +1038,9 @@ void BattleEngine::arrows() {
 
 void BattleEngine::melee() {
     for (int r : kCentreOut) {
-        for (int c : kCentreOut) {
+        // Cells only empty during the sweep; an emptied cell is passed over.
+        for (uint32_t ranks = rankMask(gridRows_[r]); ranks != 0; ranks &= ranks - 1) {
+            const int c = kCentreOut[__builtin_ctz(ranks)];
             BattleCell& x = grid_[r][c];
             if (!isMan(x.unitType) || x.count == 0 || (x.side != 1 && x.side != 2)) {
                 continue;

@@ -172,12 +172,13 @@ class BattleEngine {
     void finalMelee(int row, int column, int side, const Forces& f);
     int quarryLiteral(int row, int column, int side, int option, const Forces& f) const;
     int quarryFast(int row, int column, int side, int option, const Forces& f) const;
+    static int quarryWanted(int side, int option, const Forces& f);
+    void countQuarries(const Forces& f);
     void exits();
     void castleScriptDonjon();
     void castleScriptDefenced();
     void archeryAim();
     int archeryTargetLiteral(int row, int column, int side) const;
-    int archeryTargetFast(int row, int column, int side) const;
     void arrows();
     void melee();
     void siegeDamage();
@@ -208,6 +209,7 @@ class BattleEngine {
     std::array<HitRecord, kRecordSlots> hitRecord_{};
     int moveCount_ = 0;
     int hitCount_ = 0;
+    std::array<int, 2> quarryCount_{};
     bool literalSearches_ = false;
 };
 
