@@ -1,0 +1,236 @@
+// Army pay, taxes, food, population, the spreading of unsold goods,
+// production and prices. Every fraction is a double computed in the written
+// order and cut by taking its integer part: players' sums depend on it (tax 29
+// on 10,000 people yields 28, not 29).
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "turns/phase_helpers.h"
+#include "turns/phases.h"
+
+namespace kv {
+
+namespace {
+
+struct GoodConstants {
+    int base;    // B
+    int factor;  // F
+};
+constexpr std::array<GoodConstants, kGoodCount> kGoods = {
+    GoodConstants{41, 20}, GoodConstants{6, 50}, GoodConstants{8, 40}, GoodConstants{600, 18},
+    GoodConstants{58, 16}};
+
+constexpr long long kMaxStock = 32000;
+constexpr long long kMaxPrice = 32000;
+constexpr uint32_t kMinPopulation = 100;
+constexpr uint32_t kMaxPopulation = 50000;
+
+// Int(x) of a non-negative double.
+long long intPart(double x) {
+    return static_cast<long long>(x);
+}
+
+}  // namespace
+
+void updateArmiesGold(TurnContext& ctx) {
+    ctx.beginPhase("Updating Armies' Gold");
+    GameState& s = ctx.master;
+    // The pay factor is a single-precision 0.1, a hair above one tenth, so a
+    // population of 9999 pays 9 and one of 10000 pays 10.
+    const double payFactor = static_cast<double>(0.1f);
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        const Territory& ter = s.territory(t);
+        if (isFamily(ter.owner) && ter.castleLevel == NoCastle) {
+            for (int n = 1; n <= kUnitsPerFamily; ++n) {
+                Army& a = s.army(ter.owner, n);
+                if (phase::armyStandsIn(a, t) && a.action == StayStill) {
+                    const double hundreds = static_cast<double>(ter.population) / 100.0;
+                    a.gold = phase::addArmyGold(a.gold, intPart(payFactor * hundreds));
+                    ctx.armyPayDrawn[t - 1] = true;
+                    break;
+                }
+            }
+        }
+        ctx.step();
+    }
+    ctx.endPhase();
+}
+
+void updateCastlesGold(TurnContext& ctx) {
+    ctx.beginPhase("Updating Castles' Gold");
+    GameState& s = ctx.master;
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        Territory& ter = s.territory(t);
+        if (isFamily(ter.owner) && ter.castleLevel >= Donjon && ter.castleLevel <= DoubleDefenced) {
+            const double rate = static_cast<double>(ter.taxRate) / 100.0;
+            const double hundreds = static_cast<double>(ter.population) / 100.0;
+            ter.castleGold = static_cast<uint32_t>(
+                std::min<long long>(ter.castleGold + intPart(rate * hundreds), kMaxThreeBytes));
+        }
+        ctx.step();
+    }
+    for (Territory& ter : s.territories) {
+        ter.castleGold = std::min(ter.castleGold, kMaxCastleGold);
+    }
+    ctx.endPhase();
+}
+
+void populationsEatFood(TurnContext& ctx) {
+    ctx.beginPhase("Populations eat Food");
+    GameState& s = ctx.master;
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        Territory& ter = s.territory(t);
+        const long long need = ter.population / 100;
+        const long long food = ter.territoryGoods[Food];
+        if (food >= need) {
+            ter.territoryGoods[Food] = static_cast<uint16_t>(food - need);
+        } else {
+            ter.territoryGoods[Food] = 0;
+            const long long fallen = static_cast<long long>(ter.population) - 10 * (need - food);
+            ter.population = static_cast<uint32_t>(std::max<long long>(fallen, kMinPopulation));
+        }
+        ctx.step();
+    }
+    ctx.endPhase();
+}
+
+void updatePopulations(TurnContext& ctx) {
+    ctx.beginPhase("Updating Populations");
+    GameState& s = ctx.master;
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        Territory& ter = s.territory(t);
+        int r = 0;
+        if (ter.castleLevel > NoCastle) {
+            r = ter.taxRate;
+        } else if (ctx.armyPayDrawn[t - 1]) {
+            r = 10;
+        }
+        double g = (28.0 - r) / 10000.0;
+        if (r <= 20 || r >= 36) {
+            g = g * 2.0;
+        }
+        const long long grown = intPart((g + 1.0) * static_cast<double>(ter.population));
+        ter.population =
+            static_cast<uint32_t>(std::clamp<long long>(grown, kMinPopulation, kMaxPopulation));
+        ctx.step();
+    }
+    ctx.endPhase();
+}
+
+void moveUnsoldGoods(TurnContext& ctx) {
+    ctx.beginPhase("Moving Unsold Goods");
+    GameState& s = ctx.master;
+    for (int k = 0; k < kGoodCount; ++k) {
+        long long pool = 0;
+        for (Territory& ter : s.territories) {
+            const long long x = ter.territoryGoods[k] / 10;
+            pool += x;
+            ter.territoryGoods[k] = static_cast<uint16_t>(ter.territoryGoods[k] - x);
+        }
+        // Whole rounds of one unit to every territory, at once.
+        const long long rounds = pool / kTerritoryCount;
+        pool -= rounds * kTerritoryCount;
+        for (Territory& ter : s.territories) {
+            ter.territoryGoods[k] = phase::wordCount(ter.territoryGoods[k] + rounds);
+        }
+        while (pool > 0) {
+            const int t = ctx.random.below(kTerritoryCount) + 1;
+            Territory& ter = s.territory(t);
+            ter.territoryGoods[k] = phase::wordCount(ter.territoryGoods[k] + 1);
+            --pool;
+        }
+        ctx.step();
+    }
+    ctx.endPhase();
+}
+
+void moveUnsoldGoodsOnFamilyTerritories(TurnContext& ctx) {
+    ctx.beginPhase("Moving Unsold Goods on each Family's Territories");
+    GameState& s = ctx.master;
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        long long owned = 0;
+        for (const Territory& ter : s.territories) {
+            owned += ter.owner == f ? 1 : 0;
+        }
+        if (owned > 0) {
+            for (int k = 0; k < kGoodCount; ++k) {
+                long long pool = 0;
+                for (Territory& ter : s.territories) {
+                    if (ter.owner == f) {
+                        const long long x = ter.territoryGoods[k] / 2;
+                        pool += x;
+                        ter.territoryGoods[k] = static_cast<uint16_t>(ter.territoryGoods[k] - x);
+                    }
+                }
+                // The even share goes out in whole passes over the map, one unit
+                // to every owned territory per pass, for as long as at least 108
+                // units are left when a pass begins. Each pass is complete, since
+                // a family never owns more than 108 territories; counting the
+                // passes gives the same stocks as walking them one unit at a time.
+                long long passes = 0;
+                if (pool >= kTerritoryCount) {
+                    passes = (pool - kTerritoryCount) / owned + 1;
+                }
+                pool -= passes * owned;
+                if (passes > 0) {
+                    for (Territory& ter : s.territories) {
+                        if (ter.owner == f) {
+                            ter.territoryGoods[k] =
+                                phase::wordCount(ter.territoryGoods[k] + passes);
+                        }
+                    }
+                }
+                // The rest lands on owned territories drawn at random; every draw
+                // counts, including those that hit another family's land.
+                while (pool > 0) {
+                    const int t = ctx.random.below(kTerritoryCount) + 1;
+                    Territory& ter = s.territory(t);
+                    if (ter.owner == f) {
+                        ter.territoryGoods[k] = phase::wordCount(ter.territoryGoods[k] + 1);
+                        --pool;
+                    }
+                }
+            }
+        }
+        ctx.step();
+    }
+    ctx.endPhase();
+}
+
+void updateProductionAndPrices(TurnContext& ctx) {
+    ctx.beginPhase("Updating Goods Production and Goods Prices");
+    GameState& s = ctx.master;
+    for (Territory& ter : s.territories) {
+        const long long rate = intPart((static_cast<double>(ter.population) / 50000.0) * 100.0);
+        ter.production.fill(phase::byteCount(rate));
+        ctx.step();
+    }
+    ctx.log.write(phase::kLineBreak);
+    for (int k = 0; k < kGoodCount; ++k) {
+        const double b = kGoods[k].base;
+        const double f = kGoods[k].factor;
+        long long sum = 0;
+        for (int t = 1; t <= kTerritoryCount; ++t) {
+            Territory& ter = s.territory(t);
+            const int base = world().productionBase(k + 1, t) * kGoods[k].base;
+            const long long p = intPart((static_cast<double>(ter.production[k]) / 100.0) *
+                                        static_cast<double>(base));
+            ter.territoryGoods[k] =
+                static_cast<uint16_t>(std::min<long long>(ter.territoryGoods[k] + p, kMaxStock));
+            sum += ter.territoryGoods[k];
+        }
+        const double stockSum = static_cast<double>(1 + sum);
+        const double average = stockSum / static_cast<double>(kTerritoryCount);
+        for (Territory& ter : s.territories) {
+            const double u = ter.territoryGoods[k];
+            const long long price =
+                1 + intPart((b * (f / 10.0)) / (1.0 + u)) + intPart((b * f) / average);
+            ter.prices[k] = static_cast<uint16_t>(std::min(price, kMaxPrice));
+        }
+        ctx.step();
+    }
+    ctx.endPhase();
+}
+
+}  // namespace kv
