@@ -136,6 +136,15 @@ bool fileExists(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ec);
 }
 
+FileResult renameFileDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        return FileResult::failure("cannot rename " + from.string() + " to " + to.string() + ": " +
+                                   errnoText(errno));
+    }
+    syncDirectory(to.parent_path());
+    return {};
+}
+
 FileResult copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,
                               size_t maxBytes) {
     std::vector<uint8_t> bytes;

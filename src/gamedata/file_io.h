@@ -32,6 +32,10 @@ FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
 
 bool fileExists(const std::filesystem::path& file);
 
+// Renames `from` over `to` (replacing it in one step) and flushes the
+// directory, so the new name survives a crash.
+FileResult renameFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Copies `from` over `to` with the same all-or-nothing guarantee as a write.
 FileResult copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,
                               size_t maxBytes);

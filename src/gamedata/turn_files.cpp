@@ -20,16 +20,6 @@ std::string fiveDigits(int turn) {
     return buf;
 }
 
-FileResult renameOver(const Path& from, const Path& to) {
-    std::error_code ec;
-    std::filesystem::rename(from, to, ec);
-    if (ec) {
-        return FileResult::failure("cannot rename " + from.string() + " to " + to.string() + ": " +
-                                   ec.message());
-    }
-    return {};
-}
-
 FileResult loadTurn(const Path& file, const Path& dir, int family, GameState& state,
                     uint8_t& saveFiller, const std::function<void()>& progress,
                     FileResult* notesResult, const Path* renameTo) {
@@ -39,7 +29,7 @@ FileResult loadTurn(const Path& file, const Path& dir, int family, GameState& st
         return r;
     }
     if (renameTo) {
-        if (FileResult r = renameOver(file, *renameTo); !r) {
+        if (FileResult r = renameFileDurably(file, *renameTo); !r) {
             return r;
         }
     }
