@@ -369,7 +369,7 @@ void BattleEngine::placeCastle() {
 BattleEngine::Forces BattleEngine::countForces() const {
     Forces f;
     for (int r = 1; r <= kFieldSize; ++r) {
-        uint32_t bits = gridRows_[r];
+        uint32_t bits = gridRows_[r] & 0xFFFEu;
         while (bits != 0) {
             const int c = __builtin_ctz(bits);
             bits &= bits - 1;
@@ -378,9 +378,12 @@ BattleEngine::Forces BattleEngine::countForces() const {
                 continue;
             }
             MenCount& m = f.side[x.side - 1];
+            int* cells = f.cells[x.side - 1];
+            ++cells[3];
             switch (x.unitType) {
                 case Soldiers:
                     m.soldiers += x.count;
+                    ++cells[0];
                     break;
                 case MannedTower:
                     if (x.side == 1) {
@@ -394,9 +397,11 @@ BattleEngine::Forces BattleEngine::countForces() const {
                     break;
                 case Archers:
                     m.archers += x.count;
+                    ++cells[2];
                     break;
                 case Knights:
                     m.knights += x.count;
+                    ++cells[1];
                     break;
                 default:
                     break;
@@ -437,6 +442,9 @@ void BattleEngine::retreatOrders() {
     }
     meleeOption_[side - 1] = 0;
     for (int r = 1; r <= kFieldSize; ++r) {
+        if (gridRows_[r] == 0) {
+            continue;
+        }
         for (int c = 1; c <= kFieldSize; ++c) {
             BattleCell& x = grid_[r][c];
             if (x.side == side && x.count > 0) {
@@ -659,19 +667,15 @@ int BattleEngine::quarryWanted(int side, int option, const Forces& f) {
 // How many pieces each side's hunters could choose from; pieces only move
 // during the step, so a side with none has no quarry all step long.
 void BattleEngine::countQuarries(const Forces& f) {
+    // Counted on the battlefield of step 1: the catapults' shots in between
+    // leave every count above 0, and nobody is killed before the movement.
     for (int side = 1; side <= 2; ++side) {
         const int wanted = quarryWanted(side, meleeOption_[side - 1], f);
-        int n = 0;
-        for (int r = 1; r <= kFieldSize; ++r) {
-            for (uint32_t bits = gridRows_[r] & 0xFFFEu; bits != 0; bits &= bits - 1) {
-                const BattleCell& x = grid_[r][__builtin_ctz(bits)];
-                if (x.side != 0 && x.side != side && x.count != 0 &&
-                    (wanted == 0 || x.unitType == wanted)) {
-                    ++n;
-                }
-            }
-        }
-        quarryCount_[side - 1] = n;
+        const int index = wanted == Soldiers  ? 0
+                          : wanted == Knights ? 1
+                          : wanted == Archers ? 2
+                                              : 3;
+        quarryCount_[side - 1] = f.cells[2 - side][index];
     }
 }
 
@@ -729,6 +733,9 @@ void BattleEngine::exits() {
 void BattleEngine::castleScriptDonjon() {
     int garrison = 0;
     for (int r = 1; r <= kFieldSize; ++r) {
+        if (gridRows_[r] == 0) {
+            continue;
+        }
         for (int c = 1; c <= kFieldSize; ++c) {
             const BattleCell& x = grid_[r][c];
             if (x.side == 2 && isMan(x.unitType)) {
@@ -740,6 +747,9 @@ void BattleEngine::castleScriptDonjon() {
         return;  // the rams wait at their starting cells
     }
     for (int r = 1; r <= kFieldSize; ++r) {
+        if (gridRows_[r] == 0) {
+            continue;
+        }
         for (int c = 1; c <= kFieldSize; ++c) {
             BattleCell& x = grid_[r][c];
             if (x.side == 1 && isMan(x.unitType)) {
@@ -785,6 +795,9 @@ void BattleEngine::castleScriptDefenced() {
             }
         }
         for (int r = 1; r <= kFieldSize; ++r) {
+            if (gridRows_[r] == 0) {
+                continue;
+            }
             for (int c = 1; c <= kFieldSize; ++c) {
                 BattleCell& x = grid_[r][c];
                 if (x.unitType == Ram) {
@@ -809,6 +822,9 @@ void BattleEngine::castleScriptDefenced() {
     // 3. Tower targets.
     const bool gateUp = grid_[9][8].unitType == Gate;
     for (int r = 1; r <= kFieldSize; ++r) {
+        if (gridRows_[r] == 0) {
+            continue;
+        }
         for (int c = 1; c <= kFieldSize; ++c) {
             BattleCell& x = grid_[r][c];
             if (x.unitType != Soldiers) {

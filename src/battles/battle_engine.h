@@ -159,6 +159,8 @@ class BattleEngine {
   private:
     struct Forces {
         MenCount side[2];
+        // Cells with men (count above 0) per side: soldiers, knights, archers, any type.
+        int cells[2][4] = {};
     };
 
     void deploySide(int side, int soldiers, int archers, int knights, const uint8_t* tactics,
