@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battles/standard_tactics.h"
 #include "turns/phase_helpers.h"
 #include "turns/phases.h"
 
@@ -20,21 +21,6 @@ struct Cost {
     uint16_t horses = 0;
     uint16_t textiles = 0;
 };
-
-// "Linear Front", "Wedge" and "Enticement": 29 target cells and the option
-// byte.
-constexpr std::array<ArmyTactics, 3> kStandardTactics = {{
-    {113, 114, 112, 115, 111, 116, 110, 117, 109, 113, 114, 112, 115, 111, 116,
-     110, 113, 114, 112, 115, 111, 116, 110, 118, 108, 117, 109, 118, 108, 1},
-    {173, 159, 157, 145, 141, 131, 125, 132, 124, 173, 159, 157, 145, 141, 131,
-     125, 173, 159, 157, 145, 141, 133, 123, 148, 138, 132, 124, 148, 138, 1},
-    {68,  99, 97, 84, 82, 115, 111, 131, 125, 68,  99,  97,  114, 112, 130,
-     126, 68, 84, 82, 69, 67,  69,  67,  132, 124, 131, 125, 132, 124, 1},
-}};
-
-ArmyTactics LoadStandardTactics(int n) {
-    return kStandardTactics[static_cast<size_t>(n - 1)];
-}
 
 constexpr Cost kSoldier{1, 1, 0, 0, 1};
 constexpr Cost kArcher{3, 0, 0, 0, 1};
