@@ -8,17 +8,22 @@ namespace kv {
 namespace {
 
 class Findings {
-public:
+  public:
     void add(std::string what) { lines_.push_back(std::move(what)); }
     void range(const std::string& where, long long value, long long lo, long long hi) {
+        range(where, "", value, lo, hi);
+    }
+    // The text is built only when the value is out of range.
+    void range(const std::string& where, const char* field, long long value, long long lo,
+               long long hi) {
         if (value < lo || value > hi) {
-            add(where + " = " + std::to_string(value) + " is outside " + std::to_string(lo) +
-                ".." + std::to_string(hi));
+            add(where + field + " = " + std::to_string(value) + " is outside " +
+                std::to_string(lo) + ".." + std::to_string(hi));
         }
     }
     std::vector<std::string> take() { return std::move(lines_); }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
@@ -26,7 +31,18 @@ std::string unitName(const char* kind, int family, int n) {
     return std::string(kind) + " " + std::to_string(n) + " of family " + std::to_string(family);
 }
 
-void checkMessage(Findings& f, const std::string& where, const Message& m) {
+void checkMessage(Findings& f, const char* list, size_t index, const Message& m) {
+    // Names are built only for a message that breaks a rule: a sound file of
+    // 2,040 messages must not pay for thousands of strings.
+    bool flagsSound = m.sender <= kFamilyCount && m.toTurnManager <= 1 && m.toGameManager <= 1 &&
+                      !m.text.empty() && m.text.size() <= 65535;
+    for (uint8_t flag : m.toFamily) {
+        flagsSound = flagsSound && flag <= 1;
+    }
+    if (flagsSound) {
+        return;
+    }
+    const std::string where = std::string(list) + " " + std::to_string(index + 1);
     f.range(where + " sender", m.sender, 0, kFamilyCount);
     f.range(where + " Turn Manager flag", m.toTurnManager, 0, 1);
     for (int k = 0; k < kFamilyCount; ++k) {
@@ -43,13 +59,13 @@ std::vector<std::string> checkInvariants(const GameState& s) {
     for (int t = 1; t <= kTerritoryCount; ++t) {
         const Territory& x = s.territory(t);
         const std::string w = "territory " + std::to_string(t);
-        f.range(w + " owner", x.owner, 1, kNoFamily);
-        f.range(w + " castleLevel", x.castleLevel, NoCastle, DoubleDefenced);
-        f.range(w + " castleDamage", x.castleDamage, 0, 100);
-        f.range(w + " castleGold", x.castleGold, 0, kMaxCastleGold);
-        f.range(w + " taxRate", x.taxRate, 0, 100);
-        f.range(w + " population", x.population, 0, kMaxThreeBytes);
-        f.range(w + " castleGoldCents", x.castleGoldCents, 0, 99);
+        f.range(w, " owner", x.owner, 1, kNoFamily);
+        f.range(w, " castleLevel", x.castleLevel, NoCastle, DoubleDefenced);
+        f.range(w, " castleDamage", x.castleDamage, 0, 100);
+        f.range(w, " castleGold", x.castleGold, 0, kMaxCastleGold);
+        f.range(w, " taxRate", x.taxRate, 0, 100);
+        f.range(w, " population", x.population, 0, kMaxThreeBytes);
+        f.range(w, " castleGoldCents", x.castleGoldCents, 0, 99);
     }
     for (int fam = 1; fam <= kFamilyCount; ++fam) {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
@@ -64,29 +80,29 @@ std::vector<std::string> checkInvariants(const GameState& s) {
                     f.add(w + " is aboard ship " + std::to_string(a.carrierShip()) +
                           ", which does not exist");
                 }
-                f.range(w + " gold", a.gold, 0, kMaxArmyGold);
+                f.range(w, " gold", a.gold, 0, kMaxArmyGold);
             }
             const Ship& sh = s.ship(fam, n);
             if (sh.exists()) {
                 const std::string w = unitName("ship", fam, n);
-                f.range(w + " location", sh.location, 0, kSeaZoneCount);
-                f.range(w + " damage", sh.damage, 0, 100);
+                f.range(w, " location", sh.location, 0, kSeaZoneCount);
+                f.range(w, " damage", sh.damage, 0, 100);
             }
             const Spy& sp = s.spy(fam, n);
             if (sp.exists()) {
                 const std::string w = unitName("spy", fam, n);
-                f.range(w + " location", sp.location, 0, kTerritoryCount);
-                f.range(w + " destination", sp.destination, 1, kTerritoryCount);
+                f.range(w, " location", sp.location, 0, kTerritoryCount);
+                f.range(w, " destination", sp.destination, 1, kTerritoryCount);
             }
         }
     }
     f.range("inMessageCount", static_cast<long long>(s.inMessages.size()), 0, kMaxInMessages);
     f.range("outMessageCount", static_cast<long long>(s.outMessages.size()), 0, kMaxOutMessages);
     for (size_t i = 0; i < s.inMessages.size(); ++i) {
-        checkMessage(f, "in-message " + std::to_string(i + 1), s.inMessages[i]);
+        checkMessage(f, "in-message", i, s.inMessages[i]);
     }
     for (size_t i = 0; i < s.outMessages.size(); ++i) {
-        checkMessage(f, "out-message " + std::to_string(i + 1), s.outMessages[i]);
+        checkMessage(f, "out-message", i, s.outMessages[i]);
     }
     return f.take();
 }
