@@ -1,7 +1,6 @@
 #include "ui/turns/log_window.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,8 +27,10 @@ LogWindow::LogWindow(std::filesystem::path gameDirectory, Dialogs& dialogs, QWid
     textBox_->setReadOnly(true);
     textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
+    // Fixed pitch keeps the log's columns and rules straight.
+    QFont fixed("Monospace", 9);
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
     textBox_->setFont(fixed);
     // While the turn is made the text box only shows; it becomes usable at
     // the end.

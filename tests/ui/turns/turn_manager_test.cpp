@@ -1,0 +1,238 @@
+// The Turn Manager screen on a stored game: what it shows of the closed turns
+// that have arrived, who plays each family, KVMANG.DAT, and the log window.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "gamedata/file_io.h"
+#include "gamedata/game_file.h"
+#include "gamedata/manager_file.h"
+#include "gamedata/turn_files.h"
+#include "turns/new_game.h"
+#include "ui/common/app_context.h"
+#include "ui/turns/log_window.h"
+#include "ui/turns/turn_manager_screen.h"
+// GCC at -O3 takes the optional answers of the scripted boxes for
+// uninitialised; they are not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include "ui/common/dialogs_scripted.h"
+#pragma GCC diagnostic pop
+
+using namespace kv;
+using namespace kv::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct App {
+    Session session;
+    ScriptedDialogs dialogs;
+    SilentMusicPlayer music;
+    SilentSoundPlayer sound{session.settings};
+    RecordingHelp help;
+    Navigator navigator;
+    Pictures pictures;
+    AppContext ctx{session, dialogs, music, sound, help, navigator, pictures};
+};
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A game at `turn` written as KVGAME.DAT and read into the session, as the
+// Game Slots screen does before it opens the Turn Manager.
+GameState storeGame(App& app, const fs::path& dir, int turn) {
+    GameState state;
+    Random random(11);
+    FamilySet all;
+    all.fill(true);
+    distributeDefault(state, all);
+    std::string error;
+    const DateTime when{2024, 3, 9, 10, 20, 30};
+    if (!buildNewGame(state, 1000, 25000, when, random, &error)) {
+        qFatal("%s", error.c_str());
+    }
+    state.header.set(turn, when.date(), when.time());
+    if (!WriteGameFile(gameFile(dir), state, 0, random).ok) {
+        qFatal("cannot write the game");
+    }
+    app.session.gameDirectory = dir;
+    if (!ReadGameFile(gameFile(dir), app.session.state).ok) {
+        qFatal("cannot read the game");
+    }
+    return state;
+}
+
+}  // namespace
+
+class TurnManagerTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { InitWorldTables(); }
+
+    void statusSquaresFromClosedTurns() {
+        App app;
+        QTemporaryDir tmp;
+        const fs::path dir = tmp.path().toStdString();
+        const GameState game = storeGame(app, dir, 4);
+        Random random(3);
+        QVERIFY(WriteGameFile(closedTurnFile(dir, 1), game, 0, random).ok);
+        QVERIFY(writeFileAtomically(closedTurnFile(dir, 2), std::vector<uint8_t>(900, 7)).ok);
+        GameState older = game;
+        older.header.set(3, "03-02-2024", "10:20:30");
+        QVERIFY(WriteGameFile(closedTurnFile(dir, 3), older, 0, random).ok);
+
+        TurnManagerScreen tm(app.ctx, "Four turns");
+        tm.openScreen();
+        QCOMPARE(tm.gameNameBox()->text(), QString("Four turns"));
+        QVERIFY(tm.gameNameBox()->isReadOnly());
+        QCOMPARE(tm.lastTurnNumber()->text(), QString("4"));
+        QCOMPARE(tm.lastTurnDate()->text(), QString("03-09-2024"));
+        QCOMPARE(tm.lastTurnTime()->text(), QString("10:20:30"));
+        const struct {
+            int family;
+            QColor colour;
+        } cases[] = {{1, TurnManagerScreen::acceptedColour()},
+                     {2, TurnManagerScreen::corruptedColour()},
+                     {3, TurnManagerScreen::differentColour()},
+                     {4, TurnManagerScreen::missingColour()},
+                     {8, TurnManagerScreen::missingColour()}};
+        for (const auto& c : cases) {
+            QCOMPARE(tm.statusColour(c.family), c.colour);
+        }
+        // The game's own state is not touched by reading the closed turns.
+        QCOMPARE(app.session.state.header, game.header);
+    }
+
+    void managerFileAndComputerPlayers() {
+        App app;
+        QTemporaryDir tmp;
+        const fs::path dir = tmp.path().toStdString();
+        storeGame(app, dir, 2);
+        ManagerFile m;
+        m.computerPlayer[4] = 1;
+        m.playerNames[0] = "alice@example.org";
+        m.playerNames[4] = "robot";
+        QVERIFY(writeManagerFile(dir, m).ok);
+
+        TurnManagerScreen tm(app.ctx, "Names");
+        tm.show();
+        QCOMPARE(tm.nameBox(1)->text(), QString("alice@example.org"));
+        QVERIFY(tm.computerBox(5)->isChecked());
+        QVERIFY(!tm.nameBox(5)->isVisible());
+        QVERIFY(!tm.statusSquare(5)->isVisible());
+        QVERIFY(tm.computerLabel(5)->isVisible());
+        QVERIFY(!tm.computerLabel(1)->isVisible());
+        // The label blinks between red and black.
+        const QColor first = tm.computerLabel(5)->palette().color(QPalette::WindowText);
+        QTest::qWait(1100);
+        QVERIFY(
+            tm.computerLabel(5)->palette().color(QPalette::WindowText) != first ||
+            QTest::qWaitFor(
+                [&] { return tm.computerLabel(5)->palette().color(QPalette::WindowText) != first; },
+                600));
+
+        tm.computerBox(5)->click();
+        tm.computerBox(2)->click();
+        QVERIFY(tm.nameBox(5)->isVisible());
+        QVERIFY(!tm.nameBox(2)->isVisible());
+        tm.nameBox(1)->setText("bob");
+        // The read-only game name hands the focus on.
+        tm.activateWindow();
+        tm.gameNameBox()->setFocus();
+        QVERIFY(!tm.gameNameBox()->hasFocus());
+
+        QSignalSpy exited(&tm, &TurnManagerScreen::exited);
+        tm.exitButton()->click();
+        QCOMPARE(exited.count(), 1);
+        QVERIFY(!tm.isVisible());
+        const ManagerFile written = readManagerFile(dir);
+        QCOMPARE(written.computerPlayer[1], uint8_t(1));
+        QCOMPARE(written.computerPlayer[4], uint8_t(0));
+        QCOMPARE(written.playerNames[0], std::string("bob"));
+        QCOMPARE(written.playerNames[4], std::string("robot"));
+        QCOMPARE(fs::file_size(dir / kManagerFileName), uintmax_t(kManagerFileSize));
+    }
+
+    void newGameIgnoresOldManagerFile() {
+        App app;
+        QTemporaryDir tmp;
+        const fs::path dir = tmp.path().toStdString();
+        storeGame(app, dir, 0);
+        ManagerFile m;
+        m.computerPlayer.fill(1);
+        m.playerNames[2] = "left over";
+        QVERIFY(writeManagerFile(dir, m).ok);
+        TurnManagerScreen tm(app.ctx, "Fresh");
+        tm.openScreen();
+        for (int f = 1; f <= kFamilyCount; ++f) {
+            QCOMPARE(tm.nameBox(f)->text(), "Player " + QString::number(f));
+            QVERIFY(!tm.computerBox(f)->isChecked());
+        }
+    }
+
+    void makeNewTurnShowsTheLogAndAppendsIt() {
+        App app;
+        QTemporaryDir tmp;
+        const fs::path dir = tmp.path().toStdString();
+        storeGame(app, dir, 0);
+        { std::ofstream(gameLogFile(dir), std::ios::binary) << "EARLIER\r\n"; }
+        FixedClock clock({2024, 3, 10, 8, 0, 0});
+        TurnManagerScreen tm(app.ctx, "Log");
+        tm.setClock(&clock);
+        tm.openScreen();
+        QSignalSpy opened(&tm, &TurnManagerScreen::logOpened);
+        tm.makeNewTurnButton()->click();
+        QCOMPARE(opened.count(), 1);
+        LogWindow* log = tm.logWindow();
+        QVERIFY(log != nullptr);
+        QVERIFY(!tm.isVisible());
+        QCOMPARE(log->windowTitle(), QString("KORVANTH    Turn Manager Log Window"));
+        QVERIFY(log->closeButton()->isEnabled());
+        QVERIFY(log->textBox()->isEnabled());
+        QVERIFY(!log->waitShown());
+        QVERIFY(log->textBox()->font().fixedPitch());
+        const std::string text = log->text();
+        QVERIFY(text.rfind("Game Name: Log" + std::string(47, ' ') + "\r\n", 0) == 0);
+        QVERIFY(text.find("Turn: # 1\r\n") != std::string::npos);
+        QVERIFY(log->textBox()->toPlainText().contains("Writing new KVMANG.DAT"));
+        QVERIFY(!log->textBox()->toPlainText().contains('\r'));
+
+        QPointer<LogWindow> guard(log);
+        QSignalSpy closed(log, &LogWindow::closedLog);
+        log->closeButton()->click();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(readAll(gameLogFile(dir)), "EARLIER\r\n" + text + "\r\n\r\n");
+        QVERIFY(QTest::qWaitFor([&] { return guard.isNull(); }, 1000));
+        GameState game;
+        QVERIFY(ReadGameFile(gameFile(dir), game).ok);
+        QCOMPARE(game.header.turnNumber(), 1);
+        QCOMPARE(game.header.date(), std::string("03-10-2024"));
+    }
+
+    void logWindowWhileRunning() {
+        QTemporaryDir tmp;
+        ScriptedDialogs dialogs;
+        LogWindow log(tmp.path().toStdString(), dialogs);
+        log.show();
+        log.log().line("Opening old KVGAME.DAT");
+        log.log().dot();
+        QVERIFY(!log.closeButton()->isEnabled());
+        QVERIFY(!log.textBox()->isEnabled());
+        QVERIFY(log.waitShown());
+        QCOMPARE(log.textBox()->toPlainText(), QString("Opening old KVGAME.DAT\n."));
+        QCOMPARE(log.text(), std::string("Opening old KVGAME.DAT\r\n."));
+    }
+};
+
+QTEST_MAIN(TurnManagerTest)
+#include "turn_manager_test.moc"
