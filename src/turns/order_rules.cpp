@@ -1,0 +1,444 @@
+#include "turns/order_rules.h"
+
+#include <algorithm>
+
+#include "gamedata/world_tables.h"
+
+namespace kv {
+
+namespace {
+
+bool validUnit(UnitRef u) {
+    return isFamily(u.family) && u.number >= 1 && u.number <= kUnitsPerFamily;
+}
+
+// The army the Army Orders screen works on: the player's, existing, and no
+// order may change while an old turn is viewed.
+Army* orderedArmy(GameState& state, const OrderContext& ctx, int army) {
+    if (ctx.viewingOldTurn || !isFamily(ctx.playerFamily) || army < 1 || army > kUnitsPerFamily) {
+        return nullptr;
+    }
+    Army& a = state.army(ctx.playerFamily, army);
+    return a.exists() ? &a : nullptr;
+}
+
+void store(Army& a, int action, int target) {
+    a.action = static_cast<uint8_t>(action);
+    a.target = static_cast<uint8_t>(target);
+}
+
+bool contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+std::vector<int> landNeighbours(int area) {
+    const auto n = world().neighbours(area);
+    return {n.begin(), n.end()};
+}
+
+// Boards army `army` onto one of the player's ships in sea area `area`.
+MapOrderResult boardShip(GameState& state, const OrderContext& ctx, int army, int area,
+                         OrderPrompts& prompts) {
+    const int family = ctx.playerFamily;
+    const std::string& name = world().familyName(family);
+    const int zone = seaZoneOfArea(area);
+    std::vector<int> ships;
+    std::vector<std::string> items;
+    for (int s = 1; s <= kUnitsPerFamily; ++s) {
+        if (state.ship(family, s).location == zone) {
+            ships.push_back(s);
+            items.push_back(name + " Ship #" + numText(s));
+        }
+    }
+    if (ships.empty()) {
+        prompts.show(PromptIcon::Warning, "No " + name + " Ship in Sea Zone #" + numText(zone));
+        return MapOrderResult::Refused;
+    }
+    int chosen = 1;
+    if (ships.size() > 1) {
+        chosen =
+            std::clamp(prompts.select("Selected Ship:", items), 1, static_cast<int>(ships.size()));
+    }
+    const int s = ships[chosen - 1];
+    // A ship carries one army: those already aboard and those ordered aboard.
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        const Army& other = state.army(family, n);
+        if (n != army && other.exists() && other.action == BoardShip && other.target == s) {
+            prompts.show(PromptIcon::Warning, name + " Army #" + numText(n) +
+                                                  " is yet due to sail with Ship #" + numText(s));
+            return MapOrderResult::Refused;
+        }
+    }
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (n != army && state.army(family, n).location == 200 + s) {
+            prompts.show(PromptIcon::Warning,
+                         name + " Army #" + numText(n) + " is yet on board of Ship #" + numText(s));
+            return MapOrderResult::Refused;
+        }
+    }
+    store(state.army(family, army), BoardShip, s);
+    return MapOrderResult::Stored;
+}
+
+}  // namespace
+
+std::vector<UnitRef> armiesPresent(const GameState& state, int playerFamily, int area) {
+    std::vector<UnitRef> present;
+    if (isLandArea(area)) {
+        for (int f = 1; f <= kFamilyCount; ++f) {
+            for (int n = 1; n <= kUnitsPerFamily; ++n) {
+                if (state.army(f, n).location == area) {
+                    present.push_back({f, n});
+                }
+            }
+        }
+    } else if (isSeaArea(area) && isFamily(playerFamily)) {
+        const int zone = seaZoneOfArea(area);
+        for (int n = 1; n <= kUnitsPerFamily; ++n) {
+            const int s = state.army(playerFamily, n).carrierShip();
+            if (s >= 1 && s <= kUnitsPerFamily && state.ship(playerFamily, s).location == zone) {
+                present.push_back({playerFamily, n});
+            }
+        }
+    }
+    return present;
+}
+
+std::vector<UnitRef> shipsPresent(const GameState& state, int area) {
+    std::vector<UnitRef> present;
+    if (!isSeaArea(area)) {
+        return present;
+    }
+    const int zone = seaZoneOfArea(area);
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        for (int n = 1; n <= kUnitsPerFamily; ++n) {
+            if (state.ship(f, n).location == zone) {
+                present.push_back({f, n});
+            }
+        }
+    }
+    return present;
+}
+
+std::vector<UnitRef> ownSpiesPresent(const GameState& state, int playerFamily, int area) {
+    std::vector<UnitRef> present;
+    if (!isLandArea(area) || !isFamily(playerFamily)) {
+        return present;
+    }
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (state.spy(playerFamily, n).location == area) {
+            present.push_back({playerFamily, n});
+        }
+    }
+    return present;
+}
+
+int unitArea(const GameState& state, MapShow kind, UnitRef unit) {
+    if (!validUnit(unit)) {
+        return 0;
+    }
+    switch (kind) {
+        case MapShow::Armies: {
+            const Army& a = state.army(unit.family, unit.number);
+            if (isLandArea(a.location)) {
+                return a.location;
+            }
+            const int s = a.carrierShip();
+            if (s >= 1 && s <= kUnitsPerFamily) {
+                const int zone = state.ship(unit.family, s).location;
+                return zone >= 1 && zone <= kSeaZoneCount ? areaOfSeaZone(zone) : 0;
+            }
+            return 0;
+        }
+        case MapShow::Spies: {
+            const int t = state.spy(unit.family, unit.number).location;
+            return isLandArea(t) ? t : 0;
+        }
+        case MapShow::Ships: {
+            const int zone = state.ship(unit.family, unit.number).location;
+            return zone >= 1 && zone <= kSeaZoneCount ? areaOfSeaZone(zone) : 0;
+        }
+        default:
+            return 0;
+    }
+}
+
+int unitDestination(const GameState& state, MapShow kind, UnitRef unit) {
+    const int here = unitArea(state, kind, unit);
+    if (here == 0) {
+        return 0;
+    }
+    switch (kind) {
+        case MapShow::Armies: {
+            const Army& a = state.army(unit.family, unit.number);
+            if (a.action == MoveToTerritory && isLandArea(a.target)) {
+                return a.target;
+            }
+            if (a.action == BoardShip && a.target >= 1 && a.target <= kUnitsPerFamily) {
+                const int zone = state.ship(unit.family, a.target).location;
+                if (zone >= 1 && zone <= kSeaZoneCount) {
+                    return areaOfSeaZone(zone);
+                }
+            }
+            return here;
+        }
+        case MapShow::Spies: {
+            const int d = state.spy(unit.family, unit.number).destination;
+            return isLandArea(d) ? d : here;
+        }
+        case MapShow::Ships: {
+            const Ship& s = state.ship(unit.family, unit.number);
+            if (s.action == MoveToSeaZone && s.target >= 1 && s.target <= kSeaZoneCount) {
+                return areaOfSeaZone(s.target);
+            }
+            return here;
+        }
+        default:
+            return here;
+    }
+}
+
+bool orderAttackArmy(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
+    Army* a = orderedArmy(state, ctx, army);
+    if (a == nullptr) {
+        return false;
+    }
+    std::vector<UnitRef> enemies;
+    std::vector<std::string> items;
+    for (const UnitRef& u : armiesPresent(state, ctx.playerFamily, ctx.currentArea)) {
+        if (u.family != ctx.playerFamily) {
+            enemies.push_back(u);
+            items.push_back(world().familyName(u.family) + " Army #" + numText(u.number));
+        }
+    }
+    if (enemies.empty()) {
+        prompts.show(PromptIcon::Error, "No Visible Army to Attack in this Territory");
+        return false;
+    }
+    const int chosen =
+        std::clamp(prompts.select("Selected Army:", items), 1, static_cast<int>(enemies.size()));
+    const UnitRef& enemy = enemies[chosen - 1];
+    store(*a, AttackArmy, encodeUnitRef(enemy.family, enemy.number));
+    return true;
+}
+
+bool orderAttackCastle(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
+    Army* a = orderedArmy(state, ctx, army);
+    if (a == nullptr) {
+        return false;
+    }
+    // A family-less territory's castle may be attacked too.
+    const bool enemyCastle = isLandArea(ctx.currentArea) &&
+                             state.territory(ctx.currentArea).castleLevel > NoCastle &&
+                             state.territory(ctx.currentArea).owner != ctx.playerFamily;
+    if (!enemyCastle) {
+        prompts.show(PromptIcon::Warning, "No enemy castle to attack on this territory");
+        return false;
+    }
+    store(*a, AttackCastle, 0);
+    return true;
+}
+
+bool orderPillage(GameState& state, const OrderContext& ctx, int army) {
+    Army* a = orderedArmy(state, ctx, army);
+    if (a == nullptr) {
+        return false;
+    }
+    store(*a, Pillage, 0);
+    return true;
+}
+
+bool orderCombine(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
+    Army* a = orderedArmy(state, ctx, army);
+    if (a == nullptr) {
+        return false;
+    }
+    std::vector<int> values;
+    std::vector<std::string> items;
+    if (isLandArea(ctx.currentArea)) {
+        const Territory& t = state.territory(ctx.currentArea);
+        if (t.owner == ctx.playerFamily && t.castleLevel >= Donjon) {
+            values.push_back(0);
+            items.emplace_back("Castle Guard");
+        }
+    }
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (n != army && state.army(ctx.playerFamily, n).location == ctx.currentArea) {
+            values.push_back(n);
+            items.push_back("Army #" + numText(n));
+        }
+    }
+    if (values.empty()) {
+        prompts.show(PromptIcon::Error, "No Friend Army or Castle to combine to");
+        return false;
+    }
+    const int chosen = std::clamp(prompts.select("Selected Friend Army:", items), 1,
+                                  static_cast<int>(values.size()));
+    store(*a, Combine, values[chosen - 1]);
+    return true;
+}
+
+CastleCost castleBuildCost(int castleLevel) {
+    switch (castleLevel) {
+        case NoCastle:
+            return {3000, 0, 0};
+        case Donjon:
+            return {500, 200, 200};
+        case Defenced:
+            return {1000, 300, 300};
+        default:
+            return {};
+    }
+}
+
+bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
+    Army* a = orderedArmy(state, ctx, army);
+    if (a == nullptr) {
+        return false;
+    }
+    bool allowed = false;
+    if (isLandArea(ctx.currentArea)) {
+        const Territory& t = state.territory(ctx.currentArea);
+        const CastleCost cost = castleBuildCost(t.castleLevel);
+        allowed = t.owner == ctx.playerFamily && t.castleLevel >= NoCastle &&
+                  t.castleLevel < DoubleDefenced && a->soldiers >= 150 && t.castleDamage == 0 &&
+                  a->gold >= cost.gold && t.castleGoods[Iron] >= cost.iron &&
+                  t.castleGoods[Wood] >= cost.wood;
+    }
+    if (!allowed) {
+        prompts.show(PromptIcon::Information, kBuildCastleRules);
+        return false;
+    }
+    store(*a, BuildCastle, 0);
+    return true;
+}
+
+bool orderBuildShip(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
+    Army* a = orderedArmy(state, ctx, army);
+    if (a == nullptr) {
+        return false;
+    }
+    std::vector<int> zones;
+    std::vector<std::string> items;
+    if (isLandArea(ctx.currentArea)) {
+        for (int area : world().neighbours(ctx.currentArea)) {
+            if (isSeaArea(area)) {
+                zones.push_back(seaZoneOfArea(area));
+                items.push_back("Sea Zone #" + numText(seaZoneOfArea(area)));
+            }
+        }
+    }
+    if (a->soldiers < 100 || a->gold < 500 || zones.empty()) {
+        prompts.show(PromptIcon::Information, kBuildShipRules);
+        return false;
+    }
+    const int chosen =
+        std::clamp(prompts.select("Select Sea Zone", items), 1, static_cast<int>(zones.size()));
+    store(*a, BuildShip, zones[chosen - 1]);
+    return true;
+}
+
+MapOrderResult orderByMapClick(GameState& state, const OrderContext& ctx, MapShow show,
+                               UnitRef unit, int area, OrderPrompts& prompts) {
+    if (ctx.viewingOldTurn || unit.family != ctx.playerFamily || !validUnit(unit) || area < 1 ||
+        area > kAreaCount) {
+        return MapOrderResult::NoOrder;
+    }
+    if (show != MapShow::Armies && show != MapShow::Spies && show != MapShow::Ships) {
+        return MapOrderResult::NoOrder;
+    }
+    if (unitArea(state, show, unit) == 0) {
+        return MapOrderResult::NoOrder;
+    }
+    const int here = ctx.currentArea;
+    bool allowed = area == here;
+    if (!allowed) {
+        if (show == MapShow::Ships) {
+            const auto zones = world().seaNeighbours(seaZoneOfArea(here));
+            allowed = isSeaArea(area) && isSeaArea(here) &&
+                      std::find(zones.begin(), zones.end(), seaZoneOfArea(area)) != zones.end();
+        } else {
+            allowed = contains(landNeighbours(here), area) &&
+                      (show == MapShow::Armies || isLandArea(area));
+        }
+    }
+    if (!allowed) {
+        prompts.beep();
+        return MapOrderResult::NotAllowed;
+    }
+    switch (show) {
+        case MapShow::Armies: {
+            Army& a = state.army(unit.family, unit.number);
+            // Staying needs no ship, so an army at sea is not asked to
+            // choose one first.
+            if (area == here) {
+                store(a, StayStill, 0);
+                return MapOrderResult::Stored;
+            }
+            if (isLandArea(area)) {
+                store(a, MoveToTerritory, area);
+                return MapOrderResult::Stored;
+            }
+            return boardShip(state, ctx, unit.number, area, prompts);
+        }
+        case MapShow::Spies:
+            state.spy(unit.family, unit.number).destination = static_cast<uint8_t>(area);
+            return MapOrderResult::Stored;
+        case MapShow::Ships: {
+            Ship& s = state.ship(unit.family, unit.number);
+            if (area == here) {
+                s.action = ShipStayStill;
+                s.target = 0;
+            } else {
+                s.action = MoveToSeaZone;
+                s.target = static_cast<uint8_t>(seaZoneOfArea(area));
+            }
+            return MapOrderResult::Stored;
+        }
+        default:
+            return MapOrderResult::NoOrder;
+    }
+}
+
+std::vector<int> destinationList(MapShow show, int currentArea) {
+    std::vector<int> list;
+    if (currentArea < 1 || currentArea > kAreaCount) {
+        return list;
+    }
+    if (show == MapShow::Ships) {
+        if (isSeaArea(currentArea)) {
+            for (int zone : world().seaNeighbours(seaZoneOfArea(currentArea))) {
+                list.push_back(areaOfSeaZone(zone));
+            }
+        }
+    } else if (show == MapShow::Armies || show == MapShow::Spies) {
+        list = landNeighbours(currentArea);
+    } else {
+        return list;
+    }
+    list.push_back(currentArea);
+    return list;
+}
+
+int destinationCursor(const GameState& state, MapShow show, UnitRef unit, int currentArea,
+                      const std::vector<int>& list) {
+    if (list.empty()) {
+        return 0;
+    }
+    int wanted = unitDestination(state, show, unit);
+    if (wanted == 0) {
+        wanted = currentArea;
+    }
+    const auto found = std::find(list.begin(), list.end(), wanted);
+    return found != list.end() ? static_cast<int>(found - list.begin())
+                               : static_cast<int>(list.size()) - 1;
+}
+
+int stepDestinationCursor(int cursor, int step, int size) {
+    if (size <= 0) {
+        return 0;
+    }
+    return ((cursor + step) % size + size) % size;
+}
+
+}  // namespace kv
