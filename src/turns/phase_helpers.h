@@ -10,18 +10,16 @@
 #include "gamedata/game_state.h"
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
+#include "turns/events.h"
 
 namespace kv::phase {
 
-inline const std::string kLineBreak = "\r\n";
+inline const std::string kLineBreak = kCrLf;
 
 // An event text: every line, the last included, ends in CR LF.
 class EventText {
   public:
-    explicit EventText(int newTurn) {
-        line("KORVANTH Game - Turn #" + numText(newTurn));
-        line("");
-    }
+    explicit EventText(int newTurn) : text_(eventHeader(newTurn)) {}
     EventText& line(const std::string& text) {
         text_ += text;
         text_ += kLineBreak;
@@ -35,8 +33,8 @@ class EventText {
     }
     // "On Territory #12 : York" and an empty line.
     EventText& territory(int t) {
-        line("On Territory #" + std::to_string(t) + " : " + world().territoryName(t));
-        return line("");
+        text_ += territoryLine(t);
+        return *this;
     }
     const std::string& text() const { return text_; }
 
