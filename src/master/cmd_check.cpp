@@ -46,6 +46,9 @@ int cmdCheck(const Args& args, Streams io) {
         return bad("give exactly one game directory (see --help)");
     }
     const std::filesystem::path dir = p.positional[0];
+    if (TurnSettings probe; !settingsForTurn(dir, 0, p, probe, error)) {
+        return bad(error);  // a bad option is reported before any file is looked at
+    }
     if (std::filesystem::exists(dir / kCommittedFolder)) {
         io.out << "A turn was interrupted after it had been saved: the next run completes it\n"
                   "first, and the closed turns below may then already be used.\n";

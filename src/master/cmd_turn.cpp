@@ -55,6 +55,9 @@ int cmdTurn(const Args& args, Streams io) {
         }
         random = std::make_unique<Random>(static_cast<uint64_t>(seed));
     }
+    if (TurnSettings probe; !settingsForTurn(dir, 0, p, probe, error)) {
+        return bad(error);  // a bad option is reported before any file is looked at
+    }
     if (!std::filesystem::is_directory(dir)) {
         io.err << "korvanth-master turn: " << dir.string() << " is not a directory\n";
         return 1;
