@@ -36,7 +36,15 @@ class ScriptedDialogs : public Dialogs {
     void beep() override { ++beeps; }
     std::optional<QString> inputBox(const QString& prompt, const QString&) override {
         shown.push_back({Kind::Input, prompt});
-        return pop(inputAnswers, std::optional<QString>());
+        const bool cancelled = inputAnswers.empty() || !inputAnswers.front().has_value();
+        const QString text = cancelled ? QString() : *inputAnswers.front();
+        if (!inputAnswers.empty()) {
+            inputAnswers.pop_front();
+        }
+        if (cancelled) {
+            return std::nullopt;
+        }
+        return text;
     }
     std::optional<int> selectFromList(const QString& prompt, const QStringList& items) override {
         shown.push_back({Kind::Select, prompt});

@@ -1,0 +1,72 @@
+#include "ui/common/game_program.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "gamedata/settings_file.h"
+#include "gamedata/world_tables.h"
+#include "ui/player/options_screen.h"
+#include "ui/setup/game_slots_stand_in.h"
+#include "ui/setup/title_screen.h"
+
+namespace kv::ui {
+
+GameProgram::GameProgram(Session& session, Dialogs& dialogs, MusicPlayer& music, SoundPlayer& sound,
+                         HelpService& help, Pictures& pictures)
+    : ctx_{session, dialogs, music, sound, help, navigator_, pictures} {
+    registerScreens();
+}
+
+GameProgram::~GameProgram() {
+    // Screens are children of the frame; the title and Options may have
+    // deleted themselves already, which the guarded pointers know.
+    delete title_.data();
+    delete options_.data();
+    delete gameSlots_.data();
+}
+
+void GameProgram::registerScreens() {
+    navigator_.setOpener(ScreenId::GameSlots, [this] {
+        if (gameSlots_.isNull()) {
+            gameSlots_ = new GameSlotsStandIn(ctx_, &frame_);
+        }
+        gameSlots_->openScreen();
+    });
+    navigator_.setOpener(ScreenId::Options, [this] {
+        if (options_.isNull()) {
+            options_ = new OptionsScreen(ctx_, &frame_);
+        }
+        options_->openScreen();
+    });
+}
+
+void GameProgram::start() {
+    Session& s = ctx_.session;
+    // Without a window manager "maximised" means nothing; fill the desktop.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        frame_.setGeometry(screen->availableGeometry());
+    }
+    frame_.showMaximized();
+    frame_.showBackground();
+    steps_ << "background";
+    // The help window finds its pages itself (helpDirectory()).
+    steps_ << "help";
+    s.saveFiller = 0;
+    steps_ << "saveFiller";
+    s.settings = ReadSettings(s.programDirectory);
+    steps_ << "settings";
+    frame_.converterAction()->setEnabled(navigator_.canOpen(ScreenId::Converter));
+    QObject::connect(frame_.converterAction(), &QAction::triggered, &frame_,
+                     [this] { navigator_.open(ScreenId::Converter); });
+    steps_ << "converter";
+    InitWorldTables();
+    steps_ << "world";
+    s.turnInPlay = 0;
+    steps_ << "turnInPlay";
+    title_ = new TitleScreen(ctx_, &frame_);
+    title_->openScreen();
+    steps_ << "title";
+}
+
+}  // namespace kv::ui

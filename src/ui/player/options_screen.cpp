@@ -1,0 +1,81 @@
+#include "ui/player/options_screen.h"
+
+#include <QCheckBox>
+
+#include "ui/common/app_context.h"
+
+namespace kv::ui {
+
+namespace {
+
+QCheckBox* makeBox(QWidget* parent, const QString& text, uint8_t value, int top) {
+    auto* box = new QCheckBox(text, parent);
+    QFont f = box->font();
+    f.setPointSize(10);
+    f.setBold(true);
+    box->setFont(f);
+    box->setGeometry(40, top, MainScreen::kWidth - 80, 28);
+    box->setChecked(value == 1);
+    return box;
+}
+
+}  // namespace
+
+OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
+    : MainScreen(ctx, "Options", {"Game Slots", "Messages", "Map", "Battle Simulator", "Help"},
+                 "OptionsScreen", parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Settings& s = ctx.session.settings;
+    tooltip_ = makeBox(this, "Show 'Territory Number/Name' Tooltip when Mousepointer on the Map",
+                       s.territoryTooltip, 120);
+    graphics_ = makeBox(this, "Enhanced Graphics (bitmap background for windows and buttons)",
+                        s.enhancedGraphics, 170);
+    music_ = makeBox(this, "Enable MIDI music in all windows", s.musicOn, 220);
+    sound_ = makeBox(this, "Enable WAV sound effects in all windows", s.soundOn, 270);
+
+    connect(tooltip_, &QCheckBox::toggled, this,
+            [this](bool on) { context().session.settings.territoryTooltip = on ? 1 : 0; });
+    connect(graphics_, &QCheckBox::toggled, this,
+            [this](bool on) { context().session.settings.enhancedGraphics = on ? 1 : 0; });
+    // Screens already open keep their look, so the player is told when the
+    // box is let go.
+    connect(graphics_, &QCheckBox::clicked, this,
+            [this] { context().dialogs.message(kEnhancedGraphicsNote); });
+    connect(music_, &QCheckBox::toggled, this, [this](bool on) {
+        context().session.settings.musicOn = on ? 1 : 0;
+        if (!on) {
+            context().music.StopMusic();
+            context().music.CloseMusic();
+        }
+    });
+    connect(sound_, &QCheckBox::toggled, this,
+            [this](bool on) { context().session.settings.soundOn = on ? 1 : 0; });
+    connect(this, &MainScreen::navigationClicked, this, &OptionsScreen::navigate);
+}
+
+void OptionsScreen::showEvent(QShowEvent* event) {
+    const bool inPlay = context().session.turnInPlay == 1;
+    setNavVisible("Messages", inPlay);
+    setNavVisible("Map", inPlay);
+    MainScreen::showEvent(event);
+}
+
+void OptionsScreen::navigate(const QString& text) {
+    Navigator& nav = context().navigator;
+    if (text == "Game Slots") {
+        nav.open(context().session.viewingOldTurn != 0 ? ScreenId::OldTurns : ScreenId::GameSlots);
+    } else if (text == "Messages") {
+        nav.open(ScreenId::Messages);
+    } else if (text == "Map") {
+        nav.open(ScreenId::Map);
+    } else if (text == "Battle Simulator") {
+        nav.open(ScreenId::BattleSimulator);
+    }
+    close();
+}
+
+void OptionsScreen::closeIconClicked() {
+    close();
+}
+
+}  // namespace kv::ui

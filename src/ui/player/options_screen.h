@@ -1,0 +1,35 @@
+#pragma once
+// The four options, set at once by their check boxes.
+#include "ui/common/main_screen.h"
+
+class QCheckBox;
+
+namespace kv::ui {
+
+class OptionsScreen : public MainScreen {
+    Q_OBJECT
+  public:
+    static constexpr const char* kEnhancedGraphicsNote =
+        "Your choice will have full effect on the windows next time you start KORVANTH";
+
+    explicit OptionsScreen(AppContext& ctx, QWidget* parent = nullptr);
+
+    QCheckBox* territoryTooltipBox() const { return tooltip_; }
+    QCheckBox* enhancedGraphicsBox() const { return graphics_; }
+    QCheckBox* musicBox() const { return music_; }
+    QCheckBox* soundBox() const { return sound_; }
+
+  protected:
+    void closeIconClicked() override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void navigate(const QString& text);
+
+    QCheckBox* tooltip_ = nullptr;
+    QCheckBox* graphics_ = nullptr;
+    QCheckBox* music_ = nullptr;
+    QCheckBox* sound_ = nullptr;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,238 @@
+#include "ui/setup/title_screen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <chrono>
+
+#include "ui/common/app_context.h"
+#include "ui/common/media_paths.h"
+#include "ui/common/screen_look.h"
+
+namespace kv::ui {
+
+namespace {
+
+constexpr int kBand = 10;
+
+// Pairs a wait cursor with its restoring, whatever path the code takes.
+class Hourglass {
+  public:
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// Without TITOLO.BMP the title still says what it is, in letters bright
+// enough for the light to catch.
+QImage fallbackPicture() {
+    QImage img(TitleScreen::kWidth, TitleScreen::kHeight, QImage::Format_RGB32);
+    img.fill(ScreenLook::background());
+    QPainter p(&img);
+    QFont f("serif");
+    f.setPixelSize(84);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(ScreenLook::text());
+    p.drawText(TitleScreen::sweepArea(), Qt::AlignCenter, "KORVANTH");
+    return img;
+}
+
+}  // namespace
+
+const std::array<const char*, 2>& TitleScreen::credits() {
+    static const std::array<const char*, 2> lines = {
+        "KORVANTH ver 0.25  -  war and fortune in the Middle Ages",
+        "Rules, pictures and music by the KORVANTH team",
+    };
+    return lines;
+}
+
+const std::array<QRect, 18>& TitleScreen::highlightRects() {
+    // The lettering of the title spans the sweep area: nine columns in two
+    // rows cover it, so every bright stroke of it can catch the light.
+    static const std::array<QRect, 18> rects = [] {
+        std::array<QRect, 18> r;
+        const QRect area = sweepArea();
+        const int rowHeight = area.height() / 2;
+        for (int i = 0; i < 18; ++i) {
+            const int col = i % 9;
+            const int row = i / 9;
+            const int left = area.left() + area.width() * col / 9;
+            const int right = area.left() + area.width() * (col + 1) / 9;
+            r[i] = QRect(left, area.top() + row * rowHeight, right - left, rowHeight);
+        }
+        return r;
+    }();
+    return rects;
+}
+
+QImage TitleScreen::makeHighlighted(const QImage& plain) {
+    QImage out = plain.convertToFormat(QImage::Format_RGB32);
+    for (const QRect& rect : highlightRects()) {
+        const QRect inside = rect.intersected(out.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb px = line[x];
+                if (qRed(px) > 135 && qGreen(px) > 135 && qBlue(px) > 135) {
+                    line[x] = qRgb(255, 255, 255);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+QPolygon TitleScreen::bandAt(Sweep sweep, int step) {
+    const QRect area = sweepArea();
+    const int left = area.left();
+    const int top = area.top();
+    const int right = left + area.width();  // edges, not pixels
+    const int bottom = top + area.height();
+    auto box = [](int x1, int y1, int x2, int y2) {
+        return QPolygon({QPoint(x1, y1), QPoint(x2, y1), QPoint(x2, y2), QPoint(x1, y2)});
+    };
+    const int offset = step * kBand;
+    switch (sweep) {
+        case Sweep::LeftToRight:
+            if (left + offset < right) {
+                return box(left + offset, top, std::min(left + offset + kBand, right), bottom);
+            }
+            break;
+        case Sweep::TopToBottom:
+            if (top + offset < bottom) {
+                return box(left, top + offset, right, std::min(top + offset + kBand, bottom));
+            }
+            break;
+        case Sweep::Diagonal: {
+            // A slanted band entering at the left, its foot a full area
+            // height behind its head.
+            const int head = left + offset;
+            if (head - area.height() < right) {
+                const QPolygon band({QPoint(head, top), QPoint(head + kBand, top),
+                                     QPoint(head + kBand - area.height(), bottom),
+                                     QPoint(head - area.height(), bottom)});
+                return band.intersected(box(left, top, right, bottom));
+            }
+            break;
+        }
+        case Sweep::None:
+            break;
+    }
+    return {};
+}
+
+TitleScreen::TitleScreen(AppContext& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      ctx_(ctx),
+      cosmetic_(
+          static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+    Hourglass wait;
+    setObjectName("TitleScreen");
+    setWindowTitle("KORVANTH");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidth, kHeight);
+    ScreenLook::applyColours(*this);
+    ScreenLook::installHelp(*this, ctx.help, "TitleScreen");
+
+    plain_ = ctx.pictures.image("TITOLO.BMP");
+    if (plain_.isNull()) {
+        plain_ = fallbackPicture();
+    } else if (plain_.size() != QSize(kWidth, kHeight)) {
+        plain_ = plain_.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    plain_ = plain_.convertToFormat(QImage::Format_RGB32);
+
+    creditsLabel_ = new QLabel(this);
+    creditsLabel_->setGeometry(0, 280, kWidth, 24);
+    creditsLabel_->setAlignment(Qt::AlignCenter);
+    creditsLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont f = creditsLabel_->font();
+    f.setBold(true);
+    f.setPointSize(11);
+    creditsLabel_->setFont(f);
+    creditsLabel_->setText(credits()[0]);
+
+    creditsTimer_.setInterval(kCreditsMs);
+    connect(&creditsTimer_, &QTimer::timeout, this, &TitleScreen::creditsTick);
+    lightTimer_.setInterval(kLightMs);
+    connect(&lightTimer_, &QTimer::timeout, this, &TitleScreen::lightTick);
+    music_ =
+        new MusicLoop(ctx.music, ctx.session.settings, mediaFile("TITLE.MID"), kMusicFirstMs, this);
+}
+
+TitleScreen::~TitleScreen() = default;
+
+void TitleScreen::openScreen() {
+    ScreenLook::place(*this);
+    show();
+    raise();
+    activateWindow();
+    creditsTimer_.start();
+    lightTimer_.start();
+    music_->start();
+}
+
+QString TitleScreen::creditsText() const {
+    return creditsLabel_->text();
+}
+
+void TitleScreen::creditsTick() {
+    creditsIndex_ = (creditsIndex_ + 1) % static_cast<int>(credits().size());
+    creditsLabel_->setText(credits()[creditsIndex_]);
+}
+
+void TitleScreen::lightTick() {
+    if (highlighted_.isNull()) {
+        highlighted_ = makeHighlighted(plain_);
+        return;
+    }
+    if (sweep_ == Sweep::None) {
+        sweep_ = static_cast<Sweep>(std::uniform_int_distribution<int>(0, 2)(cosmetic_));
+        sweepStep_ = 0;
+    } else {
+        ++sweepStep_;
+    }
+    if (bandAt(sweep_, sweepStep_).isEmpty()) {
+        sweep_ = Sweep::None;
+    }
+    update(sweepArea().adjusted(-kBand, -kBand, kBand, kBand));
+}
+
+void TitleScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, plain_);
+    if (sweep_ != Sweep::None && !highlighted_.isNull()) {
+        const QPolygon band = bandAt(sweep_, sweepStep_);
+        QPainterPath clip;
+        clip.addPolygon(band);
+        p.setClipPath(clip);
+        p.drawImage(0, 0, highlighted_);
+    }
+}
+
+void TitleScreen::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        leave();
+    }
+}
+
+void TitleScreen::leave() {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    Hourglass wait;
+    creditsTimer_.stop();
+    lightTimer_.stop();
+    music_->stopAndClose();
+    ctx_.navigator.open(ScreenId::GameSlots);
+    close();
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,155 @@
+// The common look: placement, maximising on a narrow display, the skin only
+// with Enhanced Graphics, the navigation links and F1.
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/common/main_screen.h"
+#include "ui/common/recording_services.h"
+#include "ui/common/screen_look.h"
+
+using namespace kv::ui;
+
+class ScreenLookTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void maximisesOnlyWithinSevenPixels() {
+        struct Case {
+            int screen, window;
+            bool maximised;
+        };
+        const Case cases[] = {{640, 634, true}, {640, 640, true},  {640, 633, false},
+                              {640, 646, true}, {800, 634, false}, {1280, 640, false},
+                              {634, 640, true}, {633, 640, false}};
+        for (const Case& c : cases) {
+            QCOMPARE(ScreenLook::shouldMaximise(c.screen, c.window), c.maximised);
+        }
+    }
+
+    void narrowDisplayMaximisesMainScreenWithoutDrag() {
+        test::Rig rig;
+        MainScreen screen(rig.ctx, "Options", {"Game Slots", "Help"}, "OptionsScreen");
+        screen.placeOn(QRect(0, 0, 640, 480));
+        QVERIFY(screen.isMaximisedLook());
+        QCOMPARE(screen.geometry(), QRect(0, 0, 640, 480));
+        QVERIFY(!screen.title()->dragEnabled());
+        QVERIFY(screen.title()->toolTip().isEmpty());
+        QVERIFY(screen.closeIcon()->isHidden());
+
+        // Dragging the title does nothing then.
+        screen.show();
+        QTest::mousePress(screen.title(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(screen.title(), QPoint(60, 40));
+        QCOMPARE(screen.pos(), QPoint(0, 0));
+    }
+
+    void wideDisplayCentresWithDragTip() {
+        test::Rig rig;
+        MainScreen screen(rig.ctx, "Options", {"Help"}, "OptionsScreen");
+        screen.placeOn(QRect(0, 0, 1280, 1024));
+        QVERIFY(!screen.isMaximisedLook());
+        QCOMPARE(screen.size(), QSize(634, 474));
+        QCOMPARE(screen.pos(), QPoint((1280 - 634) / 2, (1024 - 474) / 2));
+        QCOMPARE(screen.title()->toolTip(), QString("Click and Drag here to move this window"));
+        QVERIFY(!screen.closeIcon()->isHidden());
+
+        screen.show();
+        const QPoint before = screen.pos();
+        QTest::mousePress(screen.title(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(screen.title(), QPoint(25, 15));
+        QTest::mouseRelease(screen.title(), Qt::LeftButton, {}, QPoint(25, 15));
+        QCOMPARE(screen.pos(), before + QPoint(20, 10));
+    }
+
+    void skinBitmapsLoadOnlyWithEnhancedGraphics() {
+        QTemporaryDir media;
+        QImage face(40, 20, QImage::Format_RGB32);
+        face.fill(Qt::darkYellow);
+        for (const char* name :
+             {"SFONDO.BMP", "SFONDO2.BMP", "BOTTONE1.BMP", "BOTTONE2.BMP", "BOTTONE3.BMP"}) {
+            QVERIFY(face.save(media.filePath(name), "BMP"));
+        }
+        {
+            test::Rig rig(media.path());
+            rig.session.settings.enhancedGraphics = 0;
+            MainScreen screen(rig.ctx, "Options", {"Help"}, "OptionsScreen");
+            QVERIFY(rig.pictures.requested().isEmpty());
+            QCOMPARE(screen.palette().color(QPalette::Window), ScreenLook::background());
+        }
+        {
+            test::Rig rig(media.path());
+            rig.session.settings.enhancedGraphics = 1;
+            MainScreen screen(rig.ctx, "Options", {"Help"}, "OptionsScreen");
+            QCOMPARE(rig.pictures.requested(),
+                     QStringList({"SFONDO.BMP", "BOTTONE1.BMP", "BOTTONE2.BMP", "BOTTONE3.BMP"}));
+            QVERIFY(!screen.palette().brush(QPalette::Window).texture().isNull());
+            QVERIFY(screen.styleSheet().contains("BOTTONE2.BMP"));
+        }
+        {
+            // Windows wider than the design take the wide background.
+            test::Rig rig(media.path());
+            rig.session.settings.enhancedGraphics = 1;
+            QWidget wide;
+            wide.resize(800, 600);
+            ScreenLook::applySkin(wide, rig.session.settings, rig.pictures);
+            QCOMPARE(rig.pictures.requested().first(), QString("SFONDO2.BMP"));
+        }
+    }
+
+    void missingSkinFallsBackToPlainColours() {
+        QTemporaryDir empty;
+        test::Rig rig(empty.path());
+        rig.session.settings.enhancedGraphics = 1;
+        MainScreen screen(rig.ctx, "Options", {"Help"}, "OptionsScreen");
+        QCOMPARE(screen.palette().color(QPalette::Window), ScreenLook::background());
+        QVERIFY(!screen.styleSheet().contains("BOTTONE"));
+    }
+
+    void navigationLinksAlignRightWithTheirColours() {
+        test::Rig rig;
+        MainScreen screen(rig.ctx, "Game Slots", {"Messages", "Map", "Options", "Help"},
+                          "GameSlotsScreen");
+        const auto& labels = screen.navLabels().labels();
+        QCOMPARE(labels.back()->geometry().right() + 1, MainScreen::kWidth - 13);
+        for (size_t i = 0; i + 1 < labels.size(); ++i) {
+            QCOMPARE(labels[i + 1]->x() - (labels[i]->geometry().right() + 1), 27);
+        }
+        // Hiding a link closes the gap.
+        screen.setNavVisible("Map", false);
+        QCOMPARE(
+            screen.navLabel("Options")->x() - (screen.navLabel("Messages")->geometry().right() + 1),
+            27);
+
+        NavLabel* options = screen.navLabel("Options");
+        auto colour = [](NavLabel* l) { return l->palette().color(QPalette::WindowText); };
+        QCOMPARE(colour(options), ScreenLook::navNormal());
+        QTest::mousePress(options, Qt::LeftButton);
+        QCOMPARE(colour(options), ScreenLook::navPressed());
+        QSignalSpy clicked(&screen, &MainScreen::navigationClicked);
+        QTest::mouseRelease(options, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toString(), QString("Options"));
+        QCOMPARE(colour(options), ScreenLook::navHover());
+        // Moving over the background resets every link.
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, 300), QPointF(300, 300), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&screen, &move);
+        QCOMPARE(colour(options), ScreenLook::navNormal());
+    }
+
+    void f1AndHelpOpenTheScreensPage() {
+        test::Rig rig;
+        MainScreen screen(rig.ctx, "Options", {"Game Slots", "Help"}, "OptionsScreen");
+        auto* button = new QPushButton("Help", &screen);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_F1);
+        QCOMPARE(rig.help.topics, QStringList({"OptionsScreen"}));
+        QSignalSpy clicked(&screen, &MainScreen::navigationClicked);
+        QTest::mouseClick(screen.navLabel("Help"), Qt::LeftButton);
+        QCOMPARE(rig.help.topics, QStringList({"OptionsScreen", "OptionsScreen"}));
+        QCOMPARE(clicked.count(), 0);
+    }
+};
+
+QTEST_MAIN(ScreenLookTest)
+#include "screen_look_test.moc"
