@@ -9,6 +9,6 @@ cmake --build build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running the headless game-master demo instead."
   demo_dir="$(mktemp -d)"
-  exec ./build/korvanth-master demo "$demo_dir"
+  exec ./build/korvanth-master demo "$demo_dir" --gold 10000
 fi
 exec ./build/korvanth "$@"

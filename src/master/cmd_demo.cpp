@@ -15,11 +15,13 @@ namespace kv::master {
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: korvanth-master demo DIR [--turns N] [--seed N] [--force]\n"
+    "Usage: korvanth-master demo DIR [--turns N] [--gold N] [--seed N] [--force]\n"
     "Creates a new game of the eight families in DIR, all played by the computer,\n"
     "and makes N turns (default 20), printing each turn's score table. Every file\n"
     "written is read back and checked.\n"
     "  --turns   number of turns, 1..10000 (default 20)\n"
+    "  --gold    starting gold of every castle, 0..10000 (default 1000); a richer\n"
+    "            start raises walls and armies sooner\n"
     "  --seed    fixed seed for the random draws (default: the clock)\n"
     "  --force   replace a game that already is in DIR\n"
     "Exit status: 0 all turns were made and every file is valid, 1 otherwise,\n"
@@ -46,7 +48,7 @@ int cmdDemo(const Args& args, Streams io) {
         io.err << "korvanth-master demo: " << why << "\n";
         return 2;
     };
-    if (!parseArgs(args, {"--turns", "--seed"}, {"--help", "--force"}, p, error)) {
+    if (!parseArgs(args, {"--turns", "--gold", "--seed"}, {"--help", "--force"}, p, error)) {
         return bad(error);
     }
     if (p.has("--help")) {
@@ -60,6 +62,11 @@ int cmdDemo(const Args& args, Streams io) {
     long long turns = 20;
     if (auto v = p.value("--turns"); v && !parseNumber(*v, 1, 10000, turns)) {
         return bad("--turns wants a number 1..10000");
+    }
+    long long gold = kDefaultStartingGold;
+    if (auto v = p.value("--gold");
+        v && !parseNumber(*v, kMinStartingGold, kMaxStartingGold, gold)) {
+        return bad("--gold wants a number 0..10000");
     }
     std::unique_ptr<Random> random = std::make_unique<Random>();
     if (auto v = p.value("--seed")) {
@@ -81,8 +88,8 @@ int cmdDemo(const Args& args, Streams io) {
     FamilySet all{};
     all.fill(true);
     distributeDefault(state, all);
-    if (!buildNewGame(state, kDefaultStartingGold, kDefaultStartingPopulation, clock.now(), *random,
-                      &error)) {
+    if (!buildNewGame(state, static_cast<int>(gold), kDefaultStartingPopulation, clock.now(),
+                      *random, &error)) {
         io.err << "korvanth-master demo: " << error << "\n";
         return 1;
     }
