@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/media_paths.h"
+#include "ui/common/screen_look.h"
 
 namespace kv::ui {
 
@@ -52,6 +53,9 @@ QString HelpViewer::pageFor(const QString& topic) const {
 
 void HelpViewer::showTopic(const QString& topic) {
     browser_->setSource(QUrl::fromLocalFile(pageFor(topic)));
+    if (!isVisible()) {
+        ScreenLook::place(*this);
+    }
     show();
     raise();
     activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "ui/common/app_context.h"
@@ -23,7 +24,7 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
     big.setPointSize(22);
     big.setBold(true);
     title_->setFont(big);
-    title_->setGeometry(12, 22, 420, 40);
+    title_->setGeometry(12, 32, 420, 40);
 
     nav_ = NavLabels(this, navTexts, kNavTop);
     for (NavLabel* label : nav_.labels()) {
@@ -85,6 +86,15 @@ void MainScreen::setNavVisible(const QString& text, bool visible) {
 
 void MainScreen::closeIconClicked() {
     hide();
+}
+
+// A borderless window needs an edge of its own to stand out from the
+// background behind it.
+void MainScreen::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter p(this);
+    p.setPen(ScreenLook::navNormal());
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void MainScreen::mouseMoveEvent(QMouseEvent* event) {

@@ -18,7 +18,7 @@ class MainScreen : public QWidget {
   public:
     static constexpr int kWidth = 634;
     static constexpr int kHeight = 474;
-    static constexpr int kNavTop = 6;
+    static constexpr int kNavTop = 14;
 
     // `navTexts`: the navigation links in order, "Help" among them when the
     // screen has it (it acts as F1). `helpTopic`: the screen's help page.
@@ -49,6 +49,7 @@ class MainScreen : public QWidget {
     // The close icon hides the window unless a screen says otherwise.
     virtual void closeIconClicked();
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

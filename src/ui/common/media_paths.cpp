@@ -29,7 +29,7 @@ QString mediaFile(const QString& name) {
 
 QString helpDirectory() {
     const QString besideMedia = mediaDirectory() + "/help";
-    if (QFileInfo::exists(besideMedia)) {
+    if (QFileInfo::exists(besideMedia + "/index.html")) {
         return besideMedia;
     }
     return QStringLiteral(KV_SOURCE_DATA_DIR) + "/help";

@@ -31,13 +31,15 @@ class Hourglass {
 // enough for the light to catch.
 QImage fallbackPicture() {
     QImage img(TitleScreen::kWidth, TitleScreen::kHeight, QImage::Format_RGB32);
-    img.fill(ScreenLook::background());
+    img.fill(ScreenLook::background().darker(150));
     QPainter p(&img);
+    p.setPen(QPen(ScreenLook::navNormal(), 4));
+    p.drawRect(img.rect().adjusted(6, 6, -8, -8));
     QFont f("serif");
     f.setPixelSize(84);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(ScreenLook::text());
+    p.setPen(QColor(236, 222, 160));
     p.drawText(TitleScreen::sweepArea(), Qt::AlignCenter, "KORVANTH");
     return img;
 }

@@ -2,9 +2,12 @@
 // with Enhanced Graphics, the navigation links and F1.
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
+#include "ui/common/help_viewer.h"
 #include "ui/common/main_screen.h"
+#include "ui/common/media_paths.h"
 #include "ui/common/recording_services.h"
 #include "ui/common/screen_look.h"
 
@@ -148,6 +151,45 @@ class ScreenLookTest : public QObject {
         QTest::mouseClick(screen.navLabel("Help"), Qt::LeftButton);
         QCOMPARE(rig.help.topics, QStringList({"OptionsScreen", "OptionsScreen"}));
         QCOMPARE(clicked.count(), 0);
+    }
+
+    void everyScreenHasItsHelpPage() {
+        HelpViewer viewer(QStringLiteral(KV_SOURCE_DATA_DIR) + "/help");
+        const QString contents = QStringLiteral(KV_SOURCE_DATA_DIR) + "/help/index.html";
+        QVERIFY(QFile::exists(contents));
+        for (const char* screen : {"TitleScreen",
+                                   "GameSlotsScreen",
+                                   "DirectoryPicker",
+                                   "NewGameScreen",
+                                   "OldTurnsScreen",
+                                   "ConverterScreen",
+                                   "TurnManagerScreen",
+                                   "LogWindow",
+                                   "MessagesScreen",
+                                   "RecipientsScreen",
+                                   "BattlefieldScreen",
+                                   "ShipsBattleScreen",
+                                   "TacticsScreen",
+                                   "ShipTacticsScreen",
+                                   "BattleSimulatorScreen",
+                                   "MapScreen",
+                                   "ArmyScreen",
+                                   "ArmyOrdersScreen",
+                                   "SelectWindow",
+                                   "AdministrationScreen",
+                                   "ShipsScreen",
+                                   "PricesScreen",
+                                   "NotesWindow",
+                                   "OptionsScreen",
+                                   "ProgressWindow"}) {
+            QVERIFY2(viewer.pageFor(screen).endsWith(QString("/%1.html").arg(screen)), screen);
+        }
+        // Unknown or crafted topics fall back to the contents.
+        for (const char* odd : {"NoSuchScreen", "../../etc/passwd", "", "index.html#x"}) {
+            QCOMPARE(viewer.pageFor(odd), contents);
+        }
+        viewer.showTopic("OptionsScreen");
+        QVERIFY(viewer.browser()->toPlainText().contains("Enable MIDI music in all windows"));
     }
 };
 
