@@ -7,7 +7,7 @@
 #include "gamedata/settings_file.h"
 #include "gamedata/world_tables.h"
 #include "ui/player/options_screen.h"
-#include "ui/setup/game_slots_stand_in.h"
+#include "ui/setup/game_slots_screen.h"
 #include "ui/setup/title_screen.h"
 
 namespace kv::ui {
@@ -29,7 +29,7 @@ GameProgram::~GameProgram() {
 void GameProgram::registerScreens() {
     navigator_.setOpener(ScreenId::GameSlots, [this] {
         if (gameSlots_.isNull()) {
-            gameSlots_ = new GameSlotsStandIn(ctx_, &frame_);
+            gameSlots_ = new GameSlotsScreen(ctx_, &frame_);
         }
         gameSlots_->openScreen();
     });

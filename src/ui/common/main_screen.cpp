@@ -24,7 +24,7 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
     big.setPointSize(22);
     big.setBold(true);
     title_->setFont(big);
-    title_->setGeometry(12, 32, 420, 40);
+    title_->setGeometry(12, 28, 420, 38);
 
     nav_ = NavLabels(this, navTexts, kNavTop);
     for (NavLabel* label : nav_.labels()) {

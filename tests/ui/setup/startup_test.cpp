@@ -9,7 +9,7 @@
 #include "gamedata/settings_file.h"
 #include "gamedata/world_tables.h"
 #include "ui/common/game_program.h"
-#include "ui/setup/game_slots_stand_in.h"
+#include "ui/setup/game_slots_screen.h"
 
 using namespace kv::ui;
 
@@ -93,9 +93,9 @@ class StartupTest : public QObject {
         QVERIFY(kv::ReadSettings(p.rig.session.programDirectory) == (kv::Settings{0, 0, 1, 0}));
         QTRY_VERIFY(!p.rig.music.opened.isEmpty());  // music on: the home tune plays
 
-        auto* home = qobject_cast<GameSlotsStandIn*>(p.program->gameSlotsScreen());
+        auto* home = qobject_cast<GameSlotsScreen*>(p.program->gameSlotsScreen());
         QVERIFY(home != nullptr);
-        QTest::mouseClick(home->quitButton(), Qt::LeftButton);
+        QTest::mouseClick(home->button("Quit Korvanth"), Qt::LeftButton);
         QCOMPARE(p.quits, 1);
         QCOMPARE(p.rig.music.MusicMode(), MusicState::NotOpen);
 
