@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/common/recording_services.h"
 #include "gamedata/settings_file.h"
 #include "gamedata/world_tables.h"
 #include "ui/common/game_program.h"
+#include "ui/common/recording_services.h"
 #include "ui/setup/game_slots_screen.h"
 
 using namespace kv::ui;
