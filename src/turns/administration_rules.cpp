@@ -1,0 +1,185 @@
+#include "turns/administration_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "gamedata/world_tables.h"
+
+namespace kv {
+
+namespace {
+
+// Production per unit of base and per good: Iron, Wood, Horses, Food,
+// Textiles (the same B the economy uses).
+constexpr std::array<int, kGoodCount> kProductionFactor = {41, 6, 8, 600, 58};
+
+bool validGood(int good) {
+    return good >= 0 && good < kGoodCount;
+}
+
+long long intPart(double x) {
+    return static_cast<long long>(std::floor(x));
+}
+
+}  // namespace
+
+long long castleMoney(const Territory& t) {
+    return static_cast<long long>(t.castleGold) * 100 + t.castleGoldCents;
+}
+
+void setCastleMoney(Territory& t, long long money) {
+    money = std::clamp<long long>(money, 0, static_cast<long long>(kMaxThreeBytes) * 100 + 99);
+    t.castleGold = static_cast<uint32_t>(money / 100);
+    t.castleGoldCents = static_cast<uint8_t>(money - 100 * (money / 100));
+}
+
+bool hasCastle(const Territory& t) {
+    return t.castleLevel >= Donjon && t.castleLevel <= DoubleDefenced;
+}
+
+RepairCost castleRepairCost(int castleLevel) {
+    switch (castleLevel) {
+        case Donjon:
+            return {3, 1, 1};
+        case Defenced:
+            return {5, 2, 2};
+        case DoubleDefenced:
+            return {10, 3, 3};
+        default:
+            return {};
+    }
+}
+
+bool repairCastle(Territory& t) {
+    if (!hasCastle(t) || t.castleDamage == 0) {
+        return false;
+    }
+    const RepairCost c = castleRepairCost(t.castleLevel);
+    uint16_t& iron = t.castleGoods[Iron];
+    uint16_t& wood = t.castleGoods[Wood];
+    if (t.castleGold < static_cast<uint32_t>(c.gold) || iron < c.iron || wood < c.wood) {
+        return false;
+    }
+    t.castleGold -= static_cast<uint32_t>(c.gold);
+    iron = static_cast<uint16_t>(iron - c.iron);
+    wood = static_cast<uint16_t>(wood - c.wood);
+    --t.castleDamage;
+    return true;
+}
+
+int buyGoods(Territory& t, int good, int quantity) {
+    if (!validGood(good) || quantity <= 0) {
+        return 0;
+    }
+    uint16_t& castle = t.castleGoods[good];
+    uint16_t& market = t.territoryGoods[good];
+    const long long price = t.prices[good];
+    long long money = castleMoney(t);
+    long long q = std::min<long long>(quantity, market);
+    // A stock already above the limit (a damaged file) takes nothing more.
+    q = std::min<long long>(q, kMaxGoodsStock - static_cast<long long>(castle));
+    if (price * q > money) {
+        q = money / price;
+    }
+    if (q <= 0) {
+        return 0;
+    }
+    money -= price * q;
+    castle = static_cast<uint16_t>(castle + q);
+    market = static_cast<uint16_t>(market - q);
+    setCastleMoney(t, money);
+    return static_cast<int>(q);
+}
+
+int sellGoods(Territory& t, int good, int quantity) {
+    if (!validGood(good) || quantity <= 0) {
+        return 0;
+    }
+    uint16_t& castle = t.castleGoods[good];
+    uint16_t& market = t.territoryGoods[good];
+    const long long price = t.prices[good];
+    long long money = castleMoney(t);
+    long long q = std::min<long long>(quantity, castle);
+    q = std::min<long long>(q, kMaxGoodsStock - static_cast<long long>(market));
+    if (price > 0 && price * q + money > kMaxCastleMoney) {
+        // Money already at the limit (16,000,000 gold and some cents) leaves
+        // no room at all: that is a refusal, never a sale of a negative
+        // quantity that would take gold and goods the wrong way.
+        q = (kMaxCastleMoney - money) / price;
+    }
+    if (q <= 0) {
+        return 0;
+    }
+    money += price * q;
+    castle = static_cast<uint16_t>(castle - q);
+    market = static_cast<uint16_t>(market + q);
+    setCastleMoney(t, money);
+    return static_cast<int>(q);
+}
+
+bool buySpies(GameState& state, int family, int territory, int count) {
+    if (!isFamily(family) || !isLandArea(territory) || count <= 0) {
+        return false;
+    }
+    Territory& t = state.territory(territory);
+    const long long cost = static_cast<long long>(kSpyPrice) * count;
+    if (state.spyCount(family) + count > kMaxSpies || t.castleGold < cost) {
+        return false;
+    }
+    t.castleGold -= static_cast<uint32_t>(cost);
+    for (int i = 0; i < count; ++i) {
+        Spy& s = state.spy(family, state.freeSpySlot(family));
+        s.location = static_cast<uint8_t>(territory);
+        s.destination = static_cast<uint8_t>(territory);
+    }
+    return true;
+}
+
+bool spyPurchaseOffered(int spyCount, int count) {
+    return spyCount + count <= kMaxSpies;
+}
+
+void setTaxRate(Territory& t, int rate) {
+    t.taxRate = static_cast<uint8_t>(std::clamp(rate, 0, 100));
+}
+
+long long nextGoldIncome(const Territory& t) {
+    const double rate = static_cast<double>(t.taxRate) / 100.0;
+    const double hundreds = static_cast<double>(t.population) / 100.0;
+    return intPart(rate * hundreds);
+}
+
+Lamp taxApproval(int taxRate) {
+    if (taxRate <= 20) {
+        return Lamp::Green;
+    }
+    return taxRate <= 35 ? Lamp::Yellow : Lamp::Red;
+}
+
+Lamp foodSupply(const Territory& t) {
+    const long long need = t.population / 100;
+    const long long food = t.territoryGoods[Food];
+    if (food >= 2 * need) {
+        return Lamp::Green;
+    }
+    return food >= need ? Lamp::Yellow : Lamp::Red;
+}
+
+long long territoryProduction(const Territory& t, int territory, int good) {
+    if (!validGood(good) || !isLandArea(territory)) {
+        return 0;
+    }
+    const long long base = world().productionBase(good + 1, territory);
+    return base * kProductionFactor[good] * t.production[good] / 100;
+}
+
+UndoSnapshot takeUndoSnapshot(const GameState& state, int playerFamily) {
+    return UndoSnapshot{state, isFamily(playerFamily) ? state.spyCount(playerFamily) : 0};
+}
+
+void restoreUndoSnapshot(GameState& state, const UndoSnapshot& snapshot) {
+    state = snapshot.state;
+}
+
+}  // namespace kv

@@ -1,0 +1,74 @@
+#pragma once
+// Territory Administration: taxes, castle repair, trade between the castle's
+// stores and the territory's market, and spies bought at the castle. Every
+// operation changes the game state at once or refuses and changes nothing;
+// the screen beeps on a refusal. The undo snapshot shared with the Army
+// screen lives here too.
+#include <cstdint>
+
+#include "gamedata/game_state.h"
+
+namespace kv {
+
+// Stocks, castle or market, never grow beyond this by trading.
+constexpr int kMaxGoodsStock = 32000;
+// Castle money in hundredths: 16,000,000 gold.
+constexpr long long kMaxCastleMoney = 1'600'000'000;
+constexpr int kSpyPrice = 25;
+constexpr int kMaxSpies = kUnitsPerFamily;
+
+// The castle's money in hundredths of gold, and back: whole gold and cents.
+long long castleMoney(const Territory& t);
+void setCastleMoney(Territory& t, long long money);
+
+bool hasCastle(const Territory& t);
+
+// What one percent of castle damage costs to repair; all zero for a
+// territory without a castle.
+struct RepairCost {
+    int gold = 0;
+    int iron = 0;
+    int wood = 0;
+};
+RepairCost castleRepairCost(int castleLevel);
+
+// One percent of damage repaired, paid from the castle's gold, Iron and
+// Wood. False when there is no damage, no castle, or not enough to pay.
+bool repairCastle(Territory& t);
+
+// Market to castle (buy) or castle to market (sell) of `quantity` of good
+// k, cut to what the stocks, the money and the 32,000 limit allow. Returns
+// the quantity traded; 0 means refused and nothing changed.
+int buyGoods(Territory& t, int good, int quantity);
+int sellGoods(Territory& t, int good, int quantity);
+
+// `count` spies of `family` recruited at territory `territory`, 25 gold
+// each from its castle; they take the family's lowest free slots and stay
+// there. False (nothing changes) when the family would have more than 30
+// or the castle cannot pay.
+bool buySpies(GameState& state, int family, int territory, int count);
+// Whether "Buy 1" and "Buy 10" are offered with `spyCount` spies.
+bool spyPurchaseOffered(int spyCount, int count);
+
+// The tax as the scroll bar gives it, kept to 0..100.
+void setTaxRate(Territory& t, int rate);
+// What the castle tax of the next turn brings: Int((tax / 100) * (population
+// / 100)) in double precision, exactly as the economy computes it.
+long long nextGoldIncome(const Territory& t);
+
+enum class Lamp { Green = 0, Yellow = 1, Red = 2 };
+// Up to 20 % green, up to 35 % yellow, above that red.
+Lamp taxApproval(int taxRate);
+// The market's Food against the need of a hundredth of the population:
+// twice the need green, the need yellow, less red.
+Lamp foodSupply(const Territory& t);
+
+// What the territory produces of good k in a turn (as shown, not as the
+// economy adds it): Int(productionBase * B * production % / 100).
+long long territoryProduction(const Territory& t, int territory, int good);
+
+// "Undo All" and "Undo Buy/Buffer" put back the whole state as it was.
+UndoSnapshot takeUndoSnapshot(const GameState& state, int playerFamily);
+void restoreUndoSnapshot(GameState& state, const UndoSnapshot& snapshot);
+
+}  // namespace kv

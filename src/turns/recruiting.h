@@ -1,0 +1,126 @@
+#pragma once
+// The Army screen's rules: recruiting with the stocks of an own castle,
+// moving units and gold between armies, the castle garrison and the
+// screen's buffer, and new armies made out of the buffer. Every operation
+// changes the game state at once or refuses and changes nothing.
+#include <array>
+#include <vector>
+
+#include "gamedata/game_state.h"
+#include "gamedata/order_codes.h"
+
+namespace kv {
+
+// The rows of the unit table, in the screen's order.
+enum UnitRow : int {
+    RowSoldiers = 0,
+    RowArchers,
+    RowKnights,
+    RowRams,
+    RowTowers,
+    RowCatapults,
+    RowGold,
+};
+constexpr int kUnitRowCount = 7;
+// Every row but Gold can be recruited.
+constexpr int kRecruitRowCount = 6;
+
+constexpr int kNewArmySoldiers = 40;
+constexpr int kNewArmyKnights = 5;
+
+// What one recruit costs from the castle's gold and stocks.
+struct RecruitCost {
+    int gold = 0;
+    int iron = 0;
+    int wood = 0;
+    int horses = 0;
+    int textiles = 0;
+};
+RecruitCost recruitCost(int row);
+int armyMaximum(int row);
+// Soldiers, Archers and Knights an army keeps when units are taken out.
+int armyMinimumKept(int row);
+// What a castle of this level holds of a row; nothing without a castle.
+long long garrisonMaximum(int castleLevel, int row);
+
+// Where units are taken from or put into: the castle of a territory, or an
+// army of a family.
+struct UnitHolder {
+    int territory = 0;  // the castle's territory
+    UnitRef army{};     // number 0: the castle itself
+
+    bool isCastle() const { return army.number == 0; }
+    static UnitHolder castle(int territory) { return UnitHolder{territory, {}}; }
+    static UnitHolder ofArmy(int family, int number) { return UnitHolder{0, {family, number}}; }
+};
+
+// The holder's count of a row (the castle's gold for the castle's Gold row);
+// 0 for a holder that does not exist.
+long long holderCount(const GameState& state, const UnitHolder& holder, int row);
+
+// The units and gold taken out and not yet put anywhere.
+using UnitBuffer = std::array<long long, kUnitRowCount>;
+bool bufferEmpty(const UnitBuffer& buffer);
+
+// Who works the screen and where: a land territory.
+struct ArmyScreenPlace {
+    int playerFamily = 1;
+    int area = 1;
+};
+
+// The player's units in the place: an own army standing there, or the
+// castle of an own territory.
+bool playerHolds(const GameState& state, const ArmyScreenPlace& place, const UnitHolder& holder);
+
+// Arrow toward the buffer: up to `quantity` of a row out of the holder,
+// keeping an army's minimum. Returns how many moved; 0 is a refusal.
+long long takeIntoBuffer(GameState& state, const ArmyScreenPlace& place, const UnitHolder& holder,
+                         int row, long long quantity, UnitBuffer& buffer);
+// Arrow toward the unit: up to `quantity` of a row from the buffer into the
+// holder, within the army's or the garrison's maximum.
+long long putFromBuffer(GameState& state, const ArmyScreenPlace& place, const UnitHolder& holder,
+                        int row, long long quantity, UnitBuffer& buffer);
+
+// Whether the Buy buttons serve this holder: an own army or the castle, in
+// an own territory with a castle.
+bool recruitingOffered(const GameState& state, const ArmyScreenPlace& place,
+                       const UnitHolder& holder);
+
+struct BuyResult {
+    long long bought = 0;      // 0: refused
+    bool bufferInUse = false;  // refused because the row's buffer holds units
+};
+// Recruits up to `quantity` of a row straight into the holder, paid from the
+// castle of the place, cut to the gold, the stocks and the holder's room.
+BuyResult buyUnits(GameState& state, const ArmyScreenPlace& place, const UnitHolder& holder,
+                   int row, long long quantity, const UnitBuffer& buffer);
+
+enum class CreateArmyResult { Created, TooFewInBuffer, NoFreeSlot, NotAllowed };
+struct CreatedArmy {
+    CreateArmyResult result = CreateArmyResult::NotAllowed;
+    int army = 0;
+};
+// A new army of 40 Soldiers and 5 Knights from the buffer in the place's
+// territory, with the "Linear Front" tactics, standing still.
+CreatedArmy createArmy(GameState& state, const ArmyScreenPlace& place, UnitBuffer& buffer);
+
+// A row of the screen's list: the castle, then every army present.
+struct ArmyListRow {
+    bool castle = false;
+    int family = 0;
+    int number = 0;
+};
+std::vector<ArmyListRow> armyScreenRows(const GameState& state, int playerFamily, int area);
+
+// Spies of every family standing in the territory.
+int spiesPresent(const GameState& state, int area);
+// The castle's stocks and garrison are known in an own territory or where
+// a spy stands.
+bool castleValuesKnown(const GameState& state, int playerFamily, int area);
+// The buffer is offered in an own territory with a castle, or where one of
+// the player's armies stands.
+bool bufferOffered(const GameState& state, int playerFamily, int area);
+// The family's armies anywhere.
+int armyCount(const GameState& state, int family);
+
+}  // namespace kv
