@@ -159,31 +159,27 @@ QImage decorateMap(const QImage& map, const std::array<kv::AreaCorners, kv::kAre
             }
         }
     }
-    // A compass rose in the open Atlantic.
-    for (int y = 640; y >= 420; y -= 10) {
-        bool placed = false;
-        for (int x = 60; x <= 140; x += 10) {
+    // A compass rose in the open Atlantic, clear of every border and centre.
+    bool rosePlaced = false;
+    for (int y = 700; y >= 300 && !rosePlaced; y -= 8) {
+        for (int x = 40; x <= 320 && !rosePlaced; x += 8) {
             bool nearCentre = false;
             for (const kv::AreaCorners& c : corners) {
                 nearCentre = nearCentre ||
-                             std::hypot((c[0].x + c[2].x) / 2 - x, (c[0].y + c[2].y) / 2 - y) < 60;
+                             std::hypot((c[0].x + c[2].x) / 2 - x, (c[0].y + c[2].y) / 2 - y) < 50;
             }
-            if (!nearCentre && clearDisc(img, x, y, 40, isSea)) {
+            if (!nearCentre && clearDisc(img, x, y, 36, isSea)) {
                 QPainter p(&img);
-                compassRose(p, QPointF(x, y), 32);
-                placed = true;
-                break;
+                compassRose(p, QPointF(x, y), 30);
+                rosePlaced = true;
             }
-        }
-        if (placed) {
-            break;
         }
     }
     // The name of the world on the unknown lands of the north-east.
-    for (int y = 10; y <= 60; y += 10) {
+    for (int y = 4; y <= 80; y += 4) {
         bool placed = false;
-        for (int x = 840; x >= 760; x -= 10) {
-            const QRect box(x - 70, y, 140, 34);
+        for (int x = 856; x >= 700; x -= 4) {
+            const QRect box(x - 62, y, 124, 30);
             bool clear = box.right() < img.width();
             for (int yy = box.top() - 3; clear && yy <= box.bottom() + 3; ++yy) {
                 for (int xx = box.left() - 3;
@@ -200,7 +196,7 @@ QImage decorateMap(const QImage& map, const std::array<kv::AreaCorners, kv::kAre
             p.setPen(QPen(QColor(90, 60, 30), 1.5));
             p.drawRoundedRect(box, 6, 6);
             QFont f("URW Bookman");
-            f.setPixelSize(20);
+            f.setPixelSize(18);
             f.setBold(true);
             p.setFont(f);
             p.setPen(QColor(110, 40, 25));

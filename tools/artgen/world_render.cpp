@@ -372,30 +372,31 @@ MapResult buildMap(const MapSources& sources) {
     const std::vector<uint8_t> land = rasterLand(sources, 1);
     const Labels L = partition(land, 1, sources.seeds);
 
-    // Distance of every water pixel from the nearest shore, for the ripples.
-    std::vector<int> shore(static_cast<size_t>(kW) * kH, 1 << 20);
-    std::deque<int> queue;
+    // Distance of every water pixel from the nearest shore (chamfer 3-4, so
+    // that the ripples follow the coast in smooth curves rather than steps).
+    std::vector<int> shore(static_cast<size_t>(kW) * kH);
     for (int i = 0; i < kW * kH; ++i) {
-        if (land[i]) {
-            shore[i] = 0;
-            queue.push_back(i);
+        shore[i] = land[i] ? 0 : 1 << 20;
+    }
+    auto relax = [&](int x, int y, int nx, int ny, int cost) {
+        if (nx >= 0 && ny >= 0 && nx < kW && ny < kH) {
+            shore[y * kW + x] = std::min(shore[y * kW + x], shore[ny * kW + nx] + cost);
+        }
+    };
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            relax(x, y, x - 1, y, 3);
+            relax(x, y, x - 1, y - 1, 4);
+            relax(x, y, x, y - 1, 3);
+            relax(x, y, x + 1, y - 1, 4);
         }
     }
-    while (!queue.empty()) {
-        const int i = queue.front();
-        queue.pop_front();
-        const int x = i % kW;
-        const int y = i / kW;
-        const int nb[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
-        for (auto& q : nb) {
-            if (q[0] < 0 || q[1] < 0 || q[0] >= kW || q[1] >= kH) {
-                continue;
-            }
-            const int j = q[1] * kW + q[0];
-            if (shore[j] > shore[i] + 1) {
-                shore[j] = shore[i] + 1;
-                queue.push_back(j);
-            }
+    for (int y = kH - 1; y >= 0; --y) {
+        for (int x = kW - 1; x >= 0; --x) {
+            relax(x, y, x + 1, y, 3);
+            relax(x, y, x + 1, y + 1, 4);
+            relax(x, y, x, y + 1, 3);
+            relax(x, y, x - 1, y + 1, 4);
         }
     }
 
@@ -436,7 +437,8 @@ MapResult buildMap(const MapSources& sources) {
                     c = palette::kZoneBorder;
                 } else {
                     const int s = shore[y * kW + x];
-                    c = (s == 3 || s == 7) ? palette::kRipple : palette::kSea;
+                    c = (s >= 9 && s < 12) || (s >= 21 && s < 24) ? palette::kRipple
+                                                                  : palette::kSea;
                 }
             }
             row[x] = c;
@@ -477,8 +479,10 @@ MapResult buildMap(const MapSources& sources) {
         for (int y = 0; y < kH; ++y) {
             for (int x = 0; x < kW; ++x) {
                 const int k = comp[y * kW + x];
+                // Larger pieces (an island joined to the coast by a thread of
+                // land) become unknown land rather than a blot of ink.
                 if (k > 0 && biggest[owner[k]] != k) {
-                    img.setPixel(x, y, palette::kBorder);
+                    img.setPixel(x, y, sizes[k] >= 12 ? palette::kUnknown : palette::kBorder);
                 }
             }
         }
