@@ -126,19 +126,27 @@ void spriteFigure(QPainter& p, const QColor& tunic, int kind) {
     p.setPen(QPen(ink, 0.9));
     if (kind == 2) {
         // Horse seen from the side, rider on top.
-        p.setBrush(QColor(120, 80, 45));
-        p.drawEllipse(QRectF(4, 11, 15, 8));
-        p.drawRect(QRectF(17, 8, 3, 6));
-        p.drawEllipse(QRectF(17, 6, 6, 4));
-        for (double x : {6.0, 9.0, 14.0, 17.0}) {
-            p.drawLine(QPointF(x, 18), QPointF(x, 23));
+        const QColor coat(120, 80, 45);
+        p.setBrush(coat);
+        p.drawEllipse(QRectF(3, 11, 15, 7));
+        QPolygonF neck;
+        neck << QPointF(14, 13) << QPointF(18, 5) << QPointF(21, 6) << QPointF(18, 14);
+        p.drawPolygon(neck);
+        p.drawEllipse(QRectF(18, 4, 6, 4));
+        p.setPen(QPen(QColor(60, 36, 18), 1.2));
+        p.drawLine(QPointF(3, 13), QPointF(1, 19));
+        p.drawLine(QPointF(18, 5), QPointF(16, 9));
+        p.setPen(QPen(ink, 1.3));
+        for (double x : {5.0, 8.0, 14.0, 17.0}) {
+            p.drawLine(QPointF(x, 17), QPointF(x, 23));
         }
+        p.setPen(QPen(ink, 0.9));
         p.setBrush(tunic);
-        p.drawRect(QRectF(9, 5, 6, 8));
+        p.drawRect(QRectF(8, 5, 6, 8));
         p.setBrush(steel);
-        p.drawEllipse(QRectF(9.5, 1, 5, 5));
+        p.drawEllipse(QRectF(8.5, 1, 5, 5));
         p.setPen(QPen(QColor(150, 110, 60), 1.4));
-        p.drawLine(QPointF(8, 12), QPointF(24, 3));
+        p.drawLine(QPointF(6, 12), QPointF(24, 2));
         return;
     }
     p.setBrush(tunic);
