@@ -97,6 +97,9 @@ GameSlotsScreen::GameSlotsScreen(AppContext& ctx, QWidget* parent)
     scroll_->setValue(1);
     showTurnLinks();
     turnInfo_->clear();
+    // Only a turn in play can be suspended: anything else would write the
+    // working tables over a family's opened turn.
+    button("Suspend Playing Turn")->setEnabled(ctx_.session.turnInPlay == 1);
 
     music_ = new MusicLoop(ctx_.music, ctx_.session.settings, mediaFile("MAPPA.MID"), 100, this);
     music_->start();
@@ -443,7 +446,6 @@ bool GameSlotsScreen::LoadTurn(TurnMode mode) {
     }
     if (!read.ok) {
         closeProgress();
-        QApplication::restoreOverrideCursor();
         ctx_.dialogs.warning(QString::fromStdString(file.string()) +
                              "\nseems to be Corrupted\n\nGame file Opening Aborted");
         lockForTurn(false);
@@ -474,7 +476,9 @@ void GameSlotsScreen::startTurn(TurnMode mode) {
     }
     setEnabled(false);
     showProgress(100);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool loaded = LoadTurn(mode);
+    QApplication::restoreOverrideCursor();
     closeProgress();
     if (loaded) {
         ctx_.session.turnInPlay = 1;
@@ -490,8 +494,10 @@ void GameSlotsScreen::suspendPlayingTurn() {
     button("Suspend Playing Turn")->setEnabled(false);
     showProgress(100);
     emit turnSuspended();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileResult written = SuspendTurn(s.gameDirectory, s.playerFamily, s.state, s.saveFiller,
                                            s.random, [this] { keepAlive(); });
+    QApplication::restoreOverrideCursor();
     closeProgress();
     if (!written.ok) {
         // The turn stays in play: nothing of the player's work is lost, and
@@ -517,13 +523,15 @@ void GameSlotsScreen::closeAllTurns() {
     }
     showProgress(0);
     s.gameDirectory = slotDirectory();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const CloseReport report =
         CloseAllTurns(s.gameDirectory, s.saveFiller, s.random, [this](int d) {
             ctx_.session.progressValue = 13 * d;
             keepAlive();
         });
+    QApplication::restoreOverrideCursor();
     for (QPushButton* b : buttons_) {
-        b->setEnabled(true);
+        b->setEnabled(b->text() != "Suspend Playing Turn");
     }
     closeProgress();
     for (const CloseReport::Failure& failure : report.failed) {
@@ -553,8 +561,10 @@ void GameSlotsScreen::openTurnManager() {
     setEnabled(false);
     showProgress(0);
     s.gameDirectory = slotDirectory();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileResult read =
         ReadGameFile(gameFile(s.gameDirectory), s.state, &s.saveFiller, [this] { keepAlive(); });
+    QApplication::restoreOverrideCursor();
     s.progressValue = 6;
     closeProgress();
     if (!read.ok) {
