@@ -164,6 +164,12 @@ Corners fitCorners(const std::vector<CornerShape>& shapes, const std::vector<int
             }
         }
     }
+    // The corners are points of the area itself (a figure drawn inside it).
+    auto insideArea = [&](const kv::AreaCorners& c, int area) {
+        return onMap(c) && std::all_of(c.begin(), c.end(), [&](const kv::MapPoint& p) {
+                   return p.x < kW && p.y < kH && ids[static_cast<size_t>(p.y) * kW + p.x] == area;
+               });
+    };
     std::vector<int> gainIndex(kAreas, 4);
     std::vector<int> pullIndex(kAreas, 0);
     std::vector<FastArea> fast(kAreas);
@@ -200,7 +206,7 @@ Corners fitCorners(const std::vector<CornerShape>& shapes, const std::vector<int
                     break;
                 }
                 const kv::AreaCorners trialCorners = cornersFor(shapes[a], kGains[g], kPulls[pl]);
-                if (!onMap(trialCorners) && !(g == 4 && pl == 0)) {
+                if (!insideArea(trialCorners, a + 1) && !(g == 4 && pl == 0)) {
                     continue;
                 }
                 fast[a] = fastOf(trialCorners);
@@ -258,7 +264,7 @@ Corners fitCorners(const std::vector<CornerShape>& shapes, const std::vector<int
             if (pullIndex[a] > 0) {
                 --pullIndex[a];
             } else if (gainIndex[a] + 1 < static_cast<int>(std::size(kGains)) &&
-                       onMap(cornersFor(shapes[a], kGains[gainIndex[a] + 1], 0))) {
+                       insideArea(cornersFor(shapes[a], kGains[gainIndex[a] + 1], 0), a + 1)) {
                 ++gainIndex[a];
             }
         }
