@@ -37,7 +37,14 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
         });
     }
 
-    closeIcon_ = new QLabel(QString::fromUtf8("\u2716"), this);
+    closeIcon_ = new QLabel(this);
+    const QPixmap closePicture = ctx.pictures.pixmap("CLOSE.BMP");
+    if (closePicture.isNull()) {
+        closeIcon_->setText(QString::fromUtf8("\u2716"));
+    } else {
+        closeIcon_->setPixmap(closePicture);
+        closeIcon_->setScaledContents(true);
+    }
     closeIcon_->setAlignment(Qt::AlignCenter);
     closeIcon_->setGeometry(kWidth - 13, 1, 12, 12);
     closeIcon_->setCursor(Qt::PointingHandCursor);

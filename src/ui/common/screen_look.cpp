@@ -10,6 +10,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/pictures.h"
+#include "ui/common/skin_style.h"
 
 namespace kv::ui {
 
@@ -34,12 +35,6 @@ class HelpKeyFilter : public QObject {
     HelpService& help_;
     QString topic_;
 };
-
-QString cssUrl(const QString& path) {
-    QString quoted = path;
-    quoted.replace('\\', "\\\\").replace('"', "\\\"");
-    return "url(\"" + quoted + "\")";
-}
 
 }  // namespace
 
@@ -105,27 +100,22 @@ void ScreenLook::applySkin(QWidget& window, const Settings& settings, Pictures& 
         window.setPalette(pal);
         window.setAutoFillBackground(true);
     }
-    const bool normal = !pictures.pixmap("BOTTONE1.BMP").isNull();
-    const bool pressed = !pictures.pixmap("BOTTONE2.BMP").isNull();
-    const bool disabled = !pictures.pixmap("BOTTONE3.BMP").isNull();
-    if (!normal) {
+    const QPixmap normal = pictures.pixmap("BOTTONE1.BMP");
+    const QPixmap pressed = pictures.pixmap("BOTTONE2.BMP");
+    const QPixmap disabled = pictures.pixmap("BOTTONE3.BMP");
+    if (normal.isNull()) {
         return;  // Plain buttons rather than half a skin.
     }
-    const QString face = cssUrl(pictures.path("BOTTONE1.BMP"));
-    const QString down = cssUrl(pictures.path(pressed ? "BOTTONE2.BMP" : "BOTTONE1.BMP"));
-    const QString grey = cssUrl(pictures.path(disabled ? "BOTTONE3.BMP" : "BOTTONE1.BMP"));
-    const QString dark = QString("rgb(%1, %2, %3)")
-                             .arg(buttonText().red())
-                             .arg(buttonText().green())
-                             .arg(buttonText().blue());
-    window.setStyleSheet(
-        window.styleSheet() +
-        QString("QPushButton { border-image: %1 2 2 2 2 stretch stretch; border-width: 2px; "
-                "color: %4; padding: 2px; }"
-                "QPushButton:pressed { border-image: %2 2 2 2 2 stretch stretch; }"
-                "QPushButton:disabled { border-image: %3 2 2 2 2 stretch stretch; "
-                "color: rgb(110, 100, 70); }")
-            .arg(face, down, grey, dark));
+    // Button faces are drawn by a style rather than a style sheet: a style
+    // sheet would cut the window's colours off from its labels.
+    auto* style = qobject_cast<SkinStyle*>(QApplication::style());
+    if (style == nullptr) {
+        style = new SkinStyle();
+        QApplication::setStyle(style);
+    }
+    style->setFaces(normal, pressed.isNull() ? normal : pressed,
+                    disabled.isNull() ? normal : disabled);
+    window.setProperty(SkinStyle::kSkinnedProperty, true);
 }
 
 void ScreenLook::installHelp(QWidget& window, HelpService& help, const QString& topic) {

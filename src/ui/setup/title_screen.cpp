@@ -55,18 +55,17 @@ const std::array<const char*, 2>& TitleScreen::credits() {
 }
 
 const std::array<QRect, 18>& TitleScreen::highlightRects() {
-    // The lettering of the title spans the sweep area: nine columns in two
-    // rows cover it, so every bright stroke of it can catch the light.
+    // Where TITOLO.BMP has its bright parts: the eight letters of the name,
+    // the two crossed swords beside it and the eight gems on the ribbon.
     static const std::array<QRect, 18> rects = [] {
         std::array<QRect, 18> r;
-        const QRect area = sweepArea();
-        const int rowHeight = area.height() / 2;
-        for (int i = 0; i < 18; ++i) {
-            const int col = i % 9;
-            const int row = i / 9;
-            const int left = area.left() + area.width() * col / 9;
-            const int right = area.left() + area.width() * (col + 1) / 9;
-            r[i] = QRect(left, area.top() + row * rowHeight, right - left, rowHeight);
+        for (int i = 0; i < 8; ++i) {
+            r[i] = QRect(86 + i * 60, 58, 56, 78);
+        }
+        r[8] = QRect(40, 60, 40, 90);
+        r[9] = QRect(560, 60, 40, 90);
+        for (int i = 0; i < 8; ++i) {
+            r[10 + i] = QRect(124 + i * 56, 146, 20, 20);
         }
         return r;
     }();

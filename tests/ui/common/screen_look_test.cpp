@@ -10,6 +10,7 @@
 #include "ui/common/media_paths.h"
 #include "ui/common/recording_services.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/skin_style.h"
 
 using namespace kv::ui;
 
@@ -76,17 +77,22 @@ class ScreenLookTest : public QObject {
             test::Rig rig(media.path());
             rig.session.settings.enhancedGraphics = 0;
             MainScreen screen(rig.ctx, "Options", {"Help"}, "OptionsScreen");
-            QVERIFY(rig.pictures.requested().isEmpty());
+            for (const QString& name : rig.pictures.requested()) {
+                QVERIFY2(!name.startsWith("SFONDO") && !name.startsWith("BOTTONE"),
+                         qPrintable(name));
+            }
             QCOMPARE(screen.palette().color(QPalette::Window), ScreenLook::background());
         }
         {
             test::Rig rig(media.path());
             rig.session.settings.enhancedGraphics = 1;
             MainScreen screen(rig.ctx, "Options", {"Help"}, "OptionsScreen");
-            QCOMPARE(rig.pictures.requested(),
+            const QStringList skin =
+                rig.pictures.requested().filter(QRegularExpression("^(SFONDO|BOTTONE)"));
+            QCOMPARE(skin,
                      QStringList({"SFONDO.BMP", "BOTTONE1.BMP", "BOTTONE2.BMP", "BOTTONE3.BMP"}));
             QVERIFY(!screen.palette().brush(QPalette::Window).texture().isNull());
-            QVERIFY(screen.styleSheet().contains("BOTTONE2.BMP"));
+            QVERIFY(SkinStyle::isSkinned(new QPushButton("Quit", &screen)));
         }
         {
             // Windows wider than the design take the wide background.
@@ -105,7 +111,7 @@ class ScreenLookTest : public QObject {
         rig.session.settings.enhancedGraphics = 1;
         MainScreen screen(rig.ctx, "Options", {"Help"}, "OptionsScreen");
         QCOMPARE(screen.palette().color(QPalette::Window), ScreenLook::background());
-        QVERIFY(!screen.styleSheet().contains("BOTTONE"));
+        QVERIFY(!SkinStyle::isSkinned(new QPushButton("Quit", &screen)));
     }
 
     void navigationLinksAlignRightWithTheirColours() {

@@ -34,7 +34,7 @@ class TitleTest : public QObject {
         for (const Case& c : cases) {
             QCOMPARE(lit.pixel(c.at), c.expected);
         }
-        QCOMPARE(lit.pixel(TitleScreen::sweepArea().center()), qRgb(255, 255, 255));
+        QCOMPARE(lit.pixel(TitleScreen::highlightRects()[17].center()), qRgb(255, 255, 255));
         QCOMPARE(lit.pixel(QPoint(600, 400)), qRgb(136, 136, 136));
         // A picture of another size or a tiny one is no danger.
         QVERIFY(!TitleScreen::makeHighlighted(QImage(3, 3, QImage::Format_RGB32)).isNull());

@@ -1,0 +1,45 @@
+#include "ui/common/skin_style.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+
+namespace kv::ui {
+
+SkinStyle::SkinStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+void SkinStyle::setFaces(const QPixmap& normal, const QPixmap& pressed, const QPixmap& disabled) {
+    normal_ = normal;
+    pressed_ = pressed;
+    disabled_ = disabled;
+}
+
+bool SkinStyle::isSkinned(const QWidget* widget) {
+    return widget != nullptr && widget->window() != nullptr &&
+           widget->window()->property(kSkinnedProperty).toBool();
+}
+
+void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+    if (element == PE_PanelButtonCommand && !normal_.isNull() &&
+        qobject_cast<const QPushButton*>(widget) != nullptr && isSkinned(widget)) {
+        const QPixmap& face = !(option->state & State_Enabled)              ? disabled_
+                              : (option->state & (State_Sunken | State_On)) ? pressed_
+                                                                            : normal_;
+        painter->drawPixmap(option->rect, face);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    if (element == CE_PushButtonBevel && !normal_.isNull() && isSkinned(widget)) {
+        drawPrimitive(PE_PanelButtonCommand, option, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+}  // namespace kv::ui
