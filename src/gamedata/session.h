@@ -35,6 +35,9 @@ struct Session {
     int currentSlot = 0;
     std::array<GameSlot, kSlotCount> slotTable{};
     int viewingOldTurn = 0;
+    // The archived turn shown while viewingOldTurn is 1: it names the notes
+    // file of that turn.
+    int oldTurnNumber = 0;
     Settings settings;
     double mapZoom = 1.0;
     uint8_t saveFiller = 0;

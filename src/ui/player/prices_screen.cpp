@@ -1,0 +1,175 @@
+#include "ui/player/prices_screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/common/screen_look.h"
+
+namespace kv::ui {
+
+namespace {
+
+constexpr int N = PricesScreen::kNoCost;
+const char* const kColumns[] = {"Gold", "Iron", "Wood", "Horses", "Textiles"};
+const QColor kOrange(255, 128, 0);
+const QColor kYellow(255, 255, 0);
+
+QString key(const QString& section, const QString& row, const QString& column) {
+    return section + '|' + row + '|' + column;
+}
+
+}  // namespace
+
+const std::array<PricesScreen::Row, 4> PricesScreen::kMen = {{
+    {"Soldier:", {1, 1, N, N, 1}},
+    {"Archer:", {3, N, N, N, 1}},
+    {"Knight:", {5, 1, N, 1, 1}},
+    {"Spy:", {25, N, N, N, N}},
+}};
+const std::array<PricesScreen::Row, 3> PricesScreen::kWeapons = {{
+    {"Ram:", {1, N, 1, N, N}},
+    {"Tower:", {4, N, 3, N, N}},
+    {"Catapult:", {16, 1, 2, N, N}},
+}};
+const std::array<PricesScreen::Row, 2> PricesScreen::kShips = {{
+    {"Building:", {500, N, N, N, N}},
+    {"1% Repairing:", {5, N, N, N, N}},
+}};
+const std::array<PricesScreen::CastleRow, 3> PricesScreen::kCastles = {{
+    {"Donjon:", {3000, N, N}, {3, 1, 1}},
+    {"Defenced:", {500, 200, 200}, {5, 2, 2}},
+    {"Double Defenced:", {1000, 300, 300}, {10, 3, 3}},
+}};
+
+QString PricesScreen::priceText(int value) {
+    if (value < 0) {
+        return "-";
+    }
+    QString digits = QString::number(value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+        digits.insert(at, '.');
+    }
+    return digits;
+}
+
+PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName("PricesScreen");
+    setWindowTitle("Prices");
+    setFixedSize(kWidth, kHeight);
+    ScreenLook::apply(*this, ctx, "PricesScreen");
+
+    auto* title = new QLabel("Prices", this);
+    QFont big("serif");
+    big.setPointSize(20);
+    big.setBold(true);
+    title->setFont(big);
+    title->setGeometry(20, 8, 300, 38);
+
+    QFont bold = font();
+    bold.setBold(true);
+    auto label = [this](const QString& text, QRect r, Qt::Alignment align = Qt::AlignLeft) {
+        auto* l = new QLabel(text, this);
+        l->setGeometry(r);
+        l->setAlignment(align | Qt::AlignVCenter);
+        return l;
+    };
+    auto heading = [&](const QString& text, QRect r) { label(text, r)->setFont(bold); };
+    auto value = [&](const QString& section, const QString& row, const QString& column, int v,
+                     QRect r) {
+        QLabel* l = label(priceText(v), r, Qt::AlignRight);
+        QPalette pal = l->palette();
+        const bool orange = column == "Iron" || column == "Horses";
+        pal.setColor(QPalette::WindowText, orange ? kOrange : kYellow);
+        l->setPalette(pal);
+        cells_.insert(key(section, row, column), l);
+    };
+    auto columnHeads = [&](int left, int top, int columns, int width) {
+        for (int c = 0; c < columns; ++c) {
+            QLabel* l = label(kColumns[c], {left + width * c, top, width, 18}, Qt::AlignRight);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, c == 1 || c == 3 ? kOrange : kYellow);
+            l->setPalette(pal);
+        }
+    };
+
+    // Men and Weapons, one above the other, on the left.
+    constexpr int kLabelWidth = 110;
+    constexpr int kColumnWidth = 62;
+    auto table = [&](const char* section, const auto& rows, int top) {
+        heading(section, {20, top, 150, 20});
+        columnHeads(20 + kLabelWidth, top, 5, kColumnWidth);
+        int y = top + 22;
+        for (const Row& row : rows) {
+            label(row.label, {30, y, kLabelWidth - 10, 18});
+            for (int c = 0; c < 5; ++c) {
+                value(section, row.label, kColumns[c], row.cells[size_t(c)],
+                      {20 + kLabelWidth + kColumnWidth * c, y, kColumnWidth, 18});
+            }
+            y += 20;
+        }
+    };
+    table("Men", kMen, 56);
+    table("Weapons", kWeapons, 168);
+
+    // Ships on the right.
+    heading("Ships", {480, 56, 140, 20});
+    columnHeads(480 + 50, 56, 1, kColumnWidth);
+    int y = 78;
+    for (const Row& row : kShips) {
+        label(row.label, {480, y, 110, 18});
+        value("Ships", row.label, "Gold", row.cells[0], {480 + 50, y, kColumnWidth, 18});
+        y += 20;
+    }
+
+    // Castles along the bottom: building and repairing side by side.
+    const int castleTop = 268;
+    heading("Castles Building", {20, castleTop, 250, 20});
+    heading("Castles 1% Repairing", {390, castleTop, 230, 20});
+    columnHeads(150, castleTop + 22, 3, 70);
+    columnHeads(390, castleTop + 22, 3, 70);
+    y = castleTop + 44;
+    for (const CastleRow& row : kCastles) {
+        label(row.label, {30, y, 120, 18});
+        for (int c = 0; c < 3; ++c) {
+            value("Castles Building", row.label, kColumns[c], row.building[size_t(c)],
+                  {150 + 70 * c, y, 70, 18});
+            value("Castles 1% Repairing", row.label, kColumns[c], row.repairing[size_t(c)],
+                  {390 + 70 * c, y, 70, 18});
+        }
+        y += 20;
+    }
+
+    int left = 180;
+    for (const char* text : {"Quit", "Help"}) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(left, 420, 120, 30);
+        b->setAutoDefault(false);
+        buttons_.append(b);
+        left += 160;
+    }
+    connect(button("Quit"), &QPushButton::clicked, this, [this] { accept(); });
+    connect(button("Help"), &QPushButton::clicked, this, [this] { ScreenLook::pressF1(*this); });
+}
+
+QLabel* PricesScreen::cell(const QString& section, const QString& row,
+                           const QString& column) const {
+    return cells_.value(key(section, row, column), nullptr);
+}
+
+QPushButton* PricesScreen::button(const QString& text) const {
+    for (QPushButton* b : buttons_) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void openPricesScreen(AppContext& ctx, QWidget* parent) {
+    PricesScreen screen(ctx, parent);
+    ScreenLook::place(screen);
+    screen.exec();
+}
+
+}  // namespace kv::ui
