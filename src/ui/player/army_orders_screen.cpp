@@ -1,0 +1,180 @@
+#include "ui/player/army_orders_screen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+#include "gamedata/order_codes.h"
+#include "ui/common/screen_look.h"
+
+namespace kv::ui {
+
+int DialogPrompts::select(const std::string& prompt, const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& item : items) {
+        list.append(QString::fromStdString(item));
+    }
+    return dialogs_.selectFromList(QString::fromStdString(prompt), list).value_or(1);
+}
+
+void DialogPrompts::show(PromptIcon icon, const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    switch (icon) {
+        case PromptIcon::Error:
+            dialogs_.error(t);
+            break;
+        case PromptIcon::Warning:
+            dialogs_.warning(t);
+            break;
+        case PromptIcon::Information:
+            dialogs_.information(t);
+            break;
+    }
+}
+
+void DialogPrompts::beep() {
+    dialogs_.beep();
+}
+
+namespace {
+
+const char* const kLeftColumn[] = {"Attack Enemy Army", "Attack Enemy Castle", "Pillage Territory",
+                                   "Army's Tactics", "Help"};
+const char* const kRightColumn[] = {"Combine to Friend Army", "Build Ship", "Build/Upgrade Castle",
+                                    "Quit"};
+
+bool pillageRule(GameState& state, const OrderContext& ctx, int army, OrderPrompts&) {
+    return orderPillage(state, ctx, army);
+}
+
+}  // namespace
+
+ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& action,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx_(ctx), army_(army) {
+    setObjectName("ArmyOrdersScreen");
+    setWindowTitle("Army Orders");
+    setFixedSize(kWidth, kHeight);
+    ScreenLook::apply(*this, ctx, "ArmyOrdersScreen");
+
+    auto* title = new QLabel("Army Orders", this);
+    QFont big("serif");
+    big.setPointSize(18);
+    big.setBold(true);
+    title->setFont(big);
+    title->setGeometry(14, 8, 374, 34);
+
+    auto* caption = new QLabel("Action:", this);
+    caption->setGeometry(14, 50, 56, 20);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    action_ = new QLabel(action, this);
+    action_->setGeometry(72, 50, 316, 36);
+    action_->setWordWrap(true);
+    action_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScreenLook::markValueLabel(*action_);
+
+    auto addColumn = [this](const auto& texts, int left) {
+        int top = 94;
+        for (const char* text : texts) {
+            auto* b = new QPushButton(text, this);
+            b->setGeometry(left, top, 176, 30);
+            b->setAutoDefault(false);
+            buttons_.append(b);
+            top += 36;
+        }
+    };
+    addColumn(kLeftColumn, 18);
+    addColumn(kRightColumn, 208);
+
+    connect(button("Attack Enemy Army"), &QPushButton::clicked, this,
+            [this] { run(orderAttackArmy); });
+    connect(button("Attack Enemy Castle"), &QPushButton::clicked, this,
+            [this] { run(orderAttackCastle); });
+    connect(button("Pillage Territory"), &QPushButton::clicked, this, [this] { run(pillageRule); });
+    connect(button("Combine to Friend Army"), &QPushButton::clicked, this,
+            [this] { run(orderCombine); });
+    connect(button("Build Ship"), &QPushButton::clicked, this, [this] { run(orderBuildShip); });
+    connect(button("Build/Upgrade Castle"), &QPushButton::clicked, this,
+            [this] { run(orderBuildCastle); });
+    connect(button("Army's Tactics"), &QPushButton::clicked, this, [this] { armyTactics(); });
+    connect(button("Help"), &QPushButton::clicked, this, [this] { ScreenLook::pressF1(*this); });
+    connect(button("Quit"), &QPushButton::clicked, this, [this] { accept(); });
+
+    if (ctx.session.viewingOldTurn != 0) {
+        for (const char* text : {"Attack Enemy Army", "Attack Enemy Castle", "Pillage Territory",
+                                 "Combine to Friend Army", "Build Ship", "Build/Upgrade Castle"}) {
+            button(text)->setEnabled(false);
+        }
+    }
+}
+
+QPushButton* ArmyOrdersScreen::button(const QString& text) const {
+    for (QPushButton* b : buttons_) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+OrderContext ArmyOrdersScreen::orderContext() const {
+    const Session& s = ctx_.session;
+    return OrderContext{s.playerFamily, s.currentArea, s.viewingOldTurn != 0};
+}
+
+void ArmyOrdersScreen::run(bool (*rule)(GameState&, const OrderContext&, int, OrderPrompts&)) {
+    DialogPrompts prompts(ctx_.dialogs);
+    if (!rule(ctx_.session.state, orderContext(), army_, prompts)) {
+        return;
+    }
+    const QString text = QString::fromStdString(
+        describeArmyOrder(ctx_.session.state, ctx_.session.playerFamily, army_));
+    action_->setText(text);
+    if (orderChanged) {
+        orderChanged(text);
+    }
+}
+
+void ArmyOrdersScreen::armyTactics() {
+    Session& s = ctx_.session;
+    if (!openTactics || !isFamily(s.playerFamily) || army_ < 1 || army_ > kUnitsPerFamily) {
+        return;
+    }
+    const Army& a = s.state.army(s.playerFamily, army_);
+    TacticsRequest request;
+    request.tactics = s.state.tactics(s.playerFamily, army_);
+    request.soldiers = a.soldiers;
+    request.knights = a.knights;
+    request.archers = a.archers;
+    request.readOnly = s.viewingOldTurn != 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    openTactics(this, request);
+    QApplication::restoreOverrideCursor();
+    // An old turn is only looked at.
+    if (s.viewingOldTurn == 0) {
+        s.state.tactics(s.playerFamily, army_) = request.tactics;
+    }
+}
+
+void openArmyOrders(AppContext& ctx, int army, QLabel* callerLabel, QWidget* parent,
+                    const TacticsOpener& tactics, const std::function<void(QDialog&)>& runModal) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ArmyOrdersScreen screen(ctx, army, callerLabel != nullptr ? callerLabel->text() : QString(),
+                            parent);
+    screen.openTactics = tactics;
+    screen.orderChanged = [callerLabel](const QString& text) {
+        if (callerLabel != nullptr) {
+            callerLabel->setText(text);
+        }
+    };
+    ScreenLook::place(screen);
+    QApplication::restoreOverrideCursor();
+    if (runModal) {
+        runModal(screen);
+    } else {
+        screen.exec();
+    }
+}
+
+}  // namespace kv::ui

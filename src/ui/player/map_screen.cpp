@@ -1,0 +1,1125 @@
+#include "ui/player/map_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
+#include <cmath>
+#include <numbers>
+
+#include "gamedata/notes_file.h"
+#include "gamedata/turn_files.h"
+#include "gamedata/world_tables.h"
+#include "ui/common/map_picture.h"
+#include "ui/common/screen_look.h"
+
+namespace kv::ui {
+
+namespace {
+
+const char* const kShowTexts[kMapShowCount] = {"(nothing)", "Armies", "Spies", "Ships",   "Iron",
+                                               "Wood",      "Horses", "Food",  "Textiles"};
+const char* const kUnitCaptions[MapScreen::kUnitRows] = {
+    "Soldiers:", "Archers:", "Knights:", "Rams:", "Towers:", "Catapults:", "Gold:"};
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString classic(long long n) {
+    return qs(numText(n));
+}
+
+QColor familyQColor(int family) {
+    const Rgb c = world().familyColour(family);
+    return {c.r, c.g, c.b};
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect where, bool value = false) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(where);
+    if (value) {
+        ScreenLook::markValueLabel(*label);
+    }
+    return label;
+}
+
+QPixmap legendSymbol(bool own) {
+    QPixmap pix(12, 12);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(255, 255, 0));
+    p.setBrush(QColor(255, 0, 0));
+    if (own) {
+        p.drawEllipse(QRectF(1, 1, 10, 10));
+    } else {
+        const QPointF corners[3] = {{1, 10}, {11, 10}, {6, 1}};
+        p.drawPolygon(corners, 3);
+    }
+    return pix;
+}
+
+}  // namespace
+
+// The square picture area of the map: it shows the last frame drawn and
+// hands clicks and mouse moves to the screen.
+class MapViewport : public QWidget {
+  public:
+    explicit MapViewport(MapScreen* screen) : QWidget(screen), screen_(screen) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setCursor(Qt::CrossCursor);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), ScreenLook::background());
+        p.drawImage(0, 0, screen_->frame_);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            screen_->clickViewport(event->position().toPoint());
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        screen_->updateTooltip(event->position().toPoint());
+    }
+
+  private:
+    MapScreen* screen_;
+};
+
+MapScreen::MapScreen(AppContext& ctx, QWidget* parent)
+    : MainScreen(ctx, "Map", {"Game Slots", "Messages", "Battle Simulator", "Options", "Help"},
+                 "MapScreen", parent) {
+    buildControls();
+    connect(this, &MainScreen::navigationClicked, this, &MapScreen::navigate);
+
+    // The picture is composed once: changes made during the turn do not
+    // recolour it.
+    composed_ = composeMapPicture(context().session.state, PaintMode::Normale);
+    if (composed_.isNull()) {
+        composed_ = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
+        composed_.fill(ScreenLook::background().darker(150));
+    }
+    frame_ = QImage(kViewportSize, kViewportSize, QImage::Format_RGB32);
+    frame_.fill(ScreenLook::background());
+
+    setZoomIndex(2);
+    clickMapPoint(31, 54);
+
+    frameTimer_.setInterval(kFrameIntervalMs);
+    connect(&frameTimer_, &QTimer::timeout, this, &MapScreen::drawMapFrame);
+
+    // The screen sees every key before its controls.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+    drawMapFrame();
+}
+
+MapScreen::~MapScreen() = default;
+
+void MapScreen::buildControls() {
+    viewport_ = new MapViewport(this);
+    viewport_->setGeometry(12, 68, kViewportSize, kViewportSize);
+
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_->setGeometry(12 + kViewportSize + 1, 68, 16, kViewportSize);
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setGeometry(12, 68 + kViewportSize + 1, kViewportSize, 16);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setRange(0, 100);
+        bar->setSingleStep(5);
+        bar->setPageStep(20);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { drawMapFrame(); });
+    }
+
+    auto addButton = [this](const QString& text, QRect where) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(where);
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons_.append(b);
+        return b;
+    };
+    connect(addButton("Zoom In", {12, 396, 74, 24}), &QPushButton::clicked, this,
+            &MapScreen::zoomIn);
+    connect(addButton("Zoom Out", {89, 396, 74, 24}), &QPushButton::clicked, this,
+            &MapScreen::zoomOut);
+    connect(addButton("Keys", {166, 396, 74, 24}), &QPushButton::clicked, this,
+            [this] { context().dialogs.information(keySummary()); });
+    addButton("Search", {243, 396, 74, 24})->setEnabled(false);
+
+    const QString family = qs(world().familyName(context().session.playerFamily));
+    auto* ownSymbol = new QLabel(this);
+    ownSymbol->setPixmap(legendSymbol(true));
+    ownSymbol->setGeometry(14, 430, 12, 12);
+    makeLabel(this, family, {30, 426, 110, 20});
+    auto* enemySymbol = new QLabel(this);
+    enemySymbol->setPixmap(legendSymbol(false));
+    enemySymbol->setGeometry(150, 430, 12, 12);
+    makeLabel(this, "Enemy", {166, 426, 80, 20});
+    movements_ = new QCheckBox(family + " Movements", this);
+    movements_->setGeometry(12, 448, 260, 20);
+    movements_->setChecked(true);
+    movements_->setFocusPolicy(Qt::NoFocus);
+
+    buildAreaPanel();
+
+    makeLabel(this, "Show", {345, 180, 40, 20});
+    showList_ = new QComboBox(this);
+    showList_->setGeometry(386, 178, 130, 22);
+    for (const char* text : kShowTexts) {
+        showList_->addItem(text);
+    }
+    showList_->setCurrentIndex(0);
+    connect(showList_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setShow(static_cast<MapShow>(index)); });
+
+    buildItemList();
+    buildUnitPanel();
+}
+
+void MapScreen::buildAreaPanel() {
+    areaPicture_ = new QLabel(this);
+    areaPicture_->setGeometry(345, 68, 96, 72);
+    areaPicture_->setScaledContents(true);
+    areaPicture_->setFrameShape(QFrame::Box);
+    areaCaption_ = makeLabel(this, "Territory:", {450, 66, 100, 18});
+    areaValue_ = makeLabel(this, QString(), {450, 84, 146, 18}, true);
+    familyCaption_ = makeLabel(this, "Family:", {450, 104, 74, 18});
+    familyValue_ = makeLabel(this, QString(), {526, 104, 70, 18}, true);
+    populationCaption_ = makeLabel(this, "Population:", {450, 122, 74, 18});
+    populationValue_ = makeLabel(this, QString(), {526, 122, 70, 18}, true);
+    shield_ = new QLabel(this);
+    shield_->setGeometry(598, 94, 24, 30);
+    shield_->setScaledContents(true);
+    areaNotes_ = new QLabel(this);
+    areaNotes_->setGeometry(600, 66, 22, 22);
+    areaNotes_->setScaledContents(true);
+    areaNotes_->setCursor(Qt::PointingHandCursor);
+
+    auto addButton = [this](const QString& text, QRect where) {
+        auto* b = new QPushButton(text, this);
+        b->setGeometry(where);
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons_.append(b);
+        return b;
+    };
+    connect(addButton("Administration", {345, 148, 100, 24}), &QPushButton::clicked, this,
+            [this] { runUnitsScreen(openers.administration); });
+    // Never shown together: armies on land, ships at sea.
+    connect(addButton("Manage Armies", {449, 148, 110, 24}), &QPushButton::clicked, this,
+            [this] { runUnitsScreen(openers.armyScreen); });
+    connect(addButton("Manage Ships", {449, 148, 110, 24}), &QPushButton::clicked, this,
+            [this] { runUnitsScreen(openers.shipsScreen); });
+}
+
+void MapScreen::buildItemList() {
+    auto* frame = new QFrame(this);
+    frame->setGeometry(345, 208, 96, 174);
+    frame->setFrameShape(QFrame::Box);
+    for (int s = 0; s < kSlotCount; ++s) {
+        const int top = 210 + s * 17;
+        slots_[s].square = new QLabel(this);
+        slots_[s].square->setGeometry(349, top + 4, 9, 9);
+        slots_[s].text = new QLabel(this);
+        slots_[s].text->setGeometry(362, top, 76, 17);
+        slots_[s].text->setCursor(Qt::PointingHandCursor);
+        slots_[s].square->hide();
+        slots_[s].text->hide();
+    }
+    pageScroll_ = new QScrollBar(Qt::Vertical, this);
+    pageScroll_->setGeometry(443, 208, 16, 174);
+    pageScroll_->setRange(1, kPageCount);
+    pageScroll_->setFocusPolicy(Qt::StrongFocus);
+    connect(pageScroll_, &QScrollBar::valueChanged, this, [this](int value) {
+        page_ = value;
+        refreshItemList();
+        showSelectedItem();
+    });
+}
+
+void MapScreen::buildUnitPanel() {
+    for (int r = 0; r < kUnitRows; ++r) {
+        unitRows_[r].caption = makeLabel(this, kUnitCaptions[r], {466, 0, 74, 17});
+        unitRows_[r].value = makeLabel(this, QString(), {542, 0, 56, 17}, true);
+    }
+    placeUnitRows(208);
+    armyActionCaption_ = makeLabel(this, "Action:", {466, 330, 80, 17});
+    armyAction_ = makeLabel(this, QString(), {466, 347, 156, 34}, true);
+    armyAction_->setWordWrap(true);
+    armyAction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    shipDamageCaption_ = makeLabel(this, "Ship Damage %:", {466, 208, 96, 17});
+    shipDamage_ = makeLabel(this, QString(), {564, 208, 34, 17}, true);
+    shipActionCaption_ = makeLabel(this, "Ship Action:", {466, 225, 96, 17});
+    shipAction_ = makeLabel(this, QString(), {466, 242, 156, 32}, true);
+    shipAction_->setWordWrap(true);
+    shipAction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    passenger_ = makeLabel(this, QString(), {466, 276, 130, 17});
+    unitNotes_ = new QLabel(this);
+    unitNotes_->setGeometry(600, 206, 22, 22);
+    passengerNotes_ = new QLabel(this);
+    passengerNotes_->setGeometry(600, 274, 22, 22);
+    for (QLabel* icon : {unitNotes_, passengerNotes_}) {
+        icon->setScaledContents(true);
+        icon->setCursor(Qt::PointingHandCursor);
+    }
+    auto* give = new QPushButton("Give Orders", this);
+    give->setGeometry(466, 386, 110, 24);
+    give->setFocusPolicy(Qt::NoFocus);
+    buttons_.append(give);
+    connect(give, &QPushButton::clicked, this, &MapScreen::giveOrders);
+    hideUnitPanel();
+}
+
+void MapScreen::placeUnitRows(int top) {
+    for (int r = 0; r < kUnitRows; ++r) {
+        unitRows_[r].caption->move(466, top + r * 17);
+        unitRows_[r].value->move(542, top + r * 17);
+    }
+}
+
+QPushButton* MapScreen::button(const QString& text) const {
+    for (QPushButton* b : buttons_) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* MapScreen::viewport() const {
+    return viewport_;
+}
+
+int MapScreen::currentArea() const {
+    return const_cast<MapScreen*>(this)->context().session.currentArea;
+}
+
+double MapScreen::zoom() const {
+    constexpr double kZooms[] = {double(kMapHeight) / kViewportSize, 1.5, 1.0, 0.5};
+    return kZooms[zoomIndex_];
+}
+
+bool MapScreen::movementsOn() const {
+    return movements_->isChecked();
+}
+
+OrderContext MapScreen::orderContext() const {
+    const Session& s = const_cast<MapScreen*>(this)->context().session;
+    return OrderContext{s.playerFamily, s.currentArea, s.viewingOldTurn != 0};
+}
+
+int MapScreen::areaNotesKey() const {
+    return notesKeyOfArea(currentArea());
+}
+
+// ---- view transform --------------------------------------------------------
+
+int MapScreen::offsetX() const {
+    return static_cast<int>(
+        std::floor(hScroll_->value() * (kMapWidth - zoom() * kViewportSize) / 100.0));
+}
+
+int MapScreen::offsetY() const {
+    return static_cast<int>(
+        std::floor(vScroll_->value() * (kMapHeight - zoom() * kViewportSize) / 100.0));
+}
+
+QPoint MapScreen::viewportToMap(QPoint p) const {
+    const double z = zoom();
+    return {offsetX() + static_cast<int>(std::floor(z * p.x())),
+            offsetY() + static_cast<int>(std::floor(z * p.y()))};
+}
+
+QPointF MapScreen::mapToViewport(double x, double y) const {
+    const double z = zoom();
+    return {std::floor((x - offsetX()) / z), std::floor((y - offsetY()) / z)};
+}
+
+void MapScreen::setZoomIndex(int index) {
+    zoomIndex_ = std::clamp(index, 0, 3);
+    context().session.mapZoom = zoom();
+    button("Zoom In")->setEnabled(zoomIndex_ < 3);
+    button("Zoom Out")->setEnabled(zoomIndex_ > 0);
+}
+
+void MapScreen::zoomIn() {
+    if (zoomIndex_ < 3) {
+        setZoomIndex(zoomIndex_ + 1);
+        drawMapFrame();
+    }
+}
+
+void MapScreen::zoomOut() {
+    if (zoomIndex_ > 0) {
+        setZoomIndex(zoomIndex_ - 1);
+        drawMapFrame();
+    }
+}
+
+// ---- the area panel ----------------------------------------------------------
+
+void MapScreen::showAreaInfo() {
+    Session& s = context().session;
+    const int area = s.currentArea;
+    panelArea_ = area;
+    const bool land = isLandArea(area);
+    QString picture = "MARE.BMP";
+    if (land) {
+        switch (s.state.territory(area).castleLevel) {
+            case Donjon:
+                picture = "MASCHIO.BMP";
+                break;
+            case Defenced:
+                picture = "CASTELA.BMP";
+                break;
+            case DoubleDefenced:
+                picture = "CASTELB.BMP";
+                break;
+            default:
+                picture = "TERRA.BMP";
+                break;
+        }
+    }
+    if (picture != panelPicture_) {
+        areaPicture_->setPixmap(context().pictures.pixmap(picture));
+        panelPicture_ = picture;
+    }
+    familyCaption_->setVisible(land);
+    familyValue_->setVisible(land);
+    populationCaption_->setVisible(land);
+    populationValue_->setVisible(land);
+    if (land) {
+        const Territory& t = s.state.territory(area);
+        areaCaption_->setText("Territory:");
+        areaValue_->setText("#" + QString::number(area) + " : " + qs(world().territoryName(area)));
+        familyValue_->setText(qs(world().familyName(t.owner)));
+        populationValue_->setText(t.population == 0 ? QString("?") : QString::number(t.population));
+        if (isFamily(t.owner)) {
+            if (t.owner != panelOwner_) {
+                shield_->setPixmap(
+                    context().pictures.pixmap("SCUDO" + QString::number(t.owner) + ".BMP"));
+                panelOwner_ = t.owner;
+            }
+            shield_->show();
+        } else {
+            shield_->hide();
+        }
+    } else {
+        areaCaption_->setText("Sea Zone:");
+        areaValue_->setText("#" + QString::number(seaZoneOfArea(area)));
+        shield_->hide();
+    }
+    showNotesIcon(areaNotes_, notesKeyOfArea(area));
+
+    const int player = s.playerFamily;
+    bool castle = false;
+    bool own = false;
+    if (land) {
+        castle = s.state.territory(area).castleLevel != NoCastle;
+        own = s.state.territory(area).owner == player;
+    }
+    button("Administration")->setVisible(land && own && castle);
+    button("Manage Armies")
+        ->setVisible(land && (castle || !armiesPresent(s.state, player, area).empty()));
+    button("Manage Ships")->setVisible(!land && !shipsPresent(s.state, area).empty());
+}
+
+void MapScreen::showNotesIcon(QLabel* icon, int key) {
+    const Session& s = context().session;
+    bool exists = false;
+    if (!s.gameDirectory.empty() && isFamily(s.playerFamily) && isNotesKey(key)) {
+        exists = !ReadNote(notesFile(s.gameDirectory, s.playerFamily), key).empty();
+    }
+    const QPixmap pix = context().pictures.pixmap(exists ? "NOTES1.BMP" : "NOTES0.BMP");
+    if (pix.isNull()) {
+        icon->setText(exists ? "N" : "n");
+    } else {
+        icon->setPixmap(pix);
+    }
+    icon->setProperty("kvNoteExists", exists);
+    icon->show();
+}
+
+// ---- the item list -----------------------------------------------------------
+
+std::vector<UnitRef> MapScreen::listedUnits() const {
+    const Session& s = const_cast<MapScreen*>(this)->context().session;
+    switch (show_) {
+        case MapShow::Armies:
+            return armiesPresent(s.state, s.playerFamily, s.currentArea);
+        case MapShow::Spies:
+            return ownSpiesPresent(s.state, s.playerFamily, s.currentArea);
+        case MapShow::Ships:
+            return shipsPresent(s.state, s.currentArea);
+        default:
+            return {};
+    }
+}
+
+void MapScreen::refreshItemList() {
+    for (int s = 0; s < kSlotCount; ++s) {
+        slotUnits_[s] = UnitRef{};
+        slots_[s].square->hide();
+        slots_[s].text->hide();
+    }
+    selected_ = kNoSlot;
+    destinations_.clear();
+    destinationCursor_ = 0;
+    const std::vector<UnitRef> units = listedUnits();
+    const int n = static_cast<int>(units.size());
+    const int pages = n == 0 ? 1 : 1 + (n - 1) / kSlotCount;
+    if (page_ > pages) {
+        page_ = pages;
+        const QSignalBlocker quiet(pageScroll_);
+        pageScroll_->setValue(page_);
+    }
+    for (int s = 0; s < kSlotCount; ++s) {
+        const int index = (page_ - 1) * kSlotCount + s;
+        if (index >= n) {
+            continue;
+        }
+        const UnitRef u = units[index];
+        slotUnits_[s] = u;
+        QPixmap square(9, 9);
+        square.fill(familyQColor(u.family));
+        slots_[s].square->setPixmap(square);
+        slots_[s].text->setText("#" + classic(u.number));
+        slots_[s].square->show();
+        slots_[s].text->show();
+        paintSlot(s);
+    }
+}
+
+void MapScreen::paintSlot(int slot) {
+    slots_[slot].text->setStyleSheet(slot == selected_
+                                         ? "QLabel { color: black; background: rgb(255, 255, 0); }"
+                                         : "QLabel { color: rgb(255, 255, 0); background: "
+                                           "transparent; }");
+}
+
+void MapScreen::setPage(int page) {
+    page_ = std::clamp(page, 1, kPageCount);
+    {
+        const QSignalBlocker quiet(pageScroll_);
+        pageScroll_->setValue(page_);
+    }
+    refreshItemList();
+}
+
+void MapScreen::selectSlot(int slot) {
+    selected_ = slot;
+    for (int s = 0; s < kSlotCount; ++s) {
+        if (slots_[s].text->isVisibleTo(this)) {
+            paintSlot(s);
+        }
+    }
+    buildDestinations();
+}
+
+void MapScreen::dropSelection() {
+    selected_ = kNoSlot;
+    for (int s = 0; s < kSlotCount; ++s) {
+        paintSlot(s);
+    }
+    destinations_.clear();
+    destinationCursor_ = 0;
+}
+
+void MapScreen::clickSlot(int slot) {
+    if (slot < 0 || slot >= kSlotCount || slotUnits_[slot].family == 0) {
+        return;
+    }
+    if (selected_ == slot) {
+        dropSelection();
+    } else {
+        selectSlot(slot);
+    }
+    showSelectedItem();
+}
+
+void MapScreen::buildDestinations() {
+    destinations_.clear();
+    destinationCursor_ = 0;
+    if (selected_ == kNoSlot) {
+        return;
+    }
+    const Session& s = context().session;
+    destinations_ = destinationList(show_, s.currentArea);
+    destinationCursor_ =
+        destinationCursor(s.state, show_, slotUnits_[selected_], s.currentArea, destinations_);
+}
+
+// ---- the selected unit -------------------------------------------------------
+
+void MapScreen::hideUnitPanel() {
+    for (const UnitRow& row : unitRows_) {
+        row.caption->hide();
+        row.value->hide();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             armyActionCaption_, armyAction_, shipDamageCaption_, shipDamage_, shipActionCaption_,
+             shipAction_, passenger_, unitNotes_, passengerNotes_, button("Give Orders")}) {
+        w->hide();
+    }
+}
+
+void MapScreen::showArmyCounts(const Army& a, bool visible) {
+    const int values[kUnitRows] = {a.soldiers, a.archers,   a.knights, a.rams,
+                                   a.towers,   a.catapults, a.gold};
+    for (int r = 0; r < kUnitRows; ++r) {
+        unitRows_[r].value->setText(QString::number(values[r]));
+        unitRows_[r].caption->setVisible(visible);
+        unitRows_[r].value->setVisible(visible);
+    }
+}
+
+void MapScreen::showSelectedItem() {
+    hideUnitPanel();
+    unitNotesKey_ = 0;
+    passengerNotesKey_ = 0;
+    if (selected_ == kNoSlot || slotUnits_[selected_].family == 0) {
+        return;
+    }
+    const Session& s = context().session;
+    const UnitRef u = slotUnits_[selected_];
+    orderUnit_ = u;
+    const bool own = u.family == s.playerFamily;
+    switch (show_) {
+        case MapShow::Armies: {
+            const Army& a = s.state.army(u.family, u.number);
+            placeUnitRows(208);
+            showArmyCounts(a, true);
+            button("Give Orders")->setVisible(own && isLandArea(a.location));
+            if (own) {
+                armyActionCaption_->show();
+                armyAction_->setText(qs(describeArmyOrder(s.state, u.family, u.number)));
+                armyAction_->show();
+                unitNotesKey_ = notesKeyOfArmy(u.number);
+                showNotesIcon(unitNotes_, unitNotesKey_);
+            }
+            break;
+        }
+        case MapShow::Spies:
+            if (own) {
+                unitNotesKey_ = notesKeyOfSpy(u.number);
+                showNotesIcon(unitNotes_, unitNotesKey_);
+            }
+            break;
+        case MapShow::Ships: {
+            const Ship& ship = s.state.ship(u.family, u.number);
+            shipDamageCaption_->show();
+            shipDamage_->setText(QString::number(ship.damage));
+            shipDamage_->show();
+            if (!own) {
+                break;
+            }
+            shipActionCaption_->show();
+            shipAction_->setText(qs(describeShipOrder(s.state, u.family, u.number)));
+            shipAction_->show();
+            unitNotesKey_ = notesKeyOfShip(u.number);
+            showNotesIcon(unitNotes_, unitNotesKey_);
+            for (int n = 1; n <= kUnitsPerFamily; ++n) {
+                const Army& a = s.state.army(u.family, n);
+                if (a.location == 200 + u.number) {
+                    passenger_->setText("Shipped Army: #" + classic(n));
+                    passenger_->show();
+                    placeUnitRows(296);
+                    showArmyCounts(a, true);
+                    passengerNotesKey_ = notesKeyOfArmy(n);
+                    showNotesIcon(passengerNotes_, passengerNotesKey_);
+                    break;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// ---- mouse, keys and orders --------------------------------------------------
+
+void MapScreen::clickViewport(QPoint viewportPoint) {
+    const QPoint m = viewportToMap(viewportPoint);
+    clickMapPoint(m.x(), m.y());
+}
+
+void MapScreen::clickMapPoint(int x, int y) {
+    const int area = hitTestArea(x, y);
+    if (selected_ != kNoSlot) {
+        applyMapOrder(area);
+        // The arrow keys carry on from the order just given.
+        if (selected_ != kNoSlot) {
+            buildDestinations();
+        }
+    } else {
+        context().session.currentArea = area;
+        if (area != panelArea_) {
+            showAreaInfo();
+            setPage(1);
+        }
+    }
+    showSelectedItem();
+}
+
+void MapScreen::clickAreaCentre(int area) {
+    const MapPoint c = world().areaCentre(area);
+    clickMapPoint(c.x, c.y);
+}
+
+void MapScreen::applyMapOrder(int area) {
+    if (selected_ == kNoSlot) {
+        return;
+    }
+    DialogPrompts prompts(context().dialogs);
+    orderByMapClick(context().session.state, orderContext(), show_, slotUnits_[selected_], area,
+                    prompts);
+}
+
+void MapScreen::cycleDestination(int step) {
+    if (destinations_.empty()) {
+        return;
+    }
+    destinationCursor_ =
+        stepDestinationCursor(destinationCursor_, step, static_cast<int>(destinations_.size()));
+    const MapPoint c = world().areaCentre(destinations_[destinationCursor_]);
+    applyMapOrder(hitTestArea(c.x, c.y));
+}
+
+void MapScreen::setShow(MapShow show) {
+    show_ = show;
+    {
+        const QSignalBlocker quiet(showList_);
+        showList_->setCurrentIndex(static_cast<int>(show));
+    }
+    lastFrameShow_ = show;
+    refreshItemList();
+    showSelectedItem();
+}
+
+bool MapScreen::handleKey(QKeyEvent* e) {
+    const int key = e->key();
+    if (key == Qt::Key_F1) {
+        return false;
+    }
+    const Session& s = context().session;
+    const bool ctrl = (e->modifiers() & Qt::ControlModifier) != 0;
+    bool consumed = true;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        switch (key) {
+            case Qt::Key_N:
+                setShow(MapShow::Nothing);
+                break;
+            case Qt::Key_A:
+                setShow(MapShow::Armies);
+                break;
+            case Qt::Key_P:
+                setShow(MapShow::Spies);
+                break;
+            case Qt::Key_H:
+                setShow(MapShow::Ships);
+                break;
+            case Qt::Key_I:
+                setShow(MapShow::Iron);
+                break;
+            case Qt::Key_W:
+                setShow(MapShow::Wood);
+                break;
+            case Qt::Key_O:
+                setShow(MapShow::Horses);
+                break;
+            case Qt::Key_F:
+                setShow(MapShow::Food);
+                break;
+            case Qt::Key_X:
+                setShow(MapShow::Textiles);
+                break;
+            case Qt::Key_M:
+                movements_->toggle();
+                break;
+            case Qt::Key_T:
+                clickAreaCentre(1);
+                break;
+            case Qt::Key_S:
+                clickAreaCentre(kTerritoryCount + 1);
+                break;
+            default:
+                break;
+        }
+    } else if (ctrl && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        setPage(page_ + (key == Qt::Key_Left ? -1 : 1));
+    } else if (selected_ != kNoSlot) {
+        const bool own = slotUnits_[selected_].family == s.playerFamily;
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const int next = selected_ + (key == Qt::Key_Up ? -1 : 1);
+            if (next < 0 || next >= kSlotCount || slotUnits_[next].family == 0) {
+                context().dialogs.beep();
+            } else {
+                selectSlot(next);
+            }
+        } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && own) {
+            cycleDestination(key == Qt::Key_Left ? -1 : 1);
+        } else if (key == Qt::Key_Escape) {
+            dropSelection();
+        }
+        // While a unit is selected every key but F1 belongs to the map.
+    } else if (key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Down ||
+               key == Qt::Key_Right) {
+        const int area = s.currentArea;
+        const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+        const int first = isLandArea(area) ? 1 : kTerritoryCount + 1;
+        const int last = isLandArea(area) ? kTerritoryCount : kAreaCount;
+        const int next = area + (back ? -1 : 1);
+        if (next >= first && next <= last) {
+            clickAreaCentre(next);
+        }
+    } else if (key == Qt::Key_Escape) {
+        if (slotUnits_[0].family != 0) {
+            selectSlot(0);
+        }
+    } else {
+        consumed = false;
+    }
+    if (consumed) {
+        showSelectedItem();
+    }
+    return consumed;
+}
+
+bool MapScreen::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (handleKey(static_cast<QKeyEvent*>(event))) {
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                for (int s = 0; s < kSlotCount; ++s) {
+                    if (watched == slots_[s].text) {
+                        clickSlot(s);
+                        return true;
+                    }
+                }
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                if (watched == areaNotes_) {
+                    openNotes(areaNotes_, areaNotesKey());
+                    return true;
+                }
+                if (watched == unitNotes_) {
+                    openNotes(unitNotes_, unitNotesKey_);
+                    return true;
+                }
+                if (watched == passengerNotes_) {
+                    openNotes(passengerNotes_, passengerNotesKey_);
+                    return true;
+                }
+            }
+            break;
+        case QEvent::FocusIn:
+            if (watched == pageScroll_ && selected_ != kNoSlot) {
+                dropSelection();
+                showSelectedItem();
+            }
+            break;
+        default:
+            break;
+    }
+    return MainScreen::eventFilter(watched, event);
+}
+
+void MapScreen::updateTooltip(QPoint viewportPoint) {
+    QString text;
+    if (context().session.settings.territoryTooltip == 1) {
+        const QPoint m = viewportToMap(viewportPoint);
+        text = areaTooltip(hitTestArea(m.x(), m.y()));
+    }
+    viewport_->setToolTip(text);
+}
+
+QString MapScreen::areaTooltip(int area) {
+    if (isLandArea(area)) {
+        return " #" + classic(area) + " : " + qs(world().territoryName(area)) + " ";
+    }
+    return " Sea Zone #" + classic(seaZoneOfArea(area)) + " ";
+}
+
+QString MapScreen::keySummary() {
+    const QStringList lines = {
+        "Use the Map window to move among Territories and",
+        "Sea Zones and to move your Units among Territories",
+        "",
+        "You can use the mouse to select and deselect",
+        "items or you can use these Keys:",
+        "",
+        "T: select Territories",
+        "S: select Sea Zones",
+        "Cursor Keys: move among Territories and Sea Zones",
+        "",
+        "ESC: select/deselect Units, then use:",
+        "          Cursor 'Up' & 'Down' to scroll among Units",
+        "          Cursor 'Left' & 'Right' to move your Units",
+        "",
+        "CTRL + Cursor 'Left' & 'Right' to scroll among all Units",
+        "",
+        "A: show Armies",
+        "P: show Spies",
+        "H: show Ships",
+        "I: show Iron",
+        "W: show Wood",
+        "O: show Horses",
+        "F: show Food",
+        "X: show Textiles",
+        "N: show nothing",
+        "",
+        "M: show/hide Movements",
+        "",
+        "",
+        "Use 'F1' key to recall the on line Help",
+    };
+    return lines.join("\r\n") + "\r\n";
+}
+
+// ---- other screens -----------------------------------------------------------
+
+void MapScreen::navigate(const QString& link) {
+    Navigator& nav = context().navigator;
+    if (link == "Game Slots") {
+        nav.open(context().session.viewingOldTurn != 0 ? ScreenId::OldTurns : ScreenId::GameSlots);
+    } else if (link == "Messages") {
+        nav.open(ScreenId::Messages);
+    } else if (link == "Battle Simulator") {
+        nav.open(ScreenId::BattleSimulator);
+    } else if (link == "Options") {
+        nav.open(ScreenId::Options);
+    }
+}
+
+void MapScreen::giveOrders() {
+    const Session& s = context().session;
+    if (selected_ == kNoSlot || show_ != MapShow::Armies || orderUnit_.family != s.playerFamily) {
+        return;
+    }
+    openArmyOrders(context(), orderUnit_.number, armyAction_, this, openers.armyTactics, runModal);
+    frame_.fill(ScreenLook::background());
+    viewport_->update();
+    showSelectedItem();
+}
+
+void MapScreen::runUnitsScreen(const std::function<void(QWidget*)>& opener) {
+    if (opener) {
+        opener(this);
+    }
+    afterUnitsScreen();
+}
+
+void MapScreen::afterUnitsScreen() {
+    showAreaInfo();
+    setPage(kPageCount);
+    setPage(1);
+    showSelectedItem();
+}
+
+void MapScreen::openNotes(QLabel* icon, int key) {
+    if (!isNotesKey(key)) {
+        return;
+    }
+    if (openers.notes) {
+        openers.notes(this, key);
+    }
+    showNotesIcon(icon, key);
+}
+
+void MapScreen::showEvent(QShowEvent* event) {
+    MainScreen::showEvent(event);
+    frameTimer_.start();
+}
+
+void MapScreen::hideEvent(QHideEvent* event) {
+    frameTimer_.stop();
+    MainScreen::hideEvent(event);
+}
+
+// ---- drawing -----------------------------------------------------------------
+
+void MapScreen::collectMarks(std::vector<AreaMarks>& marks, std::vector<Movement>& moves) const {
+    if (show_ != MapShow::Armies && show_ != MapShow::Spies && show_ != MapShow::Ships) {
+        return;
+    }
+    const Session& s = const_cast<MapScreen*>(this)->context().session;
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        for (int n = 1; n <= kUnitsPerFamily; ++n) {
+            const UnitRef u{f, n};
+            const int area = unitArea(s.state, show_, u);
+            if (area == 0) {
+                continue;
+            }
+            if (f == s.playerFamily) {
+                marks[area].own = true;
+                const int to = unitDestination(s.state, show_, u);
+                if (to != area && to != 0) {
+                    moves.push_back({area, to});
+                }
+            } else {
+                marks[area].enemy = true;
+            }
+        }
+    }
+}
+
+void MapScreen::drawAreaMarker(QPainter& p) const {
+    const Session& s = const_cast<MapScreen*>(this)->context().session;
+    const int area = s.currentArea;
+    if (area < 1 || area > kAreaCount) {
+        return;
+    }
+    const double z = zoom();
+    const MapPoint c = world().areaCentre(area);
+    const QPointF at = mapToViewport(c.x, c.y);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(at, 5 / z, 5 / z);
+    if (isLandArea(area)) {
+        const int level = s.state.territory(area).castleLevel;
+        if (level >= Donjon && level <= DoubleDefenced) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawEllipse(at, 1.5 / z, 1.5 / z);
+        }
+    }
+}
+
+void MapScreen::drawSelectedArrow(QPainter& p, QColor colour) const {
+    const Session& s = const_cast<MapScreen*>(this)->context().session;
+    const UnitRef u = slotUnits_[selected_];
+    const int to = unitDestination(s.state, show_, u);
+    if (to == 0) {
+        return;
+    }
+    const double z = zoom();
+    QPen pen(colour, std::round(5 / z));
+    p.setPen(pen);
+    p.setBrush(colour);
+    const MapPoint from = world().areaCentre(s.currentArea);
+    const QPointF a = mapToViewport(from.x, from.y);
+    if (to == s.currentArea) {
+        p.drawEllipse(a, 7 / z, 7 / z);
+        return;
+    }
+    const MapPoint dest = world().areaCentre(to);
+    const QPointF b = mapToViewport(dest.x, dest.y);
+    const double theta = std::atan2(b.y() - a.y(), b.x() - a.x());
+    const double left = theta + 0.75 * std::numbers::pi;
+    const double right = theta - 0.75 * std::numbers::pi;
+    auto end = [](QPointF from, double angle, double length) {
+        return from + QPointF(length * std::cos(angle), length * std::sin(angle));
+    };
+    const QPointF middle = (a + b) / 2;
+    p.drawLine(a, b);
+    p.drawLine(b, end(b, left, 15 / z));
+    p.drawLine(b, end(b, right, 15 / z));
+    for (double angle : {left, right}) {
+        const QPointF tail = end(a, angle, 10 / z);
+        p.drawLine(a, tail);
+        p.drawLine(tail, b);
+        p.drawLine(tail, middle);
+    }
+}
+
+void MapScreen::drawMapFrame() {
+    const Session& s = context().session;
+    const double z = zoom();
+    QPainter p(&frame_);
+    // 1. The visible part of the composed picture.
+    p.drawImage(QRectF(0, 0, kViewportSize, kViewportSize), composed_,
+                QRectF(offsetX(), offsetY(), z * kViewportSize, z * kViewportSize));
+    // 2.
+    drawAreaMarker(p);
+    // 3.
+    blinkPhase_ = 255 - blinkPhase_;
+    const QColor blink(255, blinkPhase_, 0);
+    const QColor antiBlink(255, 255 - blinkPhase_, 0);
+    // 4.
+    std::vector<AreaMarks> marks(kAreaCount + 1);
+    std::vector<Movement> moves;
+    collectMarks(marks, moves);
+    // 5. The list follows the Show choice even when it was changed by
+    // other means than setShow.
+    if (show_ != lastFrameShow_) {
+        lastFrameShow_ = show_;
+        refreshItemList();
+        showSelectedItem();
+    }
+    if (show_ == MapShow::Nothing) {
+        p.end();
+        viewport_->update();
+        return;
+    }
+    auto screenOf = [this](int area, int dx, int dy) {
+        const MapPoint c = world().areaCentre(area);
+        return mapToViewport(c.x + dx, c.y + dy);
+    };
+    // 6. Wedges from each moving unit's symbol to where it goes.
+    if (movementsOn()) {
+        p.setPen(QPen(antiBlink, 1));
+        for (const Movement& m : moves) {
+            const QPointF from = screenOf(m.from, -5, 7);
+            const QPointF to = screenOf(m.to, 0, 0);
+            for (int k = 0; k < 24; ++k) {
+                const double angle = k * std::numbers::pi / 12;
+                p.drawLine(from + QPointF(2 / z * std::cos(angle), 2 / z * std::sin(angle)), to);
+            }
+        }
+    }
+    // 7. and 8. Own and enemy symbols.
+    for (int area = 1; area <= kAreaCount; ++area) {
+        if (marks[area].own) {
+            p.setPen(QPen(antiBlink, 1));
+            p.setBrush(blink);
+            p.drawEllipse(screenOf(area, -5, 7), 3 / z, 3 / z);
+        }
+        if (marks[area].enemy) {
+            const QPointF at = screenOf(area, 5, 7);
+            const QPointF corners[3] = {at + QPointF(-3 / z, 2 / z), at + QPointF(3 / z, 2 / z),
+                                        at + QPointF(0, -4 / z)};
+            p.setPen(QPen(antiBlink, 1));
+            p.setBrush(blink);
+            p.drawPolygon(corners, 3);
+        }
+    }
+    // 9. The selected own unit's order.
+    if (selected_ != kNoSlot && slotUnits_[selected_].family == s.playerFamily) {
+        drawSelectedArrow(p, blink);
+    }
+    // 10. Production of a good.
+    if (show_ >= MapShow::Iron) {
+        const int good = static_cast<int>(show_) - static_cast<int>(MapShow::Iron) + 1;
+        p.setPen(QPen(QColor(127, 127, 0), 1));
+        p.setBrush(QColor(255, 127, 63));
+        for (int t = 1; t <= kTerritoryCount; ++t) {
+            const double r = 3.0 * world().productionBase(good, t) / z;
+            p.drawEllipse(screenOf(t, 0, 0), r, r);
+        }
+    }
+    // 11.
+    drawAreaMarker(p);
+    p.end();
+    viewport_->update();
+}
+
+}  // namespace kv::ui

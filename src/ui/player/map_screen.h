@@ -1,0 +1,237 @@
+#pragma once
+// The Map screen, where a player spends the turn: the world painted by
+// owner, zoom and scroll, the panel of the current area, the units in it,
+// the selected unit's details, and movement orders by mouse and arrow keys.
+// Every 300 ms the viewport is drawn again from the composed picture with
+// blinking unit markers and movement arrows.
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "gamedata/order_codes.h"
+#include "turns/order_rules.h"
+#include "ui/common/main_screen.h"
+#include "ui/player/army_orders_screen.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QPushButton;
+class QScrollBar;
+
+namespace kv::ui {
+
+class MapViewport;
+
+class MapScreen : public MainScreen {
+    Q_OBJECT
+  public:
+    static constexpr int kViewportSize = 305;
+    static constexpr int kSlotCount = 10;
+    static constexpr int kPageCount = 24;
+    static constexpr int kNoSlot = 99;
+    static constexpr int kFrameIntervalMs = 300;
+    // The unit rows, in order: Soldiers .. Gold.
+    static constexpr int kUnitRows = 7;
+
+    // Builds the composed map picture from the session's game state, so a
+    // Map screen belongs to one opened turn.
+    explicit MapScreen(AppContext& ctx, QWidget* parent = nullptr);
+    ~MapScreen() override;
+
+    // The screens the map opens that live elsewhere. An empty one does
+    // nothing; the map still rebuilds its list afterwards, as after any
+    // modal screen.
+    struct Openers {
+        std::function<void(QWidget* parent)> armyScreen;
+        std::function<void(QWidget* parent)> administration;
+        std::function<void(QWidget* parent)> shipsScreen;
+        std::function<void(QWidget* parent, int notesKey)> notes;
+        TacticsOpener armyTactics;
+    };
+    Openers openers;
+    // Modal screens opened from here (Army Orders) run through this; a
+    // plain exec() when empty. Tests answer them without a modal loop.
+    std::function<void(QDialog&)> runModal;
+
+    // The screen's own steps.
+    void showAreaInfo();
+    void refreshItemList();
+    void showSelectedItem();
+    void drawMapFrame();
+
+    // What the player does, for the keys and for tests.
+    void clickViewport(QPoint viewportPoint);
+    void clickMapPoint(int x, int y);
+    void clickAreaCentre(int area);
+    void clickSlot(int slot);
+    void setShow(MapShow show);
+    void zoomIn();
+    void zoomOut();
+    void giveOrders();
+    // After a screen that may change units has closed: the area panel and
+    // the list again, the selection dropped.
+    void afterUnitsScreen();
+
+    // The viewport transform at the present zoom and scroll.
+    QPoint viewportToMap(QPoint p) const;
+    QPointF mapToViewport(double x, double y) const;
+    int offsetX() const;
+    int offsetY() const;
+
+    static QString keySummary();
+    // The viewport's tooltip text for an area.
+    static QString areaTooltip(int area);
+
+    // State, for tests.
+    int currentArea() const;
+    double zoom() const;
+    MapShow show() const { return show_; }
+    int page() const { return page_; }
+    int selectedSlot() const { return selected_; }
+    UnitRef slotUnit(int slot) const { return slotUnits_[slot]; }
+    UnitRef orderUnit() const { return orderUnit_; }
+    bool movementsOn() const;
+    int blinkPhase() const { return blinkPhase_; }
+    const std::vector<int>& destinations() const { return destinations_; }
+    int destinationIndex() const { return destinationCursor_; }
+    const QImage& composedPicture() const { return composed_; }
+    const QImage& frame() const { return frame_; }
+    QTimer& frameTimer() { return frameTimer_; }
+
+    // Controls, for tests.
+    QWidget* viewport() const;
+    QScrollBar* horizontalScroll() const { return hScroll_; }
+    QScrollBar* verticalScroll() const { return vScroll_; }
+    QScrollBar* pageScroll() const { return pageScroll_; }
+    QComboBox* showList() const { return showList_; }
+    QCheckBox* movementSwitch() const { return movements_; }
+    QPushButton* button(const QString& text) const;
+    QLabel* slotLabel(int slot) const { return slots_[slot].text; }
+    QLabel* areaCaption() const { return areaCaption_; }
+    QLabel* areaValue() const { return areaValue_; }
+    QLabel* familyValue() const { return familyValue_; }
+    QLabel* populationValue() const { return populationValue_; }
+    QLabel* shield() const { return shield_; }
+    QLabel* areaPicture() const { return areaPicture_; }
+    QLabel* unitCaption(int row) const { return unitRows_[row].caption; }
+    QLabel* unitValue(int row) const { return unitRows_[row].value; }
+    QLabel* armyActionValue() const { return armyAction_; }
+    QLabel* shipDamageValue() const { return shipDamage_; }
+    QLabel* shipActionValue() const { return shipAction_; }
+    QLabel* passengerLabel() const { return passenger_; }
+    QLabel* areaNotesIcon() const { return areaNotes_; }
+    QLabel* unitNotesIcon() const { return unitNotes_; }
+    QLabel* passengerNotesIcon() const { return passengerNotes_; }
+    // The notes keys the three icons open.
+    int areaNotesKey() const;
+    int unitNotesKey() const { return unitNotesKey_; }
+    int passengerNotesKey() const { return passengerNotesKey_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    friend class MapViewport;
+
+    struct Slot {
+        QLabel* square = nullptr;
+        QLabel* text = nullptr;
+    };
+    struct UnitRow {
+        QLabel* caption = nullptr;
+        QLabel* value = nullptr;
+    };
+    // Per area: own units, enemy units.
+    struct AreaMarks {
+        bool own = false;
+        bool enemy = false;
+    };
+    struct Movement {
+        int from = 0;
+        int to = 0;
+    };
+
+    void buildControls();
+    void buildAreaPanel();
+    void buildItemList();
+    void buildUnitPanel();
+    void navigate(const QString& link);
+    bool handleKey(QKeyEvent* key);
+    void selectSlot(int slot);
+    void dropSelection();
+    void setPage(int page);
+    void buildDestinations();
+    void cycleDestination(int step);
+    void applyMapOrder(int area);
+    void setZoomIndex(int index);
+    void paintSlot(int slot);
+    void showArmyCounts(const Army& army, bool visible);
+    void placeUnitRows(int top);
+    void hideUnitPanel();
+    void showNotesIcon(QLabel* icon, int key);
+    void openNotes(QLabel* icon, int key);
+    void runUnitsScreen(const std::function<void(QWidget*)>& opener);
+    void collectMarks(std::vector<AreaMarks>& marks, std::vector<Movement>& moves) const;
+    void drawAreaMarker(QPainter& p) const;
+    void drawSelectedArrow(QPainter& p, QColor colour) const;
+    std::vector<UnitRef> listedUnits() const;
+    OrderContext orderContext() const;
+    void updateTooltip(QPoint viewportPoint);
+
+    QImage composed_;
+    QImage frame_;
+    QTimer frameTimer_;
+    MapViewport* viewport_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+    QScrollBar* pageScroll_ = nullptr;
+    QComboBox* showList_ = nullptr;
+    QCheckBox* movements_ = nullptr;
+    QList<QPushButton*> buttons_;
+
+    QLabel* areaPicture_ = nullptr;
+    QLabel* areaCaption_ = nullptr;
+    QLabel* areaValue_ = nullptr;
+    QLabel* familyCaption_ = nullptr;
+    QLabel* familyValue_ = nullptr;
+    QLabel* populationCaption_ = nullptr;
+    QLabel* populationValue_ = nullptr;
+    QLabel* shield_ = nullptr;
+    QLabel* areaNotes_ = nullptr;
+
+    std::array<Slot, kSlotCount> slots_{};
+    std::array<UnitRef, kSlotCount> slotUnits_{};
+    std::array<UnitRow, kUnitRows> unitRows_{};
+    QLabel* armyActionCaption_ = nullptr;
+    QLabel* armyAction_ = nullptr;
+    QLabel* shipDamageCaption_ = nullptr;
+    QLabel* shipDamage_ = nullptr;
+    QLabel* shipActionCaption_ = nullptr;
+    QLabel* shipAction_ = nullptr;
+    QLabel* passenger_ = nullptr;
+    QLabel* unitNotes_ = nullptr;
+    QLabel* passengerNotes_ = nullptr;
+
+    MapShow show_ = MapShow::Nothing;
+    MapShow lastFrameShow_ = MapShow::Nothing;
+    int zoomIndex_ = 2;
+    int page_ = 1;
+    int selected_ = kNoSlot;
+    int panelArea_ = 0;
+    QString panelPicture_;
+    int panelOwner_ = 0;
+    UnitRef orderUnit_{};
+    int unitNotesKey_ = 0;
+    int passengerNotesKey_ = 0;
+    std::vector<int> destinations_;
+    int destinationCursor_ = 0;
+    int blinkPhase_ = 0;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,616 @@
+// The Map screen driven as a player would: its opening, the area panel, the
+// unit list and its pages, selecting units, orders by click and arrow keys,
+// the letters, zoom and scroll, and what the viewport draws.
+// Geography: York (4) borders Edinburg 3, Gloucester 5, Lundene 6 and the
+// sea areas 116, 117, 120, 121; Edinburg borders York and sea area 116.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <cstdlib>
+
+#include "gamedata/game_file.h"
+#include "gamedata/notes_file.h"
+#include "gamedata/turn_files.h"
+#include "ui/common/map_picture.h"
+#include "ui/common/recording_services.h"
+#include "ui/player/army_orders_screen.h"
+#include "ui/player/map_screen.h"
+
+using namespace kv;
+using namespace kv::ui;
+
+namespace {
+
+constexpr int kYork = 4;
+constexpr int kEdinburg = 3;
+constexpr int kZone8 = 116;
+
+Army& putArmy(GameState& s, int family, int n, int location) {
+    Army& a = s.army(family, n);
+    a.location = static_cast<uint8_t>(location);
+    a.soldiers = 100;
+    a.knights = 5;
+    a.archers = 7;
+    a.gold = 1234;
+    a.action = StayStill;
+    return a;
+}
+
+// A Cartan game: York owned with a Donjon, armies in York, a ship in zone 8.
+void cartanGame(test::Rig& rig) {
+    Session& s = rig.session;
+    s.playerFamily = 1;
+    Territory& york = s.state.territory(kYork);
+    york.owner = 1;
+    york.castleLevel = Donjon;
+    york.population = 12000;
+    s.state.territory(kEdinburg).owner = 2;
+}
+
+}  // namespace
+
+class MapScreenTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void opensOnTheAreaAtTheTopLeftCorner() {
+        test::Rig rig;
+        cartanGame(rig);
+        MapScreen map(rig.ctx);
+        QCOMPARE(map.size(), QSize(634, 474));
+        QCOMPARE(map.title()->text(), QString("Map"));
+        for (const char* link : {"Game Slots", "Messages", "Battle Simulator", "Options", "Help"}) {
+            QVERIFY(map.navLabel(link) != nullptr);
+        }
+        QCOMPARE(map.showList()->count(), 9);
+        const QStringList shows = {"(nothing)", "Armies", "Spies", "Ships",   "Iron",
+                                   "Wood",      "Horses", "Food",  "Textiles"};
+        for (int i = 0; i < shows.size(); ++i) {
+            QCOMPARE(map.showList()->itemText(i), shows[i]);
+        }
+        QCOMPARE(map.show(), MapShow::Nothing);
+        QCOMPARE(map.currentArea(), hitTestArea(31, 54));
+        QCOMPARE(map.zoom(), 1.0);
+        QCOMPARE(map.movementSwitch()->text(), QString("Cartan Movements"));
+        QVERIFY(map.movementsOn());
+        QVERIFY(!map.button("Search")->isEnabled());
+        for (int s = 0; s < MapScreen::kSlotCount; ++s) {
+            QVERIFY(!map.slotLabel(s)->isVisibleTo(&map));
+        }
+        // The composed picture has York in Cartan red with the castle mark.
+        if (!loadMapPicture().isNull()) {
+            const MapPoint c = world().areaCentre(kYork);
+            QCOMPARE(map.composedPicture().pixel(c.x, c.y) & 0xffffff, 0x000000u);
+            QCOMPARE(map.composedPicture().pixel(c.x + 4, c.y) & 0xffffff, 0xff0000u);
+            const MapPoint e = world().areaCentre(kEdinburg);
+            QCOMPARE(map.composedPicture().pixel(e.x, e.y) & 0xffffff, 0x00ff00u);
+        }
+    }
+
+    void areaPanelShowsLandAndSea() {
+        test::Rig rig;
+        cartanGame(rig);
+        putArmy(rig.session.state, 2, 1, kEdinburg);
+        rig.session.state.ship(2, 3).location = 8;
+        MapScreen map(rig.ctx);
+        struct Case {
+            int area;
+            const char* caption;
+            QString value;
+            const char* family;
+            const char* population;
+            bool administration, armies, ships;
+            const char* picture;
+        };
+        const Case cases[] = {
+            {kYork, "Territory:", "#4 : " + QString::fromStdString(world().territoryName(4)),
+             "Cartan", "12000", true, true, false, "MASCHIO.BMP"},
+            {kEdinburg, "Territory:", "#3 : " + QString::fromStdString(world().territoryName(3)),
+             "Leibner", "?", false, true, false, "TERRA.BMP"},
+            {5, "Territory:", "#5 : " + QString::fromStdString(world().territoryName(5)), "(none)",
+             "?", false, false, false, "TERRA.BMP"},
+            {kZone8, "Sea Zone:", "#8", nullptr, nullptr, false, false, true, "MARE.BMP"},
+        };
+        for (const Case& c : cases) {
+            map.clickAreaCentre(c.area);
+            QCOMPARE(map.currentArea(), c.area);
+            QCOMPARE(map.areaCaption()->text(), QString(c.caption));
+            QCOMPARE(map.areaValue()->text(), c.value);
+            QCOMPARE(map.familyValue()->isVisibleTo(&map), c.family != nullptr);
+            if (c.family != nullptr) {
+                QCOMPARE(map.familyValue()->text(), QString(c.family));
+                QCOMPARE(map.populationValue()->text(), QString(c.population));
+            }
+            QCOMPARE(map.shield()->isVisibleTo(&map),
+                     c.family != nullptr && QString(c.family) != "(none)");
+            QCOMPARE(map.button("Administration")->isVisibleTo(&map), c.administration);
+            QCOMPARE(map.button("Manage Armies")->isVisibleTo(&map), c.armies);
+            QCOMPARE(map.button("Manage Ships")->isVisibleTo(&map), c.ships);
+            QVERIFY(rig.pictures.requested().contains(c.picture));
+        }
+    }
+
+    void listPagesThroughTwentyFiveArmies() {
+        test::Rig rig;
+        cartanGame(rig);
+        for (int n = 1; n <= 25; ++n) {
+            putArmy(rig.session.state, 3, n, kYork);
+        }
+        MapScreen map(rig.ctx);
+        map.clickAreaCentre(kYork);
+        QTest::keyClick(&map, Qt::Key_A);
+        QCOMPARE(map.show(), MapShow::Armies);
+        QCOMPARE(map.slotLabel(0)->text(), QString("# 1"));
+        QTest::keyClick(&map, Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(&map, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(map.page(), 3);
+        QCOMPARE(map.slotLabel(4)->text(), QString("# 25"));
+        QVERIFY(map.slotLabel(4)->isVisibleTo(&map));
+        for (int s = 5; s < 10; ++s) {
+            QVERIFY(!map.slotLabel(s)->isVisibleTo(&map));
+        }
+        // Past the last page the list comes back to it.
+        QTest::keyClick(&map, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(map.page(), 3);
+        // Clicking the area already shown keeps the page.
+        map.clickAreaCentre(kYork);
+        QCOMPARE(map.page(), 3);
+        // Another area starts at page 1.
+        map.clickAreaCentre(kEdinburg);
+        QCOMPARE(map.page(), 1);
+        QVERIFY(!map.slotLabel(0)->isVisibleTo(&map));
+    }
+
+    void selectingShowsTheUnitAndSlotKeysStopAtTheEdges() {
+        test::Rig rig;
+        cartanGame(rig);
+        putArmy(rig.session.state, 1, 2, kYork).action = Pillage;
+        putArmy(rig.session.state, 4, 9, kYork);
+        MapScreen map(rig.ctx);
+        map.clickAreaCentre(kYork);
+        map.setShow(MapShow::Armies);
+        QTest::mouseClick(map.slotLabel(0), Qt::LeftButton);
+        QCOMPARE(map.selectedSlot(), 0);
+        QCOMPARE(map.unitValue(0)->text(), QString("100"));
+        QCOMPARE(map.unitValue(1)->text(), QString("7"));
+        QCOMPARE(map.unitValue(6)->text(), QString("1234"));
+        QVERIFY(map.armyActionValue()->isVisibleTo(&map));
+        QCOMPARE(map.armyActionValue()->text(), QString("Pillage Territory"));
+        QVERIFY(map.button("Give Orders")->isVisibleTo(&map));
+        QCOMPARE(map.unitNotesKey(), 2);
+
+        QTest::keyClick(&map, Qt::Key_Up);
+        QCOMPARE(rig.dialogs.beeps, 1);
+        QCOMPARE(map.selectedSlot(), 0);
+        QTest::keyClick(&map, Qt::Key_Down);
+        QCOMPARE(map.selectedSlot(), 1);
+        // An enemy army: counts, but no order, no notes, no Give Orders.
+        QCOMPARE(map.orderUnit().family, 4);
+        QVERIFY(map.unitValue(0)->isVisibleTo(&map));
+        QVERIFY(!map.armyActionValue()->isVisibleTo(&map));
+        QVERIFY(!map.button("Give Orders")->isVisibleTo(&map));
+        QVERIFY(!map.unitNotesIcon()->isVisibleTo(&map));
+        QTest::keyClick(&map, Qt::Key_Down);  // slot 2 is empty
+        QCOMPARE(rig.dialogs.beeps, 2);
+        QCOMPARE(map.selectedSlot(), 1);
+        // Clicking the selected slot drops it; Esc selects the first one.
+        QTest::mouseClick(map.slotLabel(1), Qt::LeftButton);
+        QCOMPARE(map.selectedSlot(), int(MapScreen::kNoSlot));
+        QVERIFY(!map.unitValue(0)->isVisibleTo(&map));
+        QTest::keyClick(&map, Qt::Key_Escape);
+        QCOMPARE(map.selectedSlot(), 0);
+        QTest::keyClick(&map, Qt::Key_Escape);
+        QCOMPARE(map.selectedSlot(), int(MapScreen::kNoSlot));
+        // The page scroll bar taking the focus drops the selection.
+        QTest::keyClick(&map, Qt::Key_Escape);
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(map.pageScroll(), &focus);
+        QCOMPARE(map.selectedSlot(), int(MapScreen::kNoSlot));
+    }
+
+    void clicksAndArrowsGiveMovementOrders() {
+        test::Rig rig;
+        cartanGame(rig);
+        Army& a = putArmy(rig.session.state, 1, 2, kYork);
+        MapScreen map(rig.ctx);
+        map.clickAreaCentre(kYork);
+        map.setShow(MapShow::Armies);
+        map.clickSlot(0);
+        QCOMPARE(map.destinations(), (std::vector<int>{3, 5, 6, 116, 117, 120, 121, kYork}));
+        QCOMPARE(map.destinationIndex(), 7);
+        // A click elsewhere orders the army and does not move the map.
+        map.clickAreaCentre(kEdinburg);
+        QCOMPARE(map.currentArea(), kYork);
+        QCOMPARE(a.action, uint8_t(MoveToTerritory));
+        QCOMPARE(a.target, uint8_t(kEdinburg));
+        QCOMPARE(map.armyActionValue()->text(), QString("Move in Territory # 3"));
+        // Not adjacent: a beep and the order stays.
+        map.clickAreaCentre(50);
+        QCOMPARE(rig.dialogs.beeps, 1);
+        QCOMPARE(a.target, uint8_t(kEdinburg));
+        // The arrows step from the present destination.
+        QTest::keyClick(&map, Qt::Key_Right);
+        QCOMPARE(a.target, uint8_t(5));
+        QTest::keyClick(&map, Qt::Key_Left);
+        QTest::keyClick(&map, Qt::Key_Left);
+        QCOMPARE(map.destinationIndex(), 7);
+        QCOMPARE(a.action, uint8_t(StayStill));
+        QCOMPARE(a.target, uint8_t(0));
+        // T is a click on Iceland: no neighbour of York.
+        QTest::keyClick(&map, Qt::Key_T);
+        QCOMPARE(rig.dialogs.beeps, 2);
+        QCOMPARE(map.currentArea(), kYork);
+        // Esc, then a click moves the map again.
+        QTest::keyClick(&map, Qt::Key_Escape);
+        map.clickAreaCentre(kEdinburg);
+        QCOMPARE(map.currentArea(), kEdinburg);
+    }
+
+    void noOrdersWhileAnOldTurnIsViewed() {
+        test::Rig rig;
+        cartanGame(rig);
+        rig.session.viewingOldTurn = 1;
+        Army& a = putArmy(rig.session.state, 1, 2, kYork);
+        MapScreen map(rig.ctx);
+        map.clickAreaCentre(kYork);
+        map.setShow(MapShow::Armies);
+        map.clickSlot(0);
+        map.clickAreaCentre(kEdinburg);
+        QTest::keyClick(&map, Qt::Key_Right);
+        QCOMPARE(a.action, uint8_t(StayStill));
+        QCOMPARE(rig.dialogs.beeps, 0);
+        QVERIFY(rig.dialogs.shown.empty());
+    }
+
+    void arrowsWithoutSelectionWalkTheAreasWithinLandOrSea() {
+        test::Rig rig;
+        cartanGame(rig);
+        MapScreen map(rig.ctx);
+        struct Case {
+            int from;
+            Qt::Key key;
+            int to;
+        };
+        const Case cases[] = {{kYork, Qt::Key_Down, 5}, {kYork, Qt::Key_Left, 3},
+                              {1, Qt::Key_Up, 1},       {108, Qt::Key_Right, 108},
+                              {109, Qt::Key_Left, 109}, {109, Qt::Key_Right, 110},
+                              {146, Qt::Key_Down, 146}};
+        for (const Case& c : cases) {
+            map.clickAreaCentre(c.from);
+            QCOMPARE(map.currentArea(), c.from);
+            QTest::keyClick(&map, c.key);
+            QCOMPARE(map.currentArea(), c.to);
+        }
+        QTest::keyClick(&map, Qt::Key_T);
+        QCOMPARE(map.currentArea(), 1);
+        QTest::keyClick(&map, Qt::Key_S);
+        QCOMPARE(map.currentArea(), 109);
+    }
+
+    void lettersChooseWhatIsShown() {
+        test::Rig rig;
+        cartanGame(rig);
+        MapScreen map(rig.ctx);
+        const std::pair<Qt::Key, MapShow> keys[] = {
+            {Qt::Key_A, MapShow::Armies}, {Qt::Key_P, MapShow::Spies},
+            {Qt::Key_H, MapShow::Ships},  {Qt::Key_I, MapShow::Iron},
+            {Qt::Key_W, MapShow::Wood},   {Qt::Key_O, MapShow::Horses},
+            {Qt::Key_F, MapShow::Food},   {Qt::Key_X, MapShow::Textiles},
+            {Qt::Key_N, MapShow::Nothing}};
+        for (auto [key, show] : keys) {
+            QTest::keyClick(&map, key);
+            QCOMPARE(map.show(), show);
+            QCOMPARE(map.showList()->currentIndex(), int(show));
+        }
+        QTest::keyClick(&map, Qt::Key_M);
+        QVERIFY(!map.movementsOn());
+        QTest::keyClick(&map, Qt::Key_M);
+        QVERIFY(map.movementsOn());
+        // The combo box works too; F1 still reaches the help.
+        map.showList()->setCurrentIndex(3);
+        QCOMPARE(map.show(), MapShow::Ships);
+        QTest::keyClick(&map, Qt::Key_F1);
+        QCOMPARE(rig.help.topics, QStringList({"MapScreen"}));
+    }
+
+    void spiesAndShipsWithTheirPassenger() {
+        test::Rig rig;
+        cartanGame(rig);
+        GameState& s = rig.session.state;
+        s.spy(1, 4) = Spy{kYork, kYork};
+        s.spy(2, 1) = Spy{kYork, kYork};
+        s.ship(1, 6) = Ship{8, 25, MoveToSeaZone, 12, 0};
+        s.ship(3, 2) = Ship{8, 10, ShipStayStill, 0, 0};
+        putArmy(s, 1, 11, 206);
+        MapScreen map(rig.ctx);
+        map.clickAreaCentre(kYork);
+        map.setShow(MapShow::Spies);
+        QCOMPARE(map.slotLabel(0)->text(), QString("# 4"));
+        QVERIFY(!map.slotLabel(1)->isVisibleTo(&map));
+        map.clickSlot(0);
+        QCOMPARE(map.unitNotesKey(), 64);
+        map.clickSlot(0);
+
+        map.clickAreaCentre(kZone8);
+        map.setShow(MapShow::Ships);
+        QCOMPARE(map.slotLabel(0)->text(), QString("# 6"));
+        QCOMPARE(map.slotLabel(1)->text(), QString("# 2"));
+        map.clickSlot(0);
+        QCOMPARE(map.shipDamageValue()->text(), QString("25"));
+        QCOMPARE(map.shipActionValue()->text(), QString("Move in Sea Zone # 12"));
+        QCOMPARE(map.passengerLabel()->text(), QString("Shipped Army: # 11"));
+        QCOMPARE(map.unitNotesKey(), 36);
+        QCOMPARE(map.passengerNotesKey(), 11);
+        QVERIFY(map.unitValue(0)->isVisibleTo(&map));
+        QVERIFY(!map.button("Give Orders")->isVisibleTo(&map));
+        // Right from zone 12 (the present destination) to the next zone.
+        const auto& list = map.destinations();
+        const int next = list[(map.destinationIndex() + 1) % list.size()];
+        QTest::keyClick(&map, Qt::Key_Right);
+        QCOMPARE(int(s.ship(1, 6).target), seaZoneOfArea(next));
+        map.clickSlot(1);
+        QVERIFY(!map.shipActionValue()->isVisibleTo(&map));
+        QVERIFY(!map.passengerLabel()->isVisibleTo(&map));
+        // The army aboard shows in the sea zone's army list.
+        map.setShow(MapShow::Armies);
+        QCOMPARE(map.slotLabel(0)->text(), QString("# 11"));
+        map.clickSlot(0);
+        QVERIFY(!map.button("Give Orders")->isVisibleTo(&map));
+    }
+
+    void zoomSteppingAndTheViewTransform() {
+        test::Rig rig;
+        MapScreen map(rig.ctx);
+        QTest::mouseClick(map.button("Zoom In"), Qt::LeftButton);
+        QCOMPARE(map.zoom(), 0.5);
+        QVERIFY(!map.button("Zoom In")->isEnabled());
+        QVERIFY(map.button("Zoom Out")->isEnabled());
+        map.horizontalScroll()->setValue(100);
+        map.verticalScroll()->setValue(50);
+        QCOMPARE(map.offsetX(), 771);  // floor(924 - 152.5)
+        QCOMPARE(map.offsetY(), 333);  // floor(50 * 667.5 / 100)
+        QCOMPARE(map.viewportToMap({10, 11}), QPoint(771 + 5, 333 + 5));
+        QCOMPARE(map.mapToViewport(776, 339), QPointF(10, 12));
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(map.button("Zoom Out"), Qt::LeftButton);
+        }
+        QCOMPARE(map.zoom(), 820.0 / 305);
+        QVERIFY(!map.button("Zoom Out")->isEnabled());
+        QVERIFY(map.button("Zoom In")->isEnabled());
+        // The whole height is in view: the vertical scroll has no effect.
+        QCOMPARE(map.offsetY(), 0);
+        QCOMPARE(rig.session.mapZoom, 820.0 / 305);
+    }
+
+    void frameDrawsMarkersOnlyForWhatIsShown() {
+        test::Rig rig;
+        cartanGame(rig);
+        GameState& s = rig.session.state;
+        putArmy(s, 1, 1, kEdinburg).action = MoveToTerritory;
+        s.army(1, 1).target = kYork;
+        putArmy(s, 3, 1, kEdinburg);
+        MapScreen map(rig.ctx);
+        // Zoomed in on Edinburg and York so that the markers are large.
+        map.zoomIn();
+        map.horizontalScroll()->setValue(23);
+        map.verticalScroll()->setValue(33);
+        map.clickAreaCentre(kYork);
+        const MapPoint e = world().areaCentre(kEdinburg);
+        const MapPoint y = world().areaCentre(kYork);
+        const QPoint own = map.mapToViewport(e.x - 5, e.y + 7).toPoint();
+        const QPoint enemy = map.mapToViewport(e.x + 5, e.y + 7).toPoint();
+        const QPoint marker = map.mapToViewport(y.x, y.y).toPoint();
+        const QRect view(0, 0, MapScreen::kViewportSize, MapScreen::kViewportSize);
+        QVERIFY(view.contains(own) && view.contains(enemy) && view.contains(marker));
+
+        // "(nothing)": the map and the current-area marker only.
+        map.drawMapFrame();
+        const QImage& frame = map.frame();
+        for (QPoint p : {own, enemy}) {
+            const QPoint m = map.viewportToMap(p);
+            QCOMPARE(frame.pixel(p) & 0xffffff, map.composedPicture().pixel(m) & 0xffffff);
+        }
+        // York's marker: white around the black castle dot.
+        QCOMPARE(frame.pixel(marker) & 0xffffff, 0x000000u);
+        QCOMPARE(frame.pixel(marker + QPoint(0, -6)) & 0xffffff, 0xffffffu);
+
+        map.setShow(MapShow::Armies);
+        map.drawMapFrame();
+        const int phase = map.blinkPhase();
+        QCOMPARE(map.frame().pixel(own) & 0xffffff, qRgb(255, phase, 0) & 0xffffffu);
+        QCOMPARE(map.frame().pixel(enemy) & 0xffffff, qRgb(255, phase, 0) & 0xffffffu);
+        map.drawMapFrame();
+        QCOMPARE(map.blinkPhase(), 255 - phase);
+        QCOMPARE(map.frame().pixel(own) & 0xffffff, qRgb(255, 255 - phase, 0) & 0xffffffu);
+        // Without movements the wedge towards York is gone; with them a
+        // point on the way is drawn.
+        const QPoint way = ((QPointF(own) + QPointF(marker)) / 2).toPoint();
+        const QRgb wedge = map.frame().pixel(way) & 0xffffff;
+        QCOMPARE(wedge, qRgb(255, phase, 0) & 0xffffffu);
+        map.movementSwitch()->setChecked(false);
+        map.drawMapFrame();
+        QVERIFY((map.frame().pixel(way) & 0xffffff) !=
+                (qRgb(255, 255 - map.blinkPhase(), 0) & 0xffffffu));
+
+        // A good shows production circles and no unit markers.
+        map.setShow(MapShow::Food);
+        map.drawMapFrame();
+        const QRgb circles[] = {0xff7f3fu, 0x7f7f00u};
+        QVERIFY(world().productionBase(Food + 1, kEdinburg) > 0);
+        const QRgb atEdinburg = map.frame().pixel(map.mapToViewport(e.x, e.y).toPoint()) & 0xffffff;
+        QVERIFY(atEdinburg == circles[0] || atEdinburg == circles[1]);
+        QVERIFY((map.frame().pixel(enemy) & 0xffffff) !=
+                (qRgb(255, map.blinkPhase(), 0) & 0xffffffu));
+    }
+
+    void tooltipsNameTheAreaWhenTheOptionIsOn() {
+        QCOMPARE(MapScreen::areaTooltip(23),
+                 " # 23 : " + QString::fromStdString(world().territoryName(23)) + " ");
+        QCOMPARE(MapScreen::areaTooltip(121), QString(" Sea Zone # 13 "));
+        test::Rig rig;
+        MapScreen map(rig.ctx);
+        const QPoint p(20, 20);
+        const QPoint m = map.viewportToMap(p);
+        auto moveTo = [&](QPoint at) {
+            QMouseEvent move(QEvent::MouseMove, at, map.viewport()->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(map.viewport(), &move);
+        };
+        moveTo(p);
+        QCOMPARE(map.viewport()->toolTip(), QString());
+        rig.session.settings.territoryTooltip = 1;
+        moveTo(p);
+        QCOMPARE(map.viewport()->toolTip(), MapScreen::areaTooltip(hitTestArea(m.x(), m.y())));
+    }
+
+    void keysBoxAndLinks() {
+        test::Rig rig;
+        MapScreen map(rig.ctx);
+        QTest::mouseClick(map.button("Keys"), Qt::LeftButton);
+        QCOMPARE(rig.dialogs.count(ScriptedDialogs::Kind::Information), 1);
+        const QString keys = rig.dialogs.lastText();
+        QVERIFY(keys.startsWith("Use the Map window to move among Territories and\r\nSea Zones"));
+        QVERIFY(keys.contains("\r\n          Cursor 'Up' & 'Down' to scroll among Units\r\n"));
+        QVERIFY(
+            keys.endsWith("M: show/hide Movements\r\n\r\n\r\nUse 'F1' key to recall the on "
+                          "line Help\r\n"));
+        QCOMPARE(keys.count("\r\n"), 30);
+
+        map.openScreen();
+        for (const char* link : {"Game Slots", "Messages", "Battle Simulator"}) {
+            QTest::mouseClick(map.navLabel(link), Qt::LeftButton);
+        }
+        rig.session.viewingOldTurn = 1;
+        QTest::mouseClick(map.navLabel("Game Slots"), Qt::LeftButton);
+        QCOMPARE(rig.openedScreens,
+                 QStringList({"GameSlots", "Messages", "BattleSimulator", "OldTurns"}));
+        QVERIFY(map.isVisible());
+        QTest::mouseClick(map.closeIcon(), Qt::LeftButton);
+        QVERIFY(!map.isVisible());
+    }
+
+    void giveOrdersAndUnitScreensRebuildTheList() {
+        test::Rig rig;
+        cartanGame(rig);
+        GameState& s = rig.session.state;
+        putArmy(s, 1, 1, kYork);
+        MapScreen map(rig.ctx);
+        map.clickAreaCentre(kYork);
+        map.setShow(MapShow::Armies);
+        map.clickSlot(0);
+        int opened = 0;
+        map.runModal = [&](QDialog& dialog) {
+            ++opened;
+            auto& orders = dynamic_cast<ArmyOrdersScreen&>(dialog);
+            QCOMPARE(orders.actionLabel()->text(), QString("Stay Still"));
+            QTest::mouseClick(orders.button("Pillage Territory"), Qt::LeftButton);
+            QCOMPARE(map.armyActionValue()->text(), QString("Pillage Territory"));
+            QTest::mouseClick(orders.button("Quit"), Qt::LeftButton);
+        };
+        QTest::mouseClick(map.button("Give Orders"), Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        QCOMPARE(s.army(1, 1).action, uint8_t(Pillage));
+        QCOMPARE(map.selectedSlot(), 0);
+
+        // The Army screen adds an army; the list shows it afterwards.
+        int armyScreens = 0;
+        map.openers.armyScreen = [&](QWidget*) {
+            ++armyScreens;
+            putArmy(s, 1, 2, kYork);
+        };
+        QTest::mouseClick(map.button("Manage Armies"), Qt::LeftButton);
+        QCOMPARE(armyScreens, 1);
+        QCOMPARE(map.selectedSlot(), int(MapScreen::kNoSlot));
+        QCOMPARE(map.slotLabel(1)->text(), QString("# 2"));
+        QCOMPARE(map.page(), 1);
+        // Screens not there yet do nothing but the same refresh.
+        QTest::mouseClick(map.button("Administration"), Qt::LeftButton);
+        QCOMPARE(map.slotLabel(1)->text(), QString("# 2"));
+    }
+
+    void notesIconsShowWhetherANoteExists() {
+        test::Rig rig;
+        cartanGame(rig);
+        rig.session.gameDirectory = QFile::encodeName(rig.dir.path()).toStdString();
+        const auto file = notesFile(rig.session.gameDirectory, 1);
+        QVERIFY(WriteNote(file, notesKeyOfArea(kYork), "Hold the north").ok);
+        MapScreen map(rig.ctx);
+        map.clickAreaCentre(kYork);
+        QCOMPARE(map.areaNotesKey(), 94);
+        QCOMPARE(map.areaNotesIcon()->property("kvNoteExists").toBool(), true);
+        int asked = 0;
+        map.openers.notes = [&](QWidget*, int key) {
+            asked = key;
+            WriteNote(file, key, "");
+        };
+        QTest::mouseClick(map.areaNotesIcon(), Qt::LeftButton);
+        QCOMPARE(asked, 94);
+        QCOMPARE(map.areaNotesIcon()->property("kvNoteExists").toBool(), false);
+        map.clickAreaCentre(kEdinburg);
+        QCOMPARE(map.areaNotesIcon()->property("kvNoteExists").toBool(), false);
+    }
+
+    // With KV_MAP_GAME_DIR and KV_MAP_SHOTS set: the real turn file of
+    // family 1 in that directory, shown and saved as pictures to look at.
+    void screenshotsOfARealTurn() {
+        const QString dir = qEnvironmentVariable("KV_MAP_GAME_DIR");
+        const QString shots = qEnvironmentVariable("KV_MAP_SHOTS");
+        if (dir.isEmpty() || shots.isEmpty()) {
+            QSKIP("KV_MAP_GAME_DIR and KV_MAP_SHOTS not set");
+        }
+        test::Rig rig;
+        const auto path = std::filesystem::path(dir.toStdString());
+        const int family = qEnvironmentVariableIntValue("KV_MAP_FAMILY") > 0
+                               ? qEnvironmentVariableIntValue("KV_MAP_FAMILY")
+                               : 1;
+        QVERIFY(ReadGameFile(playerTurnFile(path, family), rig.session.state).ok);
+        rig.session.playerFamily = family;
+        rig.session.gameDirectory = path;
+        rig.session.settings.enhancedGraphics = qEnvironmentVariableIntValue("KV_MAP_SKIN");
+        MapScreen map(rig.ctx);
+        map.openScreen();
+        QTest::qWait(400);
+        map.grab().save(shots + "/map_open.png");
+        int home = 0;
+        for (int t = 1; t <= kTerritoryCount && home == 0; ++t) {
+            for (int n = 1; n <= kUnitsPerFamily; ++n) {
+                if (rig.session.state.army(family, n).location == t) {
+                    home = t;
+                    break;
+                }
+            }
+        }
+        QVERIFY(home != 0);
+        // Scrolled so that the army's territory is in the middle.
+        map.zoomOut();
+        const MapPoint c = world().areaCentre(home);
+        const double span = map.zoom() * MapScreen::kViewportSize;
+        map.horizontalScroll()->setValue(
+            std::clamp(int((c.x - span / 2) * 100 / (kMapWidth - span)), 0, 100));
+        map.verticalScroll()->setValue(
+            std::clamp(int((c.y - span / 2) * 100 / (kMapHeight - span)), 0, 100));
+        map.clickAreaCentre(home);
+        QTest::keyClick(&map, Qt::Key_A);
+        map.clickSlot(0);
+        QTest::keyClick(&map, Qt::Key_Right);
+        map.drawMapFrame();
+        map.grab().save(shots + "/map_orders.png");
+        map.zoomIn();
+        map.zoomIn();
+        map.horizontalScroll()->setValue(30);
+        map.verticalScroll()->setValue(40);
+        map.setShow(MapShow::Food);
+        map.drawMapFrame();
+        map.grab().save(shots + "/map_food.png");
+        ArmyOrdersScreen orders(rig.ctx, map.orderUnit().number, map.armyActionValue()->text());
+        orders.show();
+        QTest::qWait(100);
+        orders.grab().save(shots + "/army_orders.png");
+    }
+};
+
+QTEST_MAIN(MapScreenTest)
+#include "map_screen_test.moc"
