@@ -24,6 +24,9 @@ namespace kv::ui {
 struct UnitScreenOpeners {
     std::function<void(QWidget* parent)> prices;
     std::function<void(QWidget* parent, int notesKey)> notes;
+    // Army Orders for one of the player's armies (`openArmyOrders`); every
+    // new order's description goes into `actionLabel`. Army screen only.
+    std::function<void(QWidget* parent, int army, QLabel* actionLabel)> armyOrders;
     // Modal screens opened from these screens (Army Orders) run through
     // this; a plain exec() when empty. Tests answer them without a loop.
     std::function<void(QDialog&)> runModal;
