@@ -175,12 +175,17 @@ void GameSlotsScreen::buildControls() {
 
     auto* familiesHeading = new QLabel("Families", this);
     familiesHeading->setFont(heading);
-    familiesHeading->setGeometry(340, 62, 200, 26);
+    familiesHeading->setGeometry(340, 62, 180, 26);
+    familyHeadings_.append(familiesHeading);
+    QFont small = font();
+    small.setPointSize(8);
     for (int m = 0; m < 3; ++m) {
         auto* head = new QLabel(kMarkHeads[m], this);
+        head->setFont(small);
         head->setAlignment(Qt::AlignCenter);
-        head->setGeometry(526 + m * 34, 70, 34, 18);
+        head->setGeometry(522 + m * 36, 70, 36, 18);
         head->setToolTip(kMarkNames[m]);
+        familyHeadings_.append(head);
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
         FamilyRow& fr = familyRows_[f - 1];
@@ -202,7 +207,7 @@ void GameSlotsScreen::buildControls() {
             auto* mark = new QLabel(kMarkTexts[m], this);
             mark->setAlignment(Qt::AlignCenter);
             mark->setToolTip(kMarkNames[m]);
-            mark->setGeometry(531 + m * 34, y + 3, 24, 20);
+            mark->setGeometry(528 + m * 36, y + 3, 24, 20);
             mark->setStyleSheet(QString("background-color: %1; color: white; font-weight: bold;"
                                         "border: 1px solid black;")
                                     .arg(kMarkColours[m].name()));
@@ -250,6 +255,9 @@ fs::path GameSlotsScreen::slotDirectory() const {
 }
 
 void GameSlotsScreen::setTurnButtonsVisible(bool visible) {
+    for (QLabel* head : familyHeadings_) {
+        head->setVisible(visible);
+    }
     for (const char* name : {"Open Turn", "Play Turn", "Suspend Playing Turn", "Turn Manager",
                              "Close All Turns", "View Old Turns"}) {
         button(name)->setVisible(visible);
@@ -321,19 +329,25 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
     setTurnButtonsVisible(true);
     button("Create New Game")->show();
     for (int d = 1; d <= kFamilyCount; ++d) {
-        FamilyRow& fr = familyRows_[d - 1];
-        const bool files[3] = {fs::exists(playerTurnFile(dir, d), ec),
-                               fs::exists(openedTurnFile(dir, d), ec),
-                               fs::exists(closedTurnFile(dir, d), ec)};
-        bool any = false;
-        for (int m = 0; m < 3; ++m) {
-            fr.marks[m]->setVisible(files[m]);
-            any = any || files[m];
-        }
-        fr.option->setVisible(any);
-        fr.shield->setVisible(any);
+        showMarks(d);
     }
     button("Turn Manager")->setEnabled(fs::exists(gameFile(dir), ec));
+}
+
+void GameSlotsScreen::showMarks(int d) {
+    const fs::path dir = slotDirectory();
+    std::error_code ec;
+    FamilyRow& fr = familyRows_[d - 1];
+    const bool files[3] = {fs::exists(playerTurnFile(dir, d), ec),
+                           fs::exists(openedTurnFile(dir, d), ec),
+                           fs::exists(closedTurnFile(dir, d), ec)};
+    bool any = false;
+    for (int m = 0; m < 3; ++m) {
+        fr.marks[m]->setVisible(files[m]);
+        any = any || files[m];
+    }
+    fr.option->setVisible(any);
+    fr.shield->setVisible(any);
 }
 
 bool GameSlotsScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -457,6 +471,8 @@ bool GameSlotsScreen::LoadTurn(TurnMode mode) {
                        classic(h.turnNumber()) + " - " + longDate(h.date()) + " - " +
                        QString::fromStdString(h.time()));
     button("Suspend Playing Turn")->setEnabled(true);
+    // The opened turn's file has changed its name: the marks say so.
+    showMarks(d);
     ctx_.navigator.open(ScreenId::Messages);
     ctx_.navigator.open(ScreenId::Map);
     return true;

@@ -102,6 +102,8 @@ class GameSlotsScreen : public MainScreen {
     void lockForTurn(bool locked);
     void showTurnLinks();
     void highlightFamily(int family);
+    // The family's option, shield and marks as its turn files say.
+    void showMarks(int family);
     std::filesystem::path slotDirectory() const;
     void showProgress(int value);
     void closeProgress();
@@ -112,6 +114,7 @@ class GameSlotsScreen : public MainScreen {
     std::array<QLineEdit*, kRows> rows_{};
     std::array<FamilyRow, kFamilyCount> familyRows_{};
     QGroupBox* slotsFrame_ = nullptr;
+    QList<QLabel*> familyHeadings_;
     QList<QPushButton*> buttons_;
     QTimer* watchdog_ = nullptr;
     MusicLoop* music_ = nullptr;

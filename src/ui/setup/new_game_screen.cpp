@@ -131,6 +131,8 @@ void NewGameScreen::build() {
         bar->setRange(0, 100);
         bar->setSingleStep(5);
         bar->setPageStep(20);
+        // Opens over the middle of the map, where the families start.
+        bar->setValue(50);
         connect(bar, &QScrollBar::valueChanged, this, &NewGameScreen::refreshMap);
     }
 
@@ -143,11 +145,11 @@ void NewGameScreen::build() {
         return b;
     };
     const int row = kMapTop + kMapHeight + 24;
-    addButton("Default", {kMapLeft, row, 84, 28}, &NewGameScreen::distributeDefault);
-    addButton("Random", {kMapLeft + 90, row, 84, 28}, &NewGameScreen::distributeRandom);
-    addButton("You Pick", {kMapLeft + 180, row, 84, 28}, &NewGameScreen::startPicking);
-    addButton("Zoom In", {kMapLeft + 282, row, 58, 28}, &NewGameScreen::zoomIn);
-    addButton("Zoom Out", {kMapLeft + 342, row, 58, 28}, &NewGameScreen::zoomOut);
+    addButton("Default", {kMapLeft, row, 78, 28}, &NewGameScreen::distributeDefault);
+    addButton("Random", {kMapLeft + 82, row, 78, 28}, &NewGameScreen::distributeRandom);
+    addButton("You Pick", {kMapLeft + 164, row, 78, 28}, &NewGameScreen::startPicking);
+    addButton("Zoom In", {kMapLeft + 250, row, 72, 28}, &NewGameScreen::zoomIn);
+    addButton("Zoom Out", {kMapLeft + 326, row, 72, 28}, &NewGameScreen::zoomOut);
     addButton("Create New Game", {12, 372, 200, 30}, &NewGameScreen::createNewGame);
     addButton("Abort Creation", {12, 408, 200, 28}, &NewGameScreen::reject);
     auto* help = new QPushButton("Help", this);

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kPanelWidth = 640;
 constexpr int kPanelHeight = 480;
-constexpr int kRowTop = 168;
+constexpr int kRowTop = 196;
 constexpr int kRowHeight = 34;
 
 QString squareStyle(const QColor& c) {
@@ -102,7 +102,7 @@ void TurnManagerScreen::build() {
     turnTime_ = valueLabel(panel_, 142, 116, 120);
 
     caption("Player Name / e-mail", 196, kRowTop - 24, 200);
-    caption("Computer Player", 438, kRowTop - 24, 120);
+    caption("Computer Player", 436, kRowTop - 24, 120);
 
     for (int f = 1; f <= kFamilyCount; ++f) {
         Row& r = rows_[f - 1];

@@ -136,6 +136,8 @@ class NewGameTest : public QObject {
         screen.button("Zoom Out")->click();
         screen.button("Zoom Out")->click();
         QVERIFY(!screen.button("Zoom Out")->isEnabled());
+        screen.horizontalBar()->setValue(0);
+        screen.verticalBar()->setValue(0);
         screen.button("You Pick")->click();
         QVERIFY(screen.picking());
         QCOMPARE(screen.pickingFamily(), 7);
