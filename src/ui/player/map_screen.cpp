@@ -14,10 +14,14 @@
 #include <numbers>
 
 #include "gamedata/notes_file.h"
-#include "gamedata/turn_files.h"
 #include "gamedata/world_tables.h"
+#include "ui/battles/tactics_screen.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
+#include "ui/player/administration_screen.h"
+#include "ui/player/notes_window.h"
+#include "ui/player/prices_screen.h"
+#include "ui/player/ships_screen.h"
 
 namespace kv::ui {
 
@@ -102,6 +106,7 @@ MapScreen::MapScreen(AppContext& ctx, QWidget* parent)
                  "MapScreen", parent) {
     buildControls();
     connect(this, &MainScreen::navigationClicked, this, &MapScreen::navigate);
+    openers = defaultOpeners(ctx);
 
     // The picture is composed once: changes made during the turn do not
     // recolour it.
@@ -128,6 +133,22 @@ MapScreen::MapScreen(AppContext& ctx, QWidget* parent)
 }
 
 MapScreen::~MapScreen() = default;
+
+MapScreen::Openers MapScreen::defaultOpeners(AppContext& ctx) {
+    Openers o;
+    UnitScreenOpeners unitOpeners;
+    unitOpeners.prices = [&ctx](QWidget* parent) { openPricesScreen(ctx, parent); };
+    unitOpeners.notes = [&ctx](QWidget* parent, int key) { openNotesWindow(ctx, parent, key); };
+    o.administration = [&ctx, unitOpeners](QWidget* parent) {
+        openAdministrationScreen(ctx, parent, unitOpeners);
+    };
+    o.shipsScreen = [&ctx](QWidget* parent) { openShipsScreen(ctx, parent); };
+    o.notes = unitOpeners.notes;
+    o.armyTactics = [&ctx](QWidget* parent, TacticsRequest& r) {
+        openTacticsScreen(ctx, parent, r.tactics, r.soldiers, r.knights, r.archers, r.readOnly);
+    };
+    return o;
+}
 
 void MapScreen::buildControls() {
     viewport_ = new MapViewport(this);
@@ -437,11 +458,7 @@ void MapScreen::showAreaInfo() {
 }
 
 void MapScreen::showNotesIcon(QLabel* icon, int key) {
-    const Session& s = context().session;
-    bool exists = false;
-    if (!s.gameDirectory.empty() && isFamily(s.playerFamily) && isNotesKey(key)) {
-        exists = !ReadNote(notesFile(s.gameDirectory, s.playerFamily), key).empty();
-    }
+    const bool exists = noteExists(context().session, key);
     const QPixmap pix = context().pictures.pixmap(exists ? "NOTES1.BMP" : "NOTES0.BMP");
     if (pix.isNull()) {
         icon->setText(exists ? "N" : "n");

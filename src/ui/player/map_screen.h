@@ -44,7 +44,7 @@ class MapScreen : public MainScreen {
 
     // The screens the map opens that live elsewhere. An empty one does
     // nothing; the map still rebuilds its list afterwards, as after any
-    // modal screen.
+    // modal screen. Tests replace them.
     struct Openers {
         std::function<void(QWidget* parent)> armyScreen;
         std::function<void(QWidget* parent)> administration;
@@ -53,6 +53,9 @@ class MapScreen : public MainScreen {
         TacticsOpener armyTactics;
     };
     Openers openers;
+    // The screens that exist: Territory Administration, Ships, Notes and
+    // Army's Tactics. The Army screen is left to the program to give.
+    static Openers defaultOpeners(AppContext& ctx);
     // Modal screens opened from here (Army Orders) run through this; a
     // plain exec() when empty. Tests answer them without a modal loop.
     std::function<void(QDialog&)> runModal;

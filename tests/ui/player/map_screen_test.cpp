@@ -515,6 +515,12 @@ class MapScreenTest : public QObject {
         QCOMPARE(s.army(1, 1).action, uint8_t(Pillage));
         QCOMPARE(map.selectedSlot(), 0);
 
+        // The screens that exist are opened by default; the Army screen is
+        // the program's to give.
+        QVERIFY(map.openers.administration && map.openers.shipsScreen && map.openers.notes &&
+                map.openers.armyTactics);
+        QVERIFY(!map.openers.armyScreen);
+        map.openers = MapScreen::Openers{};
         // The Army screen adds an army; the list shows it afterwards.
         int armyScreens = 0;
         map.openers.armyScreen = [&](QWidget*) {
