@@ -75,8 +75,14 @@ QString trimmedRight(const std::string& s) {
 
 void colourOption(QWidget* w, bool selected) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, selected ? kSelectedBack : kSelectedText);
-    pal.setColor(QPalette::WindowText, selected ? kSelectedText : kSelectedBack);
+    const QColor back = selected ? kSelectedBack : kSelectedText;
+    const QColor text = selected ? kSelectedText : kSelectedBack;
+    // Buttons fill with the Button role and write with ButtonText.
+    for (auto [backRole, textRole] : {std::pair{QPalette::Window, QPalette::WindowText},
+                                      std::pair{QPalette::Button, QPalette::ButtonText}}) {
+        pal.setColor(backRole, back);
+        pal.setColor(textRole, text);
+    }
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }

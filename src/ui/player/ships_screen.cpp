@@ -96,9 +96,9 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
 
     shield_ = label(QString(), {170, 48, 40, 46});
     shield_->setScaledContents(true);
-    valueLabel("Family:", {216, 48, 70, 18}, 286, 90);
-    valueLabel("Ship #:", {216, 66, 70, 18}, 286, 60);
-    valueLabel("Damage %:", {216, 84, 70, 18}, 286, 60);
+    valueLabel("Family:", {216, 48, 74, 18}, 292, 90);
+    valueLabel("Ship #:", {216, 66, 74, 18}, 292, 30);
+    valueLabel("Damage %:", {216, 84, 74, 18}, 292, 30);
     shipNotes_ = notesIcon({322, 62, 22, 22}, this);
     actionCaption_ = label("Action:", {170, 102, 60, 18});
     action_ = label(QString(), {170, 120, 180, 30});

@@ -181,10 +181,10 @@ class TacticsScreenTest : public QObject {
                 QTest::mouseClick(screen.meleeOption(c.meleeOption), Qt::LeftButton, {},
                                   QPoint(6, 8));
                 // The chosen option swaps the colours of the others.
-                QCOMPARE(screen.meleeOption(c.meleeOption)->palette().color(QPalette::Window),
+                QCOMPARE(screen.meleeOption(c.meleeOption)->palette().color(QPalette::Button),
                          QColor(226, 206, 27));
                 QCOMPARE(
-                    screen.meleeOption(c.meleeOption % 3 + 1)->palette().color(QPalette::Window),
+                    screen.meleeOption(c.meleeOption % 3 + 1)->palette().color(QPalette::Button),
                     QColor(92, 72, 18));
             }
             if (c.retreat) {
