@@ -509,6 +509,12 @@ void GameSlotsScreen::suspendPlayingTurn() {
     setEnabled(false);
     button("Suspend Playing Turn")->setEnabled(false);
     showProgress(100);
+    // The player's screens show the turn that is being put away.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "MapScreen" || w->objectName() == "MessagesScreen") {
+            w->close();
+        }
+    }
     emit turnSuspended();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileResult written = SuspendTurn(s.gameDirectory, s.playerFamily, s.state, s.saveFiller,

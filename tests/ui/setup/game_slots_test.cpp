@@ -47,11 +47,16 @@ struct App {
     Pictures pictures;
     AppContext ctx{session, dialogs, music, sound, help, navigator, pictures};
     QStringList opened;
+    QWidget mapScreen;
 
     App() {
         session.programDirectory = programDir.path().toStdString();
+        mapScreen.setObjectName("MapScreen");
         navigator.setOpener(ScreenId::Messages, [this] { opened << "Messages"; });
-        navigator.setOpener(ScreenId::Map, [this] { opened << "Map"; });
+        navigator.setOpener(ScreenId::Map, [this] {
+            opened << "Map";
+            mapScreen.show();
+        });
     }
 };
 
@@ -157,7 +162,9 @@ class GameSlotsTest : public QObject {
         QVERIFY(!gs.scrollBar()->isEnabled());
 
         app.session.state.territory(98).taxRate = 7;  // the player's work
+        QVERIFY(app.mapScreen.isVisible());
         gs.button("Suspend Playing Turn")->click();
+        QVERIFY(!app.mapScreen.isVisible());
         QCOMPARE(app.session.turnInPlay, 0);
         QVERIFY(!gs.button("Suspend Playing Turn")->isEnabled());
         QVERIFY(!gs.navLabel("Map")->isVisible());
