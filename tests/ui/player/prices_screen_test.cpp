@@ -5,7 +5,9 @@
 #include <QtTest>
 
 #include "gamedata/game_state.h"
+#include "turns/administration_rules.h"
 #include "turns/order_rules.h"
+#include "turns/recruiting.h"
 #include "turns/ship_orders.h"
 #include "ui/common/recording_services.h"
 #include "ui/player/prices_screen.h"
@@ -83,6 +85,32 @@ class PricesScreenTest : public QObject {
             QCOMPARE(shown("Castles Building", row, "Iron"), cost.iron);
             QCOMPARE(shown("Castles Building", row, "Wood"), cost.wood);
         }
+        const std::pair<int, const char*> repairs[] = {
+            {Donjon, "Donjon:"}, {Defenced, "Defenced:"}, {DoubleDefenced, "Double Defenced:"}};
+        for (auto [level, row] : repairs) {
+            const RepairCost cost = castleRepairCost(level);
+            QCOMPARE(shown("Castles 1% Repairing", row, "Gold"), cost.gold);
+            QCOMPARE(shown("Castles 1% Repairing", row, "Iron"), cost.iron);
+            QCOMPARE(shown("Castles 1% Repairing", row, "Wood"), cost.wood);
+        }
+        struct Recruit {
+            int row;
+            const char* section;
+            const char* label;
+        };
+        const Recruit recruits[] = {
+            {RowSoldiers, "Men", "Soldier:"}, {RowArchers, "Men", "Archer:"},
+            {RowKnights, "Men", "Knight:"},   {RowRams, "Weapons", "Ram:"},
+            {RowTowers, "Weapons", "Tower:"}, {RowCatapults, "Weapons", "Catapult:"}};
+        for (const Recruit& r : recruits) {
+            const RecruitCost cost = recruitCost(r.row);
+            QCOMPARE(shown(r.section, r.label, "Gold"), cost.gold);
+            QCOMPARE(shown(r.section, r.label, "Iron"), cost.iron);
+            QCOMPARE(shown(r.section, r.label, "Wood"), cost.wood);
+            QCOMPARE(shown(r.section, r.label, "Horses"), cost.horses);
+            QCOMPARE(shown(r.section, r.label, "Textiles"), cost.textiles);
+        }
+        QCOMPARE(shown("Men", "Spy:", "Gold"), kSpyPrice);
         QCOMPARE(shown("Ships", "1% Repairing:", "Gold"), kShipRepairGoldPerPercent);
 
         // A ship is built with exactly the gold the table asks: army 1 of
