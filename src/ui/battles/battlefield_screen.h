@@ -176,8 +176,8 @@ class BattlefieldScreen : public QWidget {
     bool swapped_ = false;
     bool endTunePlayed_ = false;
     int period_ = 0;
-    int stepMs_ = 20;
-    int hitMs_ = 10;
+    int stepMs_ = 30;
+    int hitMs_ = 15;
 
     std::array<SidePanel, 2> panels_{};
     QLabel* territory_ = nullptr;
