@@ -175,10 +175,18 @@ void MessagesScreen::showEvent(QShowEvent* event) {
         loadedOnce_ = true;
         setReadingLayout();
         showInList();
-    } else if (mode_ == Mode::In) {
-        showInList();
-    } else if (mode_ == Mode::Out) {
-        showOutList();
+    } else if (mode_ != Mode::Writing) {
+        // Back from another screen: the same list at the same message, as
+        // far as the list still reaches.
+        const int keep = shown_;
+        if (mode_ == Mode::In) {
+            showInList();
+        } else {
+            showOutList();
+        }
+        if (keep > 1 && keep <= int(list().size())) {
+            scroll_->setValue(keep);
+        }
     }
 }
 

@@ -401,7 +401,20 @@ class MessagesScreenTest : public QObject {
         QCOMPARE(screen.counterLabel()->text(), QString(" 1 / 1"));
         QCOMPARE(shown(screen), QString("new"));
 
-        // The same turn shown again keeps a letter being written.
+        // The same turn shown again keeps the message read, as far as the
+        // list still reaches, and a letter being written.
+        screen.hide();
+        rig.session.state.inMessages.assign(3, letter(2, {1}, "again"));
+        screen.openScreen();
+        screen.scrollBar()->setValue(3);
+        screen.hide();
+        screen.openScreen();
+        QCOMPARE(screen.counterLabel()->text(), QString(" 3 / 3"));
+        screen.hide();
+        rig.session.state.inMessages.resize(2);
+        screen.openScreen();
+        QCOMPARE(screen.counterLabel()->text(), QString(" 1 / 2"));
+
         click(screen.outOption());
         click(screen.writeButton());
         screen.textBox()->setPlainText("draft");
