@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gamedata/slots_file.h"
+#include "ui/common/screen_look.h"
 
 namespace kv::ui {
 
@@ -75,6 +76,7 @@ DirectoryPicker::DirectoryPicker(Session& session, Dialogs& dialogs, int slot, Q
     layout->addWidget(pathLabel_);
     layout->addLayout(buttons);
 
+    ScreenLook::applyColours(*this);
     fillDrives();
 
     connect(drives_, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -646,6 +646,7 @@ void GameSlotsScreen::selectGameDirectory() {
         return;
     }
     DirectoryPicker picker(ctx_.session, ctx_.dialogs, ctx_.session.currentSlot, this);
+    ScreenLook::applySkin(picker, ctx_.session.settings, ctx_.pictures);
     runModal(picker);
     RefreshSlotRow(row);
 }
