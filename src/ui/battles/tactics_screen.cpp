@@ -385,13 +385,14 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
             [this] { saveAsCustom(); });
     connect(setName_, &QLineEdit::textEdited, this, &TacticsScreen::nameEdited);
     connect(setPassword_, &QLineEdit::textEdited, this, &TacticsScreen::passwordEdited);
-    // A click (or Enter) chooses a set; moving through the list with the keys
-    // chooses each set it stops on.
-    connect(setList_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { chooseSet(setList_->row(item) + 1); });
-    connect(setList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        if (QApplication::mouseButtons() == Qt::NoButton) {
-            chooseSet(setList_->row(item) + 1);
+    // A click chooses a set, and so does moving through the list with the
+    // keys; a press only moves the current row, the click that follows
+    // chooses. Clicking the set that is already open changes nothing (a
+    // double click asks for its password once).
+    connect(setList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int n = setList_->row(item) + 1;
+        if (n != setNumber_ || !unlocked_) {
+            chooseSet(n);
         }
     });
     connect(setList_, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -349,6 +349,38 @@ class TacticsScreenTest : public QObject {
         QVERIFY(screen.setUnlocked());
     }
 
+    void listChoosesByClickAndByKeys() {
+        test::Rig rig;
+        {
+            TacticsSet guarded = defaultTacticsSet(5);
+            guarded.setPassword("moat", 5);
+            QVERIFY(WriteTacticsSet(rig.session.programDirectory, 5, guarded));
+        }
+        TacticsScreen screen(rig.ctx, LoadStandardTactics(Wedge), 10, 0, 0, false);
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QListWidget* list = screen.setList();
+        auto clickRow = [list](int row) {
+            const QRect r = list->visualItemRect(list->item(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        };
+        rig.dialogs.inputAnswers = {QString("MOAT")};
+        clickRow(4);
+        QCOMPARE(screen.chosenSet(), 5);
+        QVERIFY(screen.setUnlocked());
+        QCOMPARE(rig.dialogs.count(Kind::Input), 1);
+        clickRow(4);  // already open: not asked again
+        QCOMPARE(rig.dialogs.count(Kind::Input), 1);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(screen.chosenSet(), 6);
+        QCOMPARE(screen.setNameBox()->text(), QString("Tactics Set 6"));
+        QTest::keyClick(list, Qt::Key_Up);  // back to the guarded set: asked, refused
+        QCOMPARE(rig.dialogs.count(Kind::Input), 2);
+        QVERIFY(!screen.setUnlocked());
+        QCOMPARE(rig.dialogs.lastText(), QString("Wrong Password"));
+    }
+
     void damagedTacticsFileOpensAndOffersNoBadSlot() {
         test::Rig rig;
         const QString path =
