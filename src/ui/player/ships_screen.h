@@ -4,6 +4,7 @@
 // attack another family's ship there, and sets its manoeuvre. Changes go to
 // the game state at once; there is no undo here.
 #include <QDialog>
+#include <QHash>
 #include <functional>
 #include <vector>
 
