@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 0; n <= kv::kTacticsSetCount + 1; ++n) {
         const kv::TacticsSet s = kv::decodeTacticsSet({data, size}, n);
-        for (const kv::TacticsSlot& slot : s.slots) {
+        for (const kv::TacticsSlot& slot : s.tacticsSlots) {
             if (slot.used > 1 || (slot.used == 1 && !kv::validTacticsRecord(slot.tactics))) {
                 std::abort();
             }

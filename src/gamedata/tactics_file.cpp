@@ -204,7 +204,7 @@ TacticsSet defaultTacticsSet(int n) {
     s.name = "Tactics Set " + std::to_string(n);
     s.name.resize(kTacticsNameWidth, ' ');
     s.password = noPassword();
-    for (TacticsSlot& slot : s.slots) {
+    for (TacticsSlot& slot : s.tacticsSlots) {
         slot.used = 0;
         slot.name.assign(kTacticsNameWidth, ' ');
         slot.tactics.fill(' ');
@@ -217,7 +217,7 @@ void encodeTacticsSet(std::span<uint8_t, kTacticsSetSize> record, const TacticsS
     putPaddedText(record.subspan(0, kTacticsNameWidth), set.name);
     std::copy(set.password.begin(), set.password.end(), record.begin() + kTacticsNameWidth);
     for (int j = 0; j < kTacticsSlotCount; ++j) {
-        const TacticsSlot& slot = set.slots[j];
+        const TacticsSlot& slot = set.tacticsSlots[j];
         const size_t at = 30 + 50 * static_cast<size_t>(j);
         record[at] = slot.used == 1 ? 1 : 0;
         putPaddedText(record.subspan(at + 1, kTacticsNameWidth), slot.name);
@@ -248,7 +248,7 @@ TacticsSet decodeTacticsSet(std::span<const uint8_t> file, int n) {
     s.name = textOf(record.subspan(0, kTacticsNameWidth));
     std::copy_n(record.begin() + kTacticsNameWidth, kPasswordWidth, s.password.begin());
     for (int j = 0; j < kTacticsSlotCount; ++j) {
-        TacticsSlot& slot = s.slots[j];
+        TacticsSlot& slot = s.tacticsSlots[j];
         const size_t slotAt = 30 + 50 * static_cast<size_t>(j);
         slot.name = textOf(record.subspan(slotAt + 1, kTacticsNameWidth));
         std::copy_n(record.begin() + slotAt + 16, kTacticsPerArmy, slot.tactics.begin());

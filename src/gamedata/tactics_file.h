@@ -35,7 +35,7 @@ struct TacticsSet {
     // Fifteen blanks: no password. Otherwise a salt and a hash of the
     // password; see setPassword.
     std::array<uint8_t, kPasswordWidth> password{};
-    std::array<TacticsSlot, kTacticsSlotCount> slots{};
+    std::array<TacticsSlot, kTacticsSlotCount> tacticsSlots{};
 
     bool hasPassword() const;
     // Compares the typed answer, blanks removed and lower-cased, with the

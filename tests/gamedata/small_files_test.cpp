@@ -53,7 +53,7 @@ TEST(TacticsFile, MissingFileIsCreatedWithDefaultSets) {
     EXPECT_EQ(first, "Tactics Set 1" + std::string(17, ' '));
     for (int j = 0; j < 6; ++j) {
         EXPECT_EQ(bytes[30 + 50 * j], 0);
-        EXPECT_EQ(s.slots[j].used, 0);
+        EXPECT_EQ(s.tacticsSlots[j].used, 0);
     }
     EXPECT_EQ(bytes[329], ' ');
 }
@@ -62,12 +62,12 @@ TEST(TacticsFile, SetsRoundTripAndOnlyTheirRecordChanges) {
     TempDir dir;
     TacticsSet s = ReadTacticsSet(dir.path(), 7);
     s.name = "Mine";
-    s.slots[2].used = 1;
-    s.slots[2].name = "";
+    s.tacticsSlots[2].used = 1;
+    s.tacticsSlots[2].name = "";
     for (int g = 0; g < 29; ++g) {
-        s.slots[2].tactics[g] = static_cast<uint8_t>(100 + g);
+        s.tacticsSlots[2].tactics[g] = static_cast<uint8_t>(100 + g);
     }
-    s.slots[2].tactics[29] = 0x21;
+    s.tacticsSlots[2].tactics[29] = 0x21;
     const auto before = fileBytes(dir / "KVTAC.DAT");
     ASSERT_TRUE(WriteTacticsSet(dir.path(), 7, s).ok);
     const auto after = fileBytes(dir / "KVTAC.DAT");
@@ -81,8 +81,8 @@ TEST(TacticsFile, SetsRoundTripAndOnlyTheirRecordChanges) {
     EXPECT_EQ(after[6 * 330 + 146], 100);  // its first target
     const TacticsSet back = ReadTacticsSet(dir.path(), 7);
     EXPECT_EQ(back.name, "Mine" + std::string(11, ' '));
-    EXPECT_EQ(back.slots[2].used, 1);  // saved with an empty name: still used
-    EXPECT_EQ(back.slots[2].tactics, s.slots[2].tactics);
+    EXPECT_EQ(back.tacticsSlots[2].used, 1);  // saved with an empty name: still used
+    EXPECT_EQ(back.tacticsSlots[2].tactics, s.tacticsSlots[2].tactics);
     EXPECT_FALSE(WriteTacticsSet(dir.path(), 101, s).ok);
 }
 
@@ -128,10 +128,10 @@ TEST(TacticsFile, DamagedSlotsReadAsEmptyAndShortFilesAsDefaults) {
     bytes.resize(330 * 5 + 10);
     putBytes(dir / "KVTAC.DAT", bytes);
     const TacticsSet s = ReadTacticsSet(dir.path(), 1);
-    EXPECT_EQ(s.slots[0].used, 1);
-    EXPECT_EQ(s.slots[1].used, 0);
-    EXPECT_EQ(s.slots[2].used, 0);
-    EXPECT_EQ(s.slots[3].used, 0);
+    EXPECT_EQ(s.tacticsSlots[0].used, 1);
+    EXPECT_EQ(s.tacticsSlots[1].used, 0);
+    EXPECT_EQ(s.tacticsSlots[2].used, 0);
+    EXPECT_EQ(s.tacticsSlots[3].used, 0);
     EXPECT_EQ(ReadTacticsSet(dir.path(), 6), defaultTacticsSet(6));
     EXPECT_EQ(fileBytes(dir / "KVTAC.DAT").size(), 330u * 5 + 10);  // reading changes nothing
 }

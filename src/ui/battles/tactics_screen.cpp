@@ -119,7 +119,7 @@ bool onField(int cell) {
 }  // namespace
 
 const TacticsSlot& tacticsSlot(const TacticsSet& set, int j) {
-    return set.slots[size_t(std::clamp(j, 0, kTacticsSlotCount - 1))];
+    return set.tacticsSlots[size_t(std::clamp(j, 0, kTacticsSlotCount - 1))];
 }
 
 // ---- the grid ----------------------------------------------------------------
@@ -558,7 +558,7 @@ void TacticsScreen::showUnlockedSet() {
     setName_->show();
     setPassword_->show();
     for (int j = 0; j < kTacticsSlotCount; ++j) {
-        const TacticsSlot& slot = set_.slots[size_t(j)];
+        const TacticsSlot& slot = set_.tacticsSlots[size_t(j)];
         custom_[size_t(j)]->setText(slot.used == 1 ? trimmedRight(slot.name) : "(empty)");
         custom_[size_t(j)]->setEnabled(slot.used == 1 && !readOnly_);
     }
@@ -652,10 +652,10 @@ bool TacticsScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void TacticsScreen::loadCustom(int slot) {
     if (!unlocked_ || readOnly_ || slot < 0 || slot >= kTacticsSlotCount ||
-        set_.slots[size_t(slot)].used != 1) {
+        set_.tacticsSlots[size_t(slot)].used != 1) {
         return;
     }
-    buffer_ = set_.slots[size_t(slot)].tactics;
+    buffer_ = set_.tacticsSlots[size_t(slot)].tactics;
     showBuffer();
 }
 
@@ -672,7 +672,7 @@ void TacticsScreen::saveAsCustom() {
     }
     if (window.savedName() && window.selectedSlot() >= 0) {
         CollectTactics();
-        TacticsSlot& slot = set_.slots[size_t(window.selectedSlot())];
+        TacticsSlot& slot = set_.tacticsSlots[size_t(window.selectedSlot())];
         slot.used = 1;
         slot.name = toLatin1(window.savedName()->left(kTacticsNameWidth));
         slot.tactics = buffer_;
@@ -711,7 +711,7 @@ SaveCustomTacticsWindow::SaveCustomTacticsWindow(AppContext& ctx, const TacticsS
         box->setGeometry(90, 82 + 28 * j, 180, 24);
         box->setMaxLength(kTacticsNameWidth);
         box->setReadOnly(true);
-        const TacticsSlot& slot = set.slots[size_t(j)];
+        const TacticsSlot& slot = set.tacticsSlots[size_t(j)];
         box->setText(slot.used == 1 ? fromLatin1(slot.name) : QString("(empty)"));
         box->installEventFilter(this);
         boxes_[size_t(j)] = box;

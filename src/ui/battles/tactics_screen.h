@@ -10,11 +10,7 @@
 #include <optional>
 
 #include "gamedata/game_state.h"
-// Qt's `slots` keyword is a macro; the tactics set has a member of that name.
-#pragma push_macro("slots")
-#undef slots
 #include "gamedata/tactics_file.h"
-#pragma pop_macro("slots")
 #include "ui/common/app_context.h"
 
 class QButtonGroup;
@@ -42,7 +38,7 @@ using TacticsGrid = std::array<std::array<TacticsCell, 15>, 15>;  // [row − 1]
 TacticsGrid buildTacticsGrid(const ArmyTactics& buffer, int soldiers, int knights, int archers);
 // The starting cell of group 1..29 on the deployment template.
 int tacticsStartCell(int group);
-// Slot j (0..5) of a set, for code where Qt's `slots` macro is in force.
+// Slot j (0..5) of a set, clamped to the six that exist.
 const TacticsSlot& tacticsSlot(const TacticsSet& set, int j);
 
 class TacticsField;

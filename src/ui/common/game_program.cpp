@@ -6,7 +6,11 @@
 
 #include "gamedata/settings_file.h"
 #include "gamedata/world_tables.h"
+#include "ui/player/army_orders_screen.h"
+#include "ui/player/army_screen.h"
+#include "ui/player/notes_window.h"
 #include "ui/player/options_screen.h"
+#include "ui/player/prices_screen.h"
 #include "ui/setup/game_slots_screen.h"
 #include "ui/setup/title_screen.h"
 
@@ -23,15 +27,48 @@ GameProgram::~GameProgram() {
     // deleted themselves already, which the guarded pointers know.
     delete title_.data();
     delete options_.data();
+    delete map_.data();
+    delete messages_.data();
     delete gameSlots_.data();
 }
 
 void GameProgram::registerScreens() {
     navigator_.setOpener(ScreenId::GameSlots, [this] {
         if (gameSlots_.isNull()) {
-            gameSlots_ = new GameSlotsScreen(ctx_, &frame_);
+            auto* home = new GameSlotsScreen(ctx_, &frame_);
+            gameSlots_ = home;
+            // A suspended turn's map must not be shown over the next turn.
+            QObject::connect(home, &GameSlotsScreen::turnSuspended, &frame_,
+                             [this] { delete map_.data(); });
         }
         gameSlots_->openScreen();
+    });
+    navigator_.setOpener(ScreenId::Messages, [this] {
+        if (messages_.isNull()) {
+            messages_ = new MessagesScreen(ctx_, &frame_);
+            messages_->LoadMessages();
+        } else {
+            // A new turn in the session is noticed and loaded when shown.
+            messages_->openScreen();
+        }
+    });
+    navigator_.setOpener(ScreenId::Map, [this] {
+        if (map_.isNull()) {
+            map_ = new MapScreen(ctx_, &frame_);
+            const auto tactics = MapScreen::defaultOpeners(ctx_).armyTactics;
+            UnitScreenOpeners unitOpeners;
+            unitOpeners.prices = [this](QWidget* parent) { openPricesScreen(ctx_, parent); };
+            unitOpeners.notes = [this](QWidget* parent, int key) {
+                openNotesWindow(ctx_, parent, key);
+            };
+            unitOpeners.armyOrders = [this, tactics](QWidget* parent, int army, QLabel* label) {
+                openArmyOrders(ctx_, army, label, parent, tactics);
+            };
+            map_->openers.armyScreen = [this, unitOpeners](QWidget* parent) {
+                openArmyScreen(ctx_, parent, unitOpeners);
+            };
+        }
+        map_->openScreen();
     });
     navigator_.setOpener(ScreenId::Options, [this] {
         if (options_.isNull()) {

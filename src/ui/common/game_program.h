@@ -8,8 +8,10 @@
 #include "ui/common/app_context.h"
 #include "ui/common/frame_window.h"
 #include "ui/common/main_screen.h"
+#include "ui/player/map_screen.h"
 #include "ui/player/options_screen.h"
 #include "ui/setup/title_screen.h"
+#include "ui/turns/messages_screen.h"
 
 namespace kv::ui {
 
@@ -31,6 +33,8 @@ class GameProgram {
     TitleScreen* titleScreen() const { return title_; }
     MainScreen* gameSlotsScreen() const { return gameSlots_; }
     OptionsScreen* optionsScreen() const { return options_; }
+    MapScreen* mapScreen() const { return map_; }
+    MessagesScreen* messagesScreen() const { return messages_; }
     // The start-up steps in the order they ran.
     const QStringList& startupSteps() const { return steps_; }
 
@@ -43,6 +47,9 @@ class GameProgram {
     QPointer<TitleScreen> title_;
     QPointer<MainScreen> gameSlots_;
     QPointer<OptionsScreen> options_;
+    // The map paints its turn once when built, so it belongs to one turn.
+    QPointer<MapScreen> map_;
+    QPointer<MessagesScreen> messages_;
     QStringList steps_;
 };
 
