@@ -29,6 +29,7 @@ GameProgram::~GameProgram() {
     delete options_.data();
     delete map_.data();
     delete messages_.data();
+    delete simulator_.data();
     delete gameSlots_.data();
 }
 
@@ -69,6 +70,12 @@ void GameProgram::registerScreens() {
             };
         }
         map_->openScreen();
+    });
+    navigator_.setOpener(ScreenId::BattleSimulator, [this] {
+        if (simulator_.isNull()) {
+            simulator_ = new BattleSimulatorScreen(ctx_, &frame_);
+        }
+        simulator_->openScreen();
     });
     navigator_.setOpener(ScreenId::Options, [this] {
         if (options_.isNull()) {

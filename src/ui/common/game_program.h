@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "ui/battles/battle_simulator_screen.h"
 #include "ui/common/app_context.h"
 #include "ui/common/frame_window.h"
 #include "ui/common/main_screen.h"
@@ -35,6 +36,7 @@ class GameProgram {
     OptionsScreen* optionsScreen() const { return options_; }
     MapScreen* mapScreen() const { return map_; }
     MessagesScreen* messagesScreen() const { return messages_; }
+    BattleSimulatorScreen* battleSimulatorScreen() const { return simulator_; }
     // The start-up steps in the order they ran.
     const QStringList& startupSteps() const { return steps_; }
 
@@ -50,6 +52,7 @@ class GameProgram {
     // The map paints its turn once when built, so it belongs to one turn.
     QPointer<MapScreen> map_;
     QPointer<MessagesScreen> messages_;
+    QPointer<BattleSimulatorScreen> simulator_;
     QStringList steps_;
 };
 
