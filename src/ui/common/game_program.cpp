@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <memory>
 
 #include "gamedata/settings_file.h"
 #include "gamedata/world_tables.h"
@@ -11,7 +13,9 @@
 #include "ui/player/notes_window.h"
 #include "ui/player/options_screen.h"
 #include "ui/player/prices_screen.h"
+#include "ui/setup/converter_screen.h"
 #include "ui/setup/game_slots_screen.h"
+#include "ui/setup/old_turns_screen.h"
 #include "ui/setup/title_screen.h"
 
 namespace kv::ui {
@@ -76,6 +80,36 @@ void GameProgram::registerScreens() {
             simulator_ = new BattleSimulatorScreen(ctx_, &frame_);
         }
         simulator_->openScreen();
+    });
+    // The viewer lives until "Back to Game Slots"; while it is only hidden,
+    // opening it again (the watchdog does) shows it as it was.
+    auto oldTurns = std::make_shared<QPointer<OldTurnsScreen>>();
+    navigator_.setOpener(ScreenId::OldTurns, [this, oldTurns] {
+        if (!oldTurns->isNull()) {
+            (*oldTurns)->openScreen();
+            return;
+        }
+        auto* viewer = new OldTurnsScreen(ctx_, &frame_);
+        *oldTurns = viewer;
+        viewer->showTurnInformation = [this](const QString& text) {
+            if (auto* home = qobject_cast<GameSlotsScreen*>(gameSlots_.data())) {
+                home->turnInformation()->setText(text);
+            }
+        };
+        // Every viewed turn gets fresh screens: the map paints its turn once.
+        viewer->closeTurnScreens = [this] {
+            delete map_.data();
+            delete messages_.data();
+        };
+        viewer->buildList();
+    });
+    auto converter = std::make_shared<QPointer<ConverterScreen>>();
+    navigator_.setOpener(ScreenId::Converter, [this, converter] {
+        if (converter->isNull()) {
+            *converter = new ConverterScreen(ctx_, &frame_);
+        }
+        (*converter)->show();
+        (*converter)->raise();
     });
     navigator_.setOpener(ScreenId::Options, [this] {
         if (options_.isNull()) {
