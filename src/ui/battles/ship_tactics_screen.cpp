@@ -9,6 +9,7 @@
 
 #include "turns/ship_orders.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
 
@@ -194,12 +195,7 @@ QWidget* ShipTacticsScreen::largeFigure() const {
 }
 
 QPushButton* ShipTacticsScreen::button(const QString& text) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return findButtonByText(buttons_, text);
 }
 
 int openShipTacticsScreen(AppContext& ctx, QWidget* parent, int value, bool readOnly) {

@@ -12,6 +12,7 @@
 #include "gamedata/turn_files.h"
 #include "gamedata/world_tables.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
 
@@ -254,12 +255,7 @@ void AdministrationScreen::buildControls() {
 }
 
 QPushButton* AdministrationScreen::button(const QString& text) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return findButtonByText(buttons_, text);
 }
 
 QLabel* AdministrationScreen::value(const QString& caption) const {

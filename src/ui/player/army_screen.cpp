@@ -16,6 +16,7 @@
 #include "gamedata/world_tables.h"
 #include "turns/administration_rules.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
 
@@ -120,12 +121,7 @@ QPushButton* ArmyScreen::addButton(const QString& text, QRect where) {
 }
 
 QPushButton* ArmyScreen::button(const QString& text) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return findButtonByText(buttons_, text);
 }
 
 QLabel* ArmyScreen::castleValue(const QString& caption) const {

@@ -18,6 +18,7 @@
 #include "ui/battles/tactics_screen.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/widget_lookup.h"
 #include "ui/player/administration_screen.h"
 #include "ui/player/notes_window.h"
 #include "ui/player/prices_screen.h"
@@ -311,12 +312,7 @@ void MapScreen::placeUnitRows(int top) {
 }
 
 QPushButton* MapScreen::button(const QString& text) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return findButtonByText(buttons_, text);
 }
 
 QWidget* MapScreen::viewport() const {

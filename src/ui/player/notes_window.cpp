@@ -9,6 +9,7 @@
 #include "gamedata/notes_file.h"
 #include "gamedata/turn_files.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
 
@@ -101,12 +102,7 @@ NotesWindow::NotesWindow(AppContext& ctx, int notesKey, QWidget* parent)
 }
 
 QPushButton* NotesWindow::button(const QString& text) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return findButtonByText(buttons_, text);
 }
 
 void NotesWindow::trim() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/common/screen_look.h"
+#include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
 
@@ -158,12 +159,7 @@ QLabel* PricesScreen::cell(const QString& section, const QString& row,
 }
 
 QPushButton* PricesScreen::button(const QString& text) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return findButtonByText(buttons_, text);
 }
 
 void openPricesScreen(AppContext& ctx, QWidget* parent) {

@@ -12,6 +12,7 @@
 #include "turns/ship_orders.h"
 #include "ui/battles/ship_tactics_screen.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/widget_lookup.h"
 #include "ui/player/notes_window.h"
 #include "ui/player/prices_screen.h"
 
@@ -155,12 +156,7 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
 }
 
 QPushButton* ShipsScreen::button(const QString& text) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return findButtonByText(buttons_, text);
 }
 
 QLabel* ShipsScreen::value(const QString& caption) const {

@@ -19,6 +19,7 @@
 #include "ui/common/media_paths.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/widget_lookup.h"
 #include "ui/setup/directory_picker.h"
 #include "ui/setup/new_game_screen.h"
 #include "ui/turns/log_window.h"
@@ -238,12 +239,7 @@ void GameSlotsScreen::buildControls() {
 }
 
 QPushButton* GameSlotsScreen::button(const QString& text) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return findButtonByText(buttons_, text);
 }
 
 fs::path GameSlotsScreen::slotDirectory() const {

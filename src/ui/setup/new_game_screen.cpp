@@ -15,6 +15,7 @@
 #include "gamedata/turn_files.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
 
@@ -160,12 +161,7 @@ void NewGameScreen::build() {
 }
 
 QPushButton* NewGameScreen::button(const QString& text) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return findButtonByText(buttons_, text);
 }
 
 FamilySet NewGameScreen::ticked() const {

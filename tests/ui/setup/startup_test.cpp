@@ -50,12 +50,22 @@ class StartupTest : public QObject {
         QVERIFY(p.program->titleScreen()->isVisible());
         QVERIFY(p.program->frame().background()->isVisible());
         QVERIFY(!p.program->frame().background()->isEnabled());
-        // No converter yet: the menu is there but disabled.
+        // The converter screen exists, so its menu is enabled.
         QCOMPARE(p.program->frame().converterAction()->text(), QString("&Converter"));
-        QVERIFY(!p.program->frame().converterAction()->isEnabled());
+        QVERIFY(p.program->frame().converterAction()->isEnabled());
         // The frame refuses to close.
         QVERIFY(!p.program->frame().close());
         QVERIFY(p.program->frame().isVisible());
+    }
+
+    void everyNavigationLinkHasAScreen() {
+        Program p;
+        p.program->start();
+        for (ScreenId id : {ScreenId::GameSlots, ScreenId::OldTurns, ScreenId::Messages,
+                            ScreenId::Map, ScreenId::BattleSimulator, ScreenId::Options,
+                            ScreenId::Converter}) {
+            QVERIFY2(p.program->navigator().canOpen(id), QByteArray::number(int(id)));
+        }
     }
 
     void missingSettingsStartWithEverythingOff() {
