@@ -38,20 +38,9 @@ struct Offset {
     int8_t dc;
 };
 
-// A stable insertion by distance of offsets listed in scan order keeps the
-// scan's tie order among equal distances.
-template <size_t N>
-constexpr void insertByDistance(std::array<Offset, N>& a, int& n, int dr, int dc) {
-    const int d = dr * dr + dc * dc;
-    int i = n++;
-    while (i > 0 && a[i - 1].dr * a[i - 1].dr + a[i - 1].dc * a[i - 1].dc > d) {
-        a[i] = a[i - 1];
-        --i;
-    }
-    a[i] = Offset{static_cast<int8_t>(dr), static_cast<int8_t>(dc)};
-}
-
-// Quarry: the whole field, scanned columns outer, rows inner.
+// Quarry: the whole field, scanned columns outer, rows inner. A stable sort
+// by distance of the offsets listed in scan order keeps the scan's tie order
+// among equal distances.
 constexpr int kQuarryOffsetCount = 29 * 29 - 1;
 std::array<Offset, kQuarryOffsetCount> makeQuarryOffsets() {
     std::array<Offset, kQuarryOffsetCount> a{};
@@ -59,10 +48,13 @@ std::array<Offset, kQuarryOffsetCount> makeQuarryOffsets() {
     for (int dc = -14; dc <= 14; ++dc) {
         for (int dr = -14; dr <= 14; ++dr) {
             if (dr != 0 || dc != 0) {
-                insertByDistance(a, n, dr, dc);
+                a[n++] = Offset{static_cast<int8_t>(dr), static_cast<int8_t>(dc)};
             }
         }
     }
+    std::stable_sort(a.begin(), a.end(), [](const Offset& x, const Offset& y) {
+        return x.dr * x.dr + x.dc * x.dc < y.dr * y.dr + y.dc * y.dc;
+    });
     return a;
 }
 // Built once at start-up (too long a sort for the compiler's constant evaluation).
@@ -70,6 +62,13 @@ const std::array<Offset, kQuarryOffsetCount> kQuarryOffsets = makeQuarryOffsets(
 
 bool onField(int row, int column) {
     return static_cast<unsigned>(row - 1) < 15u && static_cast<unsigned>(column - 1) < 15u;
+}
+
+// Bits lo..hi of the field rows or columns within 4 of n (the archers' square).
+uint32_t squareSpan(int n) {
+    const int lo = std::max(n - 4, 1);
+    const int hi = std::min(n + 4, kFieldSize);
+    return ((1u << (hi + 1)) - 1) & ~((1u << lo) - 1);
 }
 
 // Centre-out rank of each column.
@@ -945,6 +944,15 @@ void BattleEngine::archeryAim() {
             }
         }
     }
+    // Per shooting side, the rows with any target (bit = row).
+    std::array<uint32_t, 2> targetRows{};
+    for (int s = 0; s < 2; ++s) {
+        for (int r = 1; r <= kFieldSize; ++r) {
+            if ((targets[s][r] & 0xFFFEu) != 0) {
+                targetRows[s] |= 1u << r;
+            }
+        }
+    }
     int next = 0;
     for (int side = 1; side <= 2; ++side) {
         if (retreating_[side - 1]) {
@@ -960,18 +968,35 @@ void BattleEngine::archeryAim() {
                 } else {
                     // The scan of the square, restricted to the cells that
                     // qualify: same order, same strict comparison.
-                    const int lo = std::max(c - 4, 1);
-                    const int hi = std::min(c + 4, kFieldSize);
-                    const uint32_t window = ((1u << (hi + 1)) - 1) & ~((1u << lo) - 1);
+                    const uint32_t window = squareSpan(c);
                     int best = -1;
-                    for (int qr = std::max(r - 4, 1); qr <= std::min(r + 4, kFieldSize); ++qr) {
-                        for (uint32_t t = shootable[qr] & window; t != 0; t &= t - 1) {
-                            const int qc = __builtin_ctz(t);
-                            const int d = sq(qc - c) + sq(qr - r);
-                            if (best < 0 || d < best) {
-                                best = d;
-                                target = cellNumber(qr, qc);
+                    // Rows holding no target in reach are skipped whole; the
+                    // rest are still visited top to bottom.
+                    for (uint32_t rows = targetRows[side - 1] & squareSpan(r); rows != 0;
+                         rows &= rows - 1) {
+                        const int qr = __builtin_ctz(rows);
+                        const uint32_t t = shootable[qr] & window;
+                        if (t == 0) {
+                            continue;
+                        }
+                        // The row's nearest column; of two as near, the
+                        // left one comes first in the scan.
+                        const uint32_t upToC = (2u << c) - 1;
+                        const uint32_t left = t & upToC;
+                        const uint32_t right = t & ~upToC;
+                        int qc;
+                        if (left == 0) {
+                            qc = __builtin_ctz(right);
+                        } else {
+                            qc = 31 - __builtin_clz(left);
+                            if (right != 0 && __builtin_ctz(right) - c < c - qc) {
+                                qc = __builtin_ctz(right);
                             }
+                        }
+                        const int d = sq(qc - c) + sq(qr - r);
+                        if (best < 0 || d < best) {
+                            best = d;
+                            target = cellNumber(qr, qc);
                         }
                     }
                 }
@@ -1052,10 +1077,43 @@ void BattleEngine::arrows() {
     }
 }
 
+// Men (bit = column, per row) with an enemy soldier or knight next to them;
+// the sweep only empties cells, so nobody else can be struck during it.
+std::array<uint32_t, kGridSize> BattleEngine::engagedCells() const {
+    std::array<std::array<uint32_t, kGridSize>, 2> men{};
+    std::array<std::array<uint32_t, kGridSize>, 2> hitters{};
+    for (int r = 0; r < kGridSize; ++r) {
+        for (uint32_t bits = gridRows_[r]; bits != 0; bits &= bits - 1) {
+            const int c = __builtin_ctz(bits);
+            const BattleCell& x = grid_[r][c];
+            if ((x.side != 1 && x.side != 2) || x.count == 0) {
+                continue;
+            }
+            if (isMan(x.unitType)) {
+                men[x.side - 1][r] |= 1u << c;
+            }
+            if (x.unitType == Soldiers || x.unitType == Knights) {
+                hitters[x.side - 1][r] |= 1u << c;
+            }
+        }
+    }
+    std::array<uint32_t, kGridSize> engaged{};
+    for (int r = 1; r <= kFieldSize; ++r) {
+        for (int s = 0; s < 2; ++s) {
+            const auto& h = hitters[1 - s];
+            const uint32_t near = (h[r] << 1) | (h[r] >> 1) | h[r - 1] | h[r + 1];
+            engaged[r] |= men[s][r] & near;
+        }
+    }
+    return engaged;
+}
+
 void BattleEngine::melee() {
+    // The literal sweep visits every occupied cell.
+    const std::array<uint32_t, kGridSize> engaged = literalSearches_ ? gridRows_ : engagedCells();
     for (int r : kCentreOut) {
         // Cells only empty during the sweep; an emptied cell is passed over.
-        for (uint32_t ranks = rankMask(gridRows_[r]); ranks != 0; ranks &= ranks - 1) {
+        for (uint32_t ranks = rankMask(gridRows_[r] & engaged[r]); ranks != 0; ranks &= ranks - 1) {
             const int c = kCentreOut[__builtin_ctz(ranks)];
             BattleCell& x = grid_[r][c];
             if (!isMan(x.unitType) || x.count == 0 || (x.side != 1 && x.side != 2)) {

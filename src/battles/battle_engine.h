@@ -152,7 +152,7 @@ class BattleEngine {
     // Stages one cell as it stands (tests and tools that build a position).
     void putCell(int row, int column, const BattleCell& c) { setCell(grid_, row, column, c); }
 
-    // Tests compare the fast quarry and archery searches with a plain
+    // Tests compare the fast quarry, archery and melee searches with a plain
     // cell-by-cell scan of the whole field; both must give the same battle.
     void setLiteralSearches(bool on) { literalSearches_ = on; }
 
@@ -183,6 +183,7 @@ class BattleEngine {
     int archeryTargetLiteral(int row, int column, int side) const;
     void arrows();
     void melee();
+    std::array<uint32_t, kGridSize> engagedCells() const;
     void siegeDamage();
     void stones();
 
