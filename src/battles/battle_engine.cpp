@@ -71,6 +71,45 @@ uint32_t squareSpan(int n) {
     return ((1u << (hi + 1)) - 1) & ~((1u << lo) - 1);
 }
 
+// Row and column of a cell number, looked up for every number a piece can
+// aim at in play (exits and the grid's edge included), computed otherwise.
+struct RowColumn {
+    int row;
+    int column;
+};
+constexpr int kDecodeFirst = -32;
+constexpr int kDecodeCount = 320;
+constexpr std::array<RowColumn, kDecodeCount> makeDecodeTable() {
+    std::array<RowColumn, kDecodeCount> t{};
+    for (int i = 0; i < kDecodeCount; ++i) {
+        t[i] = {cellRow(kDecodeFirst + i), cellColumn(kDecodeFirst + i)};
+    }
+    return t;
+}
+constexpr auto kDecode = makeDecodeTable();
+
+RowColumn decodeCell(int n) {
+    const auto i = static_cast<unsigned>(n - kDecodeFirst);
+    return i < static_cast<unsigned>(kDecodeCount) ? kDecode[i]
+                                                   : RowColumn{cellRow(n), cellColumn(n)};
+}
+
+// Per side (0, 1), per row, bit = column.
+using SideRows = std::array<std::array<uint32_t, kGridSize>, 2>;
+
+// Men of either side with an enemy soldier or knight beside them.
+std::array<uint32_t, kGridSize> engagedFrom(const SideRows& men, const SideRows& hitters) {
+    std::array<uint32_t, kGridSize> engaged{};
+    for (int r = 1; r <= kFieldSize; ++r) {
+        for (int s = 0; s < 2; ++s) {
+            const auto& h = hitters[1 - s];
+            const uint32_t near = (h[r] << 1) | (h[r] >> 1) | h[r - 1] | h[r + 1];
+            engaged[r] |= men[s][r] & near;
+        }
+    }
+    return engaged;
+}
+
 // Centre-out rank of each column.
 constexpr std::array<int, kGridSize> makeRanks() {
     std::array<int, kGridSize> r{};
@@ -159,6 +198,7 @@ void BattleEngine::addHit(int side, int group, int unitType, int column, int row
 
 void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
     descriptor_ = d;
+    engagedValid_ = false;
     kind_ = d[1];
     grid_ = BattleGrid{};
     work_ = BattleGrid{};
@@ -563,8 +603,9 @@ void BattleEngine::movement(const Forces& f) {
             if (target == here) {
                 continue;
             }
-            const int tr = cellRow(target);
-            const int tc = cellColumn(target);
+            const RowColumn t = decodeCell(target);
+            const int tr = t.row;
+            const int tc = t.column;
             int best = sq(tc - c) + sq(tr - r);
             int choice = -1;
             for (int i = 0; i < 4; ++i) {
@@ -593,8 +634,9 @@ void BattleEngine::finalMelee(int r, int c, int side, const Forces& f) {
     const int option = meleeOption_[side - 1];
     const int quarry =
         literalSearches_ ? quarryLiteral(r, c, side, option, f) : quarryFast(r, c, side, option, f);
-    const int qr = cellRow(quarry);
-    const int qc = cellColumn(quarry);
+    const RowColumn q = decodeCell(quarry);
+    const int qr = q.row;
+    const int qc = q.column;
     int best = sq(qc - c) + sq(qr - r);
     int chosenRow = r;
     int chosenColumn = c;
@@ -925,9 +967,15 @@ void BattleEngine::archeryAim() {
     arrowShot_ = {};
     // One pass over the occupied cells: each side's archers and, per
     // shooting side, the cells it may shoot at, as column bits per row.
+    // The same pass notes each side's men and its soldiers and knights, for
+    // the melee of the combat phase that follows.
     std::array<std::array<uint32_t, kGridSize>, 2> archers{};
     std::array<std::array<uint32_t, kGridSize>, 2> targets{};
+    SideRows men{};
+    SideRows hitters{};
+    uint32_t edges = gridRows_[0] | gridRows_[kGridSize - 1];
     for (int r = 1; r <= kFieldSize; ++r) {
+        edges |= gridRows_[r] & 0x10001u;
         for (uint32_t bits = gridRows_[r] & 0xFFFEu; bits != 0; bits &= bits - 1) {
             const int c = __builtin_ctz(bits);
             const BattleCell& x = grid_[r][c];
@@ -938,11 +986,23 @@ void BattleEngine::archeryAim() {
             if (x.unitType == Archers) {
                 archers[x.side - 1][r] |= 1u << c;
             }
+            if (isMan(x.unitType)) {
+                men[x.side - 1][r] |= 1u << c;
+                if (x.unitType != Archers) {
+                    hitters[x.side - 1][r] |= 1u << c;
+                }
+            }
             if (isMan(x.unitType) || (shooter == 1 && x.unitType == MannedWall) ||
                 (shooter == 2 && x.unitType == MannedTower)) {
                 targets[shooter - 1][r] |= 1u << c;
             }
         }
+    }
+    // Pieces off the field (only a staged position has them) are left to
+    // the melee's own pass.
+    engagedValid_ = edges == 0;
+    if (engagedValid_) {
+        engaged_ = engagedFrom(men, hitters);
     }
     // Per shooting side, the rows with any target (bit = row).
     std::array<uint32_t, 2> targetRows{};
@@ -1004,8 +1064,8 @@ void BattleEngine::archeryAim() {
                     continue;
                 }
                 arrowShot_[next++] = {static_cast<uint8_t>(c), static_cast<uint8_t>(r),
-                                      static_cast<uint8_t>(cellColumn(target)),
-                                      static_cast<uint8_t>(cellRow(target))};
+                                      static_cast<uint8_t>(decodeCell(target).column),
+                                      static_cast<uint8_t>(decodeCell(target).row)};
             }
         }
     }
@@ -1080,8 +1140,8 @@ void BattleEngine::arrows() {
 // Men (bit = column, per row) with an enemy soldier or knight next to them;
 // the sweep only empties cells, so nobody else can be struck during it.
 std::array<uint32_t, kGridSize> BattleEngine::engagedCells() const {
-    std::array<std::array<uint32_t, kGridSize>, 2> men{};
-    std::array<std::array<uint32_t, kGridSize>, 2> hitters{};
+    SideRows men{};
+    SideRows hitters{};
     for (int r = 0; r < kGridSize; ++r) {
         for (uint32_t bits = gridRows_[r]; bits != 0; bits &= bits - 1) {
             const int c = __builtin_ctz(bits);
@@ -1097,20 +1157,17 @@ std::array<uint32_t, kGridSize> BattleEngine::engagedCells() const {
             }
         }
     }
-    std::array<uint32_t, kGridSize> engaged{};
-    for (int r = 1; r <= kFieldSize; ++r) {
-        for (int s = 0; s < 2; ++s) {
-            const auto& h = hitters[1 - s];
-            const uint32_t near = (h[r] << 1) | (h[r] >> 1) | h[r - 1] | h[r + 1];
-            engaged[r] |= men[s][r] & near;
-        }
-    }
-    return engaged;
+    return engagedFrom(men, hitters);
 }
 
 void BattleEngine::melee() {
-    // The literal sweep visits every occupied cell.
-    const std::array<uint32_t, kGridSize> engaged = literalSearches_ ? gridRows_ : engagedCells();
+    // The literal sweep visits every occupied cell. The arrows since the
+    // move phase only thinned the field, so the men found engaged there
+    // still include everybody who can be struck now.
+    const std::array<uint32_t, kGridSize> engaged = literalSearches_ ? gridRows_
+                                                    : engagedValid_  ? engaged_
+                                                                     : engagedCells();
+    engagedValid_ = false;
     for (int r : kCentreOut) {
         // Cells only empty during the sweep; an emptied cell is passed over.
         for (uint32_t ranks = rankMask(gridRows_[r] & engaged[r]); ranks != 0; ranks &= ranks - 1) {

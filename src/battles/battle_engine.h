@@ -150,7 +150,10 @@ class BattleEngine {
     int castleDamage() const;
 
     // Stages one cell as it stands (tests and tools that build a position).
-    void putCell(int row, int column, const BattleCell& c) { setCell(grid_, row, column, c); }
+    void putCell(int row, int column, const BattleCell& c) {
+        setCell(grid_, row, column, c);
+        engagedValid_ = false;
+    }
 
     // Tests compare the fast quarry, archery and melee searches with a plain
     // cell-by-cell scan of the whole field; both must give the same battle.
@@ -214,6 +217,10 @@ class BattleEngine {
     int hitCount_ = 0;
     std::array<int, 2> quarryCount_{};
     bool literalSearches_ = false;
+    // Men beside an enemy soldier or knight (bit = column, per row), found
+    // by the archers' pass and valid until the next melee or staged cell.
+    std::array<uint32_t, kGridSize> engaged_{};
+    bool engagedValid_ = false;
 };
 
 // What the Turn Manager reads after a battle.
