@@ -120,15 +120,31 @@ constexpr std::array<int, kGridSize> makeRanks() {
 }
 constexpr auto kRank = makeRanks();
 
+// Rank bits of the columns of one byte of a row, for the low byte
+// (columns 0..7, column 0 left out) and the high byte (columns 8..15).
+struct RankBytes {
+    std::array<uint16_t, 256> low{};
+    std::array<uint16_t, 256> high{};
+};
+constexpr RankBytes makeRankBytes() {
+    RankBytes t;
+    for (int b = 0; b < 256; ++b) {
+        for (int bit = 0; bit < 8; ++bit) {
+            if ((b >> bit) & 1) {
+                if (bit != 0) {
+                    t.low[b] = static_cast<uint16_t>(t.low[b] | 1u << kRank[bit]);
+                }
+                t.high[b] = static_cast<uint16_t>(t.high[b] | 1u << kRank[8 + bit]);
+            }
+        }
+    }
+    return t;
+}
+constexpr RankBytes kRankBytes = makeRankBytes();
+
 // The occupied field columns of a row as centre-out ranks, bit i = rank i.
 uint32_t rankMask(uint32_t columns) {
-    columns &= 0xFFFEu;  // columns 1..15
-    uint32_t ranks = 0;
-    while (columns != 0) {
-        ranks |= 1u << kRank[__builtin_ctz(columns)];
-        columns &= columns - 1;
-    }
-    return ranks;
+    return kRankBytes.low[columns & 0xFFu] | kRankBytes.high[(columns >> 8) & 0xFFu];
 }
 
 int towerGroup(int column) {
