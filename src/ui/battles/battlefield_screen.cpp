@@ -426,16 +426,7 @@ void BattlefieldScreen::fillLabels() {
 
 void BattlefieldScreen::openScreen() {
     setWindowModality(Qt::ApplicationModal);
-    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        const QRect area = screen->geometry();
-        if (ScreenLook::shouldMaximise(area.width(), width())) {
-            setFixedSize(area.size());
-            move(area.topLeft());
-        } else {
-            ScreenLook::place(*this, area);
-        }
-    }
+    ScreenLook::placeFixed(*this);
     show();
     raise();
     activateWindow();

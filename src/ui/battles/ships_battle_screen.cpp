@@ -311,16 +311,7 @@ void ShipsBattleScreen::buildPanel(Panel& p, int top, int family, int number) {
 
 void ShipsBattleScreen::openScreen() {
     setWindowModality(Qt::ApplicationModal);
-    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        const QRect area = screen->geometry();
-        if (ScreenLook::shouldMaximise(area.width(), width())) {
-            setFixedSize(area.size());
-            move(area.topLeft());
-        } else {
-            ScreenLook::place(*this, area);
-        }
-    }
+    ScreenLook::placeFixed(*this);
     show();
     raise();
     activateWindow();

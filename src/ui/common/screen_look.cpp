@@ -64,6 +64,21 @@ bool ScreenLook::place(QWidget& window, const QRect& screen) {
     return false;
 }
 
+void ScreenLook::placeFixed(QWidget& window) {
+    QScreen* screen =
+        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    if (shouldMaximise(area.width(), window.width())) {
+        window.setFixedSize(area.size());
+        window.move(area.topLeft());
+    } else {
+        place(window, area);
+    }
+}
+
 void ScreenLook::applyColours(QWidget& window) {
     QPalette pal = window.palette();
     pal.setColor(QPalette::Window, background());

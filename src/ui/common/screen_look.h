@@ -41,6 +41,9 @@ class ScreenLook {
     // when the screen is within 7 pixels as wide; true when maximised.
     static bool place(QWidget& window);
     static bool place(QWidget& window, const QRect& screen);
+    // For fixed-size top-level windows: as place(), but a maximised window
+    // takes the screen's size as its fixed size.
+    static void placeFixed(QWidget& window);
 
     // Background, label, check box and button colours.
     static void applyColours(QWidget& window);

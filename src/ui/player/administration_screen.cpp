@@ -444,15 +444,7 @@ void AdministrationScreen::quit() {
 }
 
 void openAdministrationScreen(AppContext& ctx, QWidget* parent, const UnitScreenOpeners& openers) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    AdministrationScreen screen(ctx, openers, parent);
-    ScreenLook::place(screen);
-    QApplication::restoreOverrideCursor();
-    if (openers.runModal) {
-        openers.runModal(screen);
-    } else {
-        screen.exec();
-    }
+    runUnitScreen<AdministrationScreen>(ctx, parent, openers);
 }
 
 }  // namespace kv::ui

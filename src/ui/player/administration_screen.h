@@ -3,6 +3,7 @@
 // between the castle's stores and the territory's market, spies bought at
 // the castle, and "Undo All" back to the state the screen found. Every
 // action changes the game state at once.
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QList>
@@ -13,6 +14,7 @@
 #include "gamedata/game_state.h"
 #include "turns/administration_rules.h"
 #include "ui/common/app_context.h"
+#include "ui/common/screen_look.h"
 
 class QPushButton;
 class QScrollBar;
@@ -31,6 +33,21 @@ struct UnitScreenOpeners {
     // this; a plain exec() when empty. Tests answer them without a loop.
     std::function<void(QDialog&)> runModal;
 };
+
+// Builds a territory's units screen under the hourglass, places it and runs
+// it modally (through `openers.runModal` when the caller gives one).
+template <typename Screen>
+void runUnitScreen(AppContext& ctx, QWidget* parent, const UnitScreenOpeners& openers) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Screen screen(ctx, openers, parent);
+    ScreenLook::place(screen);
+    QApplication::restoreOverrideCursor();
+    if (openers.runModal) {
+        openers.runModal(screen);
+    } else {
+        screen.exec();
+    }
+}
 
 // A quantity option: a label that is chosen by a click, drawn in the
 // reverse colours while chosen and lighter while the mouse is over it.

@@ -705,15 +705,7 @@ void ArmyScreen::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void openArmyScreen(AppContext& ctx, QWidget* parent, const UnitScreenOpeners& openers) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ArmyScreen screen(ctx, openers, parent);
-    ScreenLook::place(screen);
-    QApplication::restoreOverrideCursor();
-    if (openers.runModal) {
-        openers.runModal(screen);
-    } else {
-        screen.exec();
-    }
+    runUnitScreen<ArmyScreen>(ctx, parent, openers);
 }
 
 }  // namespace kv::ui
