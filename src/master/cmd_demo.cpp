@@ -63,18 +63,13 @@ int cmdDemo(const Args& args, Streams io) {
     if (auto v = p.value("--turns"); v && !parseNumber(*v, 1, 10000, turns)) {
         return bad("--turns wants a number 1..10000");
     }
-    long long gold = kDefaultStartingGold;
-    if (auto v = p.value("--gold");
-        v && !parseNumber(*v, kMinStartingGold, kMaxStartingGold, gold)) {
-        return bad("--gold wants a number 0..10000");
+    long long gold = 0;
+    if (!startingGoldFromArgs(p, gold, error)) {
+        return bad(error);
     }
-    std::unique_ptr<Random> random = std::make_unique<Random>();
-    if (auto v = p.value("--seed")) {
-        long long seed = 0;
-        if (!parseNumber(*v, 0, INT64_MAX, seed)) {
-            return bad("--seed wants a non-negative number");
-        }
-        random = std::make_unique<Random>(static_cast<uint64_t>(seed));
+    std::unique_ptr<Random> random = randomFromArgs(p, error);
+    if (!random) {
+        return bad(error);
     }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

@@ -59,23 +59,18 @@ int cmdNewGame(const Args& args, Streams io) {
             families[f - 1] = true;
         }
     }
-    long long gold = kDefaultStartingGold;
-    if (auto v = p.value("--gold");
-        v && !parseNumber(*v, kMinStartingGold, kMaxStartingGold, gold)) {
-        return bad("--gold wants a number 0..10000");
+    long long gold = 0;
+    if (!startingGoldFromArgs(p, gold, error)) {
+        return bad(error);
     }
     long long population = kDefaultStartingPopulation;
     if (auto v = p.value("--population");
         v && !parseNumber(*v, kMinStartingPopulation, kMaxStartingPopulation, population)) {
         return bad("--population wants a number 10000..32000");
     }
-    std::unique_ptr<Random> random = std::make_unique<Random>();
-    if (auto v = p.value("--seed")) {
-        long long seed = 0;
-        if (!parseNumber(*v, 0, INT64_MAX, seed)) {
-            return bad("--seed wants a non-negative number");
-        }
-        random = std::make_unique<Random>(static_cast<uint64_t>(seed));
+    std::unique_ptr<Random> random = randomFromArgs(p, error);
+    if (!random) {
+        return bad(error);
     }
 
     GameState state;

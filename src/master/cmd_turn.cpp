@@ -47,13 +47,9 @@ int cmdTurn(const Args& args, Streams io) {
         return bad("give exactly one game directory (see --help)");
     }
     const std::filesystem::path dir = p.positional[0];
-    std::unique_ptr<Random> random = std::make_unique<Random>();
-    if (auto v = p.value("--seed")) {
-        long long seed = 0;
-        if (!parseNumber(*v, 0, INT64_MAX, seed)) {
-            return bad("--seed wants a non-negative number");
-        }
-        random = std::make_unique<Random>(static_cast<uint64_t>(seed));
+    std::unique_ptr<Random> random = randomFromArgs(p, error);
+    if (!random) {
+        return bad(error);
     }
     if (TurnSettings probe; !settingsForTurn(dir, 0, p, probe, error)) {
         return bad(error);  // a bad option is reported before any file is looked at

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <set>
 
+#include "turns/new_game.h"
+
 namespace kv::master {
 
 std::optional<std::string> ParsedArgs::value(const std::string& name) const {
@@ -99,6 +101,29 @@ std::string plainLines(const std::string& text) {
         }
     }
     return s;
+}
+
+std::unique_ptr<Random> randomFromArgs(const ParsedArgs& p, std::string& error) {
+    auto v = p.value("--seed");
+    if (!v) {
+        return std::make_unique<Random>();
+    }
+    long long seed = 0;
+    if (!parseNumber(*v, 0, INT64_MAX, seed)) {
+        error = "--seed wants a non-negative number";
+        return nullptr;
+    }
+    return std::make_unique<Random>(static_cast<uint64_t>(seed));
+}
+
+bool startingGoldFromArgs(const ParsedArgs& p, long long& gold, std::string& error) {
+    gold = kDefaultStartingGold;
+    if (auto v = p.value("--gold");
+        v && !parseNumber(*v, kMinStartingGold, kMaxStartingGold, gold)) {
+        error = "--gold wants a number 0..10000";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kv::master

@@ -3,6 +3,7 @@
 // (newgame, turn, check, demo).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,6 +30,13 @@ bool parseArgs(const Args& args, const std::vector<std::string>& withValue,
 bool parseNumber(const std::string& text, long long lo, long long hi, long long& out);
 // "1,3,5": every entry a number in lo..hi, no repeats.
 bool parseNumberList(const std::string& text, long long lo, long long hi, std::vector<int>& out);
+
+// The generator a command runs with: fixed by --seed, else from the clock.
+// Null, with `error`, when --seed is not a non-negative number.
+std::unique_ptr<Random> randomFromArgs(const ParsedArgs& p, std::string& error);
+// --gold as the castles' starting gold, the default when absent; false, with
+// `error`, when out of range.
+bool startingGoldFromArgs(const ParsedArgs& p, long long& gold, std::string& error);
 
 // Prints the log as it is written, with plain line ends, and keeps it whole
 // for KVGAME.LOG.
