@@ -42,7 +42,79 @@ FileResult loadTurn(const Path& file, const Path& dir, int family, GameState& st
     return {};
 }
 
+// True when `closed` is exactly what closing this directory's opened turn of
+// its turn wrote: the archive of that turn without its incoming messages.
+bool writtenByOwnClose(const Path& dir, int family, const GameState& closed) {
+    GameState archived;
+    if (!ReadGameFile(oldTurnFile(dir, family, closed.header.turnNumber()), archived)) {
+        return false;
+    }
+    archived.inMessages.clear();
+    return archived == closed;
+}
+
+std::string turnWords(int turn) {
+    return "turn " + std::to_string(turn);
+}
+
+// Why the opened turn `opened` of the family must not be closed, if it must not.
+std::optional<std::string> reasonToLeave(const Path& dir, int family, const GameState& opened,
+                                         const std::optional<GameHeader>& game) {
+    const std::string openName = openedTurnFile(dir, family).filename().string();
+    const std::string closedName = closedTurnFile(dir, family).filename().string();
+    const int turn = opened.header.turnNumber();
+    if (game && opened.header != *game) {
+        return openName + " holds " + turnWords(turn) + " but the game is at " +
+               turnWords(game->turnNumber()) + ": the turn is stale and was not closed";
+    }
+    GameState closed;
+    if (!fileExists(closedTurnFile(dir, family)) ||
+        !ReadGameFile(closedTurnFile(dir, family), closed)) {
+        return std::nullopt;
+    }
+    const int closedTurn = closed.header.turnNumber();
+    if (closedTurn > turn) {
+        return closedName + " of " + turnWords(closedTurn) + " is newer than " + openName +
+               " of " + turnWords(turn) + ": it was kept and the opened turn was not closed";
+    }
+    if (closed.header == opened.header && !writtenByOwnClose(dir, family, closed)) {
+        return closedName + " of " + turnWords(closedTurn) +
+               " came from elsewhere (mailed or imported): it was kept and the opened turn was "
+               "not closed";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<GameHeader> readHeader(const Path& file) {
+    GameState state;
+    if (!fileExists(file) || !ReadGameFile(file, state)) {
+        return std::nullopt;
+    }
+    return state.header;
+}
+
+std::optional<std::string> staleTurnNote(const Path& dir, int family, const GameHeader& h) {
+    if (const auto game = readHeader(gameFile(dir))) {
+        if (*game != h) {
+            return "This is " + turnWords(h.turnNumber()) + " but the game is at " +
+                   turnWords(game->turnNumber()) +
+                   ": the turn is stale, and orders given in it will not be used.";
+        }
+        return std::nullopt;
+    }
+    if (!isFamily(family)) {
+        return std::nullopt;
+    }
+    if (const auto waiting = readHeader(playerTurnFile(dir, family));
+        waiting && waiting->turnNumber() > h.turnNumber()) {
+        return "This is " + turnWords(h.turnNumber()) + " but the new " +
+               turnWords(waiting->turnNumber()) +
+               " is waiting: the turn is stale, and orders given in it will not be used.";
+    }
+    return std::nullopt;
+}
 
 Path gameFile(const Path& dir) {
     return dir / "KVGAME.DAT";
@@ -144,6 +216,7 @@ CloseReport CloseAllTurns(const Path& dir, uint8_t& saveFiller, Random& random,
                           const std::function<void(int)>& progress) {
     CloseReport report;
     saveFiller = drawSaveFiller(random);
+    const std::optional<GameHeader> game = readHeader(gameFile(dir));
     for (int f = 1; f <= kFamilyCount; ++f) {
         if (progress) {
             progress(f);
@@ -158,6 +231,10 @@ CloseReport CloseAllTurns(const Path& dir, uint8_t& saveFiller, Random& random,
         GameState state;
         if (FileResult r = ReadGameFile(opened, state); !r) {
             fail(opened, r);
+            continue;
+        }
+        if (auto why = reasonToLeave(dir, f, state, game)) {
+            report.left.push_back({f, std::move(*why)});
             continue;
         }
         if (FileResult r = ensureOldTurnDirectory(dir, f); !r) {

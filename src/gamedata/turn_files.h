@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct CloseReport {
         FileResult result;
     };
     std::vector<Failure> failed;
+    // Opened turns that were deliberately not closed, with the reason.
+    struct Left {
+        int family;
+        std::string why;
+    };
+    std::vector<Left> left;
 };
 
 // Close All Turns: draws one new saveFiller, then for every family 1..8 with
@@ -71,8 +78,25 @@ struct CloseReport {
 // archives it as OLDTURNd/KVnnnnn.OLD, writes it without incoming messages as
 // KVCLSd.DAT and copies KVNOTd.DAT to OLDTURNd/KVnnnnnN.OLD. KVOPNd.DAT stays.
 // The caller's game state is not used.
+//
+// A closed turn may have arrived by mail while an opened turn of the same
+// family lies in the directory, so closing never destroys one: an opened turn
+// whose header differs from KVGAME.DAT's (when there is a readable one) is
+// stale and left alone, and an existing KVCLSd.DAT is replaced only when it
+// is older than the opened turn, damaged, or the very file an earlier close
+// of this directory wrote (closing twice still works). Each family left
+// alone is reported in `left`.
 CloseReport CloseAllTurns(const Path& dir, uint8_t& saveFiller, Random& random,
                           const std::function<void(int family)>& progress = {});
+
+// When the turn in `turnHeader` (of family's KVPLAd.DAT or KVOPNd.DAT) can no
+// longer be played for orders, a sentence saying so: its header differs from
+// KVGAME.DAT's, or (in a player's directory without KVGAME.DAT) a newer
+// KVPLAd.DAT is waiting.
+std::optional<std::string> staleTurnNote(const Path& dir, int family, const GameHeader& turnHeader);
+
+// The header of a readable game or turn file.
+std::optional<GameHeader> readHeader(const Path& file);
 
 // Creates OLDTURNd when it is missing.
 FileResult ensureOldTurnDirectory(const Path& dir, int family);

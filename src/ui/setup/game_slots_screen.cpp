@@ -467,6 +467,9 @@ bool GameSlotsScreen::LoadTurn(TurnMode mode) {
                        classic(h.turnNumber()) + " - " + longDate(h.date()) + " - " +
                        QString::fromStdString(h.time()));
     button("Suspend Playing Turn")->setEnabled(true);
+    if (const auto stale = staleTurnNote(s.gameDirectory, d, h)) {
+        ctx_.dialogs.warning(QString::fromStdString(*stale));
+    }
     // The opened turn's file has changed its name: the marks say so.
     showMarks(d);
     ctx_.navigator.open(ScreenId::Messages);
@@ -559,6 +562,9 @@ void GameSlotsScreen::closeAllTurns() {
         } else {
             ctx_.dialogs.error(path + "\n" + QString::fromStdString(failure.result.reason));
         }
+    }
+    for (const CloseReport::Left& left : report.left) {
+        ctx_.dialogs.information(QString::fromStdString(left.why));
     }
     setEnabled(true);
     RefreshSlotRow(selectedRow_);
