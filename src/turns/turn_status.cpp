@@ -1,0 +1,107 @@
+#include "turns/turn_status.h"
+
+#include "gamedata/file_io.h"
+#include "gamedata/game_file.h"
+#include "gamedata/turn_files.h"
+#include "turns/turn_manager.h"
+
+namespace kv {
+
+namespace {
+
+std::string turnWords(int turn) {
+    return "turn " + std::to_string(turn);
+}
+
+void append(std::string& text, const std::string& part) {
+    text += text.empty() ? part : "; " + part;
+}
+
+}  // namespace
+
+FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family,
+                                    const GameState* game, bool computerPlayer) {
+    FamilyTurnStatus s;
+    if (!isFamily(family)) {
+        return s;
+    }
+    if (computerPlayer) {
+        s.text = "computer player";
+        return s;
+    }
+    const std::string closedName = closedTurnFile(dir, family).filename().string();
+    int closedTurn = -1;
+    if (game) {
+        const ClosedTurn ct = loadClosedTurn(dir, family, game->header, *game);
+        switch (ct.status) {
+            case ClosedTurn::Status::Missing:
+                break;
+            case ClosedTurn::Status::Corrupted:
+                s.closed = FamilyTurnStatus::Closed::Refused;
+                s.text = "refused: " + closedName + " is damaged";
+                break;
+            case ClosedTurn::Status::HeaderDiffers:
+                s.closed = FamilyTurnStatus::Closed::Refused;
+                s.text = "refused: closed turn of " + turnWords(ct.state.header.turnNumber()) +
+                         (ct.state.header.turnNumber() == game->header.turnNumber()
+                              ? " of another game"
+                              : "") +
+                         ", the game is at " + turnWords(game->header.turnNumber());
+                break;
+            case ClosedTurn::Status::Refused:
+                s.closed = FamilyTurnStatus::Closed::Refused;
+                s.text = "refused: " + ct.reason;
+                break;
+            case ClosedTurn::Status::Accepted:
+                s.closed = FamilyTurnStatus::Closed::Ready;
+                closedTurn = ct.state.header.turnNumber();
+                s.text = "closed turn of " + turnWords(closedTurn) + " ready";
+                break;
+        }
+    } else if (fileExists(closedTurnFile(dir, family))) {
+        if (const auto h = readHeader(closedTurnFile(dir, family))) {
+            s.closed = FamilyTurnStatus::Closed::Ready;
+            closedTurn = h->turnNumber();
+            s.text = "closed turn of " + turnWords(closedTurn) + " ready";
+        } else {
+            s.closed = FamilyTurnStatus::Closed::Refused;
+            s.text = "refused: " + closedName + " is damaged";
+        }
+    }
+    if (s.closed == FamilyTurnStatus::Closed::None) {
+        s.text = "no closed turn";
+    }
+
+    if (const auto opened = readHeader(openedTurnFile(dir, family))) {
+        const int turn = opened->turnNumber();
+        const bool stale = game ? *opened != game->header
+                                : staleTurnNote(dir, family, *opened).has_value();
+        if (stale) {
+            s.staleOpen = true;
+            append(s.text, turnWords(turn) + " still open (stale)");
+        } else if (closedTurn != turn) {
+            append(s.text, turnWords(turn) + " open, not closed yet");
+        }
+    } else if (fileExists(openedTurnFile(dir, family))) {
+        append(s.text, "opened turn damaged");
+    }
+    if (const auto fresh = readHeader(playerTurnFile(dir, family))) {
+        if (!game || *fresh == game->header) {
+            append(s.text, "new " + turnWords(fresh->turnNumber()) + " to open");
+        }
+    }
+    return s;
+}
+
+std::array<FamilyTurnStatus, kFamilyCount> describeFamilyTurns(
+    const std::filesystem::path& dir, const std::array<bool, kFamilyCount>& computerPlayer) {
+    GameState game;
+    const bool haveGame = fileExists(gameFile(dir)) && ReadGameFile(gameFile(dir), game).ok;
+    std::array<FamilyTurnStatus, kFamilyCount> out;
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        out[f - 1] = describeFamilyTurn(dir, f, haveGame ? &game : nullptr, computerPlayer[f - 1]);
+    }
+    return out;
+}
+
+}  // namespace kv

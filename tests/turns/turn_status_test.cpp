@@ -1,0 +1,83 @@
+#include "turns/turn_status.h"
+
+#include <gtest/gtest.h>
+
+#include "gamedata/order_codes.h"
+#include "gamedata/turn_files.h"
+#include "turn_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::baseGame;
+using test::writeGame;
+
+TEST(FamilyTurnStatus, SaysInWordsWhatTheDirectoryHoldsForAFamily) {
+    const GameState game = baseGame(12);
+    GameState older = game;
+    older.header.set(11, "01-01-2025", "00:00:01");
+    GameState cheat = game;
+    cheat.territory(98).castleLevel = Donjon;  // a castle from nowhere
+    cheat.army(1, 1) = Army{97, 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
+    enum File { Pla, Opn, Cls };
+    struct Put {
+        File file;
+        const GameState* state;  // null: damaged bytes
+    };
+    struct Case {
+        std::vector<Put> files;
+        bool withGame;
+        std::string text;
+        FamilyTurnStatus::Closed closed;
+        bool staleOpen;
+    };
+    using C = FamilyTurnStatus::Closed;
+    const std::vector<Case> cases = {
+        {{}, true, "no closed turn", C::None, false},
+        {{{Cls, &game}, {Opn, &game}}, true, "closed turn of turn 12 ready", C::Ready, false},
+        {{{Cls, &game}, {Opn, &older}}, true,
+         "closed turn of turn 12 ready; turn 11 still open (stale)", C::Ready, true},
+        {{{Opn, &older}}, true, "no closed turn; turn 11 still open (stale)", C::None, true},
+        {{{Opn, &game}}, true, "no closed turn; turn 12 open, not closed yet", C::None, false},
+        {{{Pla, &game}}, true, "no closed turn; new turn 12 to open", C::None, false},
+        {{{Cls, nullptr}}, true, "refused: KVCLS1.DAT is damaged", C::Refused, false},
+        {{{Cls, &older}}, true, "refused: closed turn of turn 11, the game is at turn 12",
+         C::Refused, false},
+        // A player's own directory has no game file to judge against.
+        {{{Cls, &older}}, false, "closed turn of turn 11 ready", C::Ready, false},
+        {{{Opn, &older}, {Pla, &game}}, false,
+         "no closed turn; turn 11 still open (stale); new turn 12 to open", C::None, true},
+    };
+    for (const Case& c : cases) {
+        testing::TempDir dir;
+        if (c.withGame) {
+            writeGame(dir / "KVGAME.DAT", game);
+        }
+        for (const Put& p : c.files) {
+            const Path file = p.file == Pla   ? playerTurnFile(dir.path(), 1)
+                              : p.file == Opn ? openedTurnFile(dir.path(), 1)
+                                              : closedTurnFile(dir.path(), 1);
+            if (p.state) {
+                writeGame(file, *p.state);
+            } else {
+                testing::putBytes(file, {7, 7, 7});
+            }
+        }
+        const FamilyTurnStatus s = describeFamilyTurns(dir.path())[0];
+        EXPECT_EQ(s.text, c.text);
+        EXPECT_EQ(s.closed, c.closed) << c.text;
+        EXPECT_EQ(s.staleOpen, c.staleOpen) << c.text;
+    }
+
+    // A closed turn the Turn Manager would refuse says why, in check's words.
+    testing::TempDir dir;
+    writeGame(dir / "KVGAME.DAT", game);
+    writeGame(closedTurnFile(dir.path(), 1), cheat);
+    const FamilyTurnStatus s = describeFamilyTurns(dir.path())[0];
+    EXPECT_EQ(s.closed, C::Refused);
+    EXPECT_EQ(s.text.rfind("refused: ", 0), 0u) << s.text;
+    EXPECT_EQ(describeFamilyTurns(dir.path(), {true})[0].text, "computer player");
+}
+
+}  // namespace
+}  // namespace kv
