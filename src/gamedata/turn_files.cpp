@@ -74,8 +74,8 @@ std::optional<std::string> reasonToLeave(const Path& dir, int family, const Game
     }
     const int closedTurn = closed.header.turnNumber();
     if (closedTurn > turn) {
-        return closedName + " of " + turnWords(closedTurn) + " is newer than " + openName +
-               " of " + turnWords(turn) + ": it was kept and the opened turn was not closed";
+        return closedName + " of " + turnWords(closedTurn) + " is newer than " + openName + " of " +
+               turnWords(turn) + ": it was kept and the opened turn was not closed";
     }
     if (closed.header == opened.header && !writtenByOwnClose(dir, family, closed)) {
         return closedName + " of " + turnWords(closedTurn) +

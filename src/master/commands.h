@@ -25,6 +25,8 @@ int cmdNewGame(const Args& args, Streams io);
 int cmdTurn(const Args& args, Streams io);
 int cmdCheck(const Args& args, Streams io);
 int cmdDemo(const Args& args, Streams io);
+int cmdMail(const Args& args, Streams io);
+int cmdCollect(const Args& args, Streams io);
 
 int runMaster(const Args& args, Streams io);
 

@@ -17,6 +17,8 @@ const Command kCommands[] = {
     {"newgame", "create a new game in a directory", cmdNewGame},
     {"turn", "make the next turn of a game", cmdTurn},
     {"check", "say what the next turn would do with each closed turn", cmdCheck},
+    {"mail", "mail each human family its new turn file", cmdMail},
+    {"collect", "take closed turns out of files, messages and Maildirs", cmdCollect},
     {"demo", "play a game of computer families", cmdDemo},
     {"dump", "print a game or turn file as JSON", cmdDump},
     {"validate", "check game and turn files", cmdValidate},

@@ -42,11 +42,11 @@ FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family
                 break;
             case ClosedTurn::Status::HeaderDiffers:
                 s.closed = FamilyTurnStatus::Closed::Refused;
-                s.text = "refused: closed turn of " + turnWords(ct.state.header.turnNumber()) +
-                         (ct.state.header.turnNumber() == game->header.turnNumber()
-                              ? " of another game"
-                              : "") +
-                         ", the game is at " + turnWords(game->header.turnNumber());
+                s.text =
+                    "refused: closed turn of " + turnWords(ct.state.header.turnNumber()) +
+                    (ct.state.header.turnNumber() == game->header.turnNumber() ? " of another game"
+                                                                               : "") +
+                    ", the game is at " + turnWords(game->header.turnNumber());
                 break;
             case ClosedTurn::Status::Refused:
                 s.closed = FamilyTurnStatus::Closed::Refused;
@@ -74,8 +74,8 @@ FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family
 
     if (const auto opened = readHeader(openedTurnFile(dir, family))) {
         const int turn = opened->turnNumber();
-        const bool stale = game ? *opened != game->header
-                                : staleTurnNote(dir, family, *opened).has_value();
+        const bool stale =
+            game ? *opened != game->header : staleTurnNote(dir, family, *opened).has_value();
         if (stale) {
             s.staleOpen = true;
             append(s.text, turnWords(turn) + " still open (stale)");

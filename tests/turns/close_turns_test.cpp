@@ -89,8 +89,8 @@ TEST(CloseAllTurns, AMailedClosedTurnSurvivesClosingAStaleOpenedTurn) {
     const auto run = runTurn(master.path());
     ASSERT_TRUE(run.result.ok) << run.result.message;
     EXPECT_EQ(run.log.find("The Headers don't match"), std::string::npos) << run.log;
-    EXPECT_TRUE(hasMessage(readGame(playerTurnFile(master.path(), 1)).inMessages,
-                           "Leibner offers peace"));
+    EXPECT_TRUE(
+        hasMessage(readGame(playerTurnFile(master.path(), 1)).inMessages, "Leibner offers peace"));
 }
 
 // Which closed turn already in place an opened turn of the current turn may

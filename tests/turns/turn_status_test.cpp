@@ -35,18 +35,27 @@ TEST(FamilyTurnStatus, SaysInWordsWhatTheDirectoryHoldsForAFamily) {
     const std::vector<Case> cases = {
         {{}, true, "no closed turn", C::None, false},
         {{{Cls, &game}, {Opn, &game}}, true, "closed turn of turn 12 ready", C::Ready, false},
-        {{{Cls, &game}, {Opn, &older}}, true,
-         "closed turn of turn 12 ready; turn 11 still open (stale)", C::Ready, true},
+        {{{Cls, &game}, {Opn, &older}},
+         true,
+         "closed turn of turn 12 ready; turn 11 still open (stale)",
+         C::Ready,
+         true},
         {{{Opn, &older}}, true, "no closed turn; turn 11 still open (stale)", C::None, true},
         {{{Opn, &game}}, true, "no closed turn; turn 12 open, not closed yet", C::None, false},
         {{{Pla, &game}}, true, "no closed turn; new turn 12 to open", C::None, false},
         {{{Cls, nullptr}}, true, "refused: KVCLS1.DAT is damaged", C::Refused, false},
-        {{{Cls, &older}}, true, "refused: closed turn of turn 11, the game is at turn 12",
-         C::Refused, false},
+        {{{Cls, &older}},
+         true,
+         "refused: closed turn of turn 11, the game is at turn 12",
+         C::Refused,
+         false},
         // A player's own directory has no game file to judge against.
         {{{Cls, &older}}, false, "closed turn of turn 11 ready", C::Ready, false},
-        {{{Opn, &older}, {Pla, &game}}, false,
-         "no closed turn; turn 11 still open (stale); new turn 12 to open", C::None, true},
+        {{{Opn, &older}, {Pla, &game}},
+         false,
+         "no closed turn; turn 11 still open (stale); new turn 12 to open",
+         C::None,
+         true},
     };
     for (const Case& c : cases) {
         testing::TempDir dir;

@@ -1,0 +1,130 @@
+#include <filesystem>
+#include <ostream>
+
+#include "gamedata/file_io.h"
+#include "gamedata/manager_file.h"
+#include "mail/sendmail.h"
+#include "mail/turn_mail.h"
+#include "master/commands.h"
+#include "master/turn_cli.h"
+
+namespace kv::master {
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: korvanth-master mail DIR [--from ADDRESS] [--game NAME] [--sendmail COMMAND]\n"
+    "                            [--dry-run [--out FOLDER]]\n"
+    "Mails each human family its new turn file KVPLAn.DAT of the game's current turn,\n"
+    "one standard MIME message per family, through the system's sendmail interface.\n"
+    "A family's address is its Turn Manager name when that is an e-mail address,\n"
+    "else the line familyN = ADDRESS of KVMAIL.TXT in DIR.\n"
+    "  --from       the sender (default: master = ADDRESS of KVMAIL.TXT, else left\n"
+    "               to the mail system)\n"
+    "  --game       the game's name in the subject (default: the folder's name)\n"
+    "  --sendmail   the program and its arguments, run without a shell (default:\n"
+    "               $KORVANTH_SENDMAIL, else /usr/sbin/sendmail -t -i)\n"
+    "  --dry-run    write the messages as .eml files instead of sending them\n"
+    "  --out        where --dry-run writes (default: DIR/MAILOUT)\n"
+    "Exit status: 0 every message went, 1 something failed, 2 bad arguments.\n";
+
+}  // namespace
+
+int cmdMail(const Args& args, Streams io) {
+    ParsedArgs p;
+    std::string error;
+    auto bad = [&](const std::string& why) {
+        io.err << "korvanth-master mail: " << why << "\n";
+        return 2;
+    };
+    if (!parseArgs(args, {"--from", "--game", "--sendmail", "--out"}, {"--help", "--dry-run"}, p,
+                   error)) {
+        return bad(error);
+    }
+    if (p.has("--help")) {
+        io.out << kHelp;
+        return 0;
+    }
+    if (p.positional.size() != 1) {
+        return bad("give exactly one game directory (see --help)");
+    }
+    const std::filesystem::path dir = p.positional[0];
+    const mail::MailSettings settings = mail::readMailSettings(dir);
+    const std::string from = p.value("--from").value_or(settings.master);
+    if (!from.empty() && !mail::isValidAddress(from)) {
+        return bad("--from is not an e-mail address: '" + from + "'");
+    }
+    std::vector<std::string> sendmail = mail::defaultSendmailCommand();
+    if (auto command = p.value("--sendmail")) {
+        sendmail = mail::splitCommand(*command);
+        if (sendmail.empty()) {
+            return bad("--sendmail names no program");
+        }
+    }
+    const bool dryRun = p.has("--dry-run");
+    if (p.has("--out") && !dryRun) {
+        return bad("--out goes with --dry-run");
+    }
+    std::string game =
+        p.value("--game").value_or(std::filesystem::absolute(dir).filename().string());
+    if (game.empty()) {
+        game = std::filesystem::absolute(dir).parent_path().filename().string();
+    }
+
+    const ManagerFile manager = readManagerFile(dir);
+    std::array<bool, kFamilyCount> computer{};
+    for (int f = 0; f < kFamilyCount; ++f) {
+        computer[f] = manager.computerPlayer[f] == 1;
+    }
+    const mail::MailPlan plan = mail::planTurnFiles(dir, game, from, manager.playerNames, computer);
+    if (!plan.error.empty()) {
+        io.err << "korvanth-master mail: " << plan.error << "\n";
+        return 1;
+    }
+    const std::filesystem::path outDir = p.value("--out").value_or((dir / "MAILOUT").string());
+    if (dryRun) {
+        std::error_code ec;
+        std::filesystem::create_directories(outDir, ec);
+        if (ec) {
+            io.err << "korvanth-master mail: cannot create " << outDir.string() << ": "
+                   << ec.message() << "\n";
+            return 1;
+        }
+    }
+    bool failed = false;
+    for (const mail::TurnMail& m : plan.mails) {
+        io.out << m.family << " - " << world().familyName(m.family) << ": ";
+        std::vector<uint8_t> bytes;
+        if (!mail::buildMessage(m.message, bytes, &error)) {
+            io.out << "not sent: " << error << "\n";
+            failed = true;
+            continue;
+        }
+        if (dryRun) {
+            const auto file = outDir / ("KVPLA" + std::to_string(m.family) + ".eml");
+            if (FileResult r = writeFileAtomically(file, bytes); !r) {
+                io.out << "not written: " << r.reason << "\n";
+                failed = true;
+            } else {
+                io.out << m.file.filename().string() << " for " << m.message.to << " written to "
+                       << file.string() << "\n";
+            }
+            continue;
+        }
+        if (FileResult r = mail::pipeToProgram(sendmail, bytes); !r) {
+            io.out << "not sent: " << r.reason << "\n";
+            failed = true;
+        } else {
+            io.out << m.file.filename().string() << " sent to " << m.message.to << "\n";
+        }
+    }
+    for (const std::string& s : plan.skipped) {
+        io.out << s << "\n";
+    }
+    if (plan.mails.empty() && plan.skipped.empty()) {
+        io.out << "No new turn file to send.\n";
+    }
+    return failed ? 1 : 0;
+}
+
+}  // namespace kv::master
