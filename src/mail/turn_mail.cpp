@@ -250,7 +250,8 @@ bool closedTurnMessage(const Path& dir, int family, const std::string& gameName,
     out.subject = turnSubject(gameName, family, turn, true);
     out.body = "The closed " + turnWords(turn) + " of the " + familyWords(family) + ".\n";
     out.attachments.push_back({file.filename().string(), std::move(bytes)});
-    return buildMessage(out, bytes, error);  // validates the address
+    // Without an address the player types one into their own mail program.
+    return to.empty() || buildMessage(out, bytes, error);  // validates the address
 }
 
 Gathered gatherTurnFiles(const std::vector<Path>& sources, const std::string& prefix) {

@@ -52,7 +52,8 @@ MailPlan planTurnFiles(const Path& dir, const std::string& gameName, const std::
                        const std::array<std::string, kFamilyCount>& playerNames,
                        const std::array<bool, kFamilyCount>& computerPlayer);
 
-// The player's closed turn for the game master.
+// The player's closed turn for the game master; `to` may be empty, else it
+// must be an address.
 bool closedTurnMessage(const Path& dir, int family, const std::string& gameName,
                        const std::string& to, OutgoingMessage& out, std::string* error);
 

@@ -86,7 +86,8 @@ FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family
         append(s.text, "opened turn damaged");
     }
     if (const auto fresh = readHeader(playerTurnFile(dir, family))) {
-        if (!game || *fresh == game->header) {
+        // Beside a ready closed turn of the same turn the new one is only a copy.
+        if ((!game || *fresh == game->header) && closedTurn != fresh->turnNumber()) {
             append(s.text, "new " + turnWords(fresh->turnNumber()) + " to open");
         }
     }

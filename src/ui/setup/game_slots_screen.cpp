@@ -21,6 +21,7 @@
 #include "ui/common/screen_look.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/setup/directory_picker.h"
+#include "ui/setup/game_slots_mail.h"
 #include "ui/setup/new_game_screen.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/turn_manager_screen.h"
@@ -89,6 +90,7 @@ GameSlotsScreen::GameSlotsScreen(AppContext& ctx, QWidget* parent)
       ctx_(ctx) {
     runModal = [](QDialog& d) { d.exec(); };
     buildControls();
+    mail_ = new GameSlotsMail(ctx_, *this);
     connect(this, &MainScreen::navigationClicked, this, &GameSlotsScreen::navigate);
 
     ctx_.session.slotTable = loadSlotTable(ctx_.session.programDirectory);
@@ -285,6 +287,9 @@ void GameSlotsScreen::scrolled(int value) {
                                              : QString());
     }
     refreshing_ = false;
+    if (mail_ != nullptr) {
+        mail_->refresh();
+    }
 }
 
 void GameSlotsScreen::RefreshSlotRow(int r) {
@@ -318,6 +323,7 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
     if (dir.empty() || !fs::is_directory(dir, ec)) {
         setTurnButtonsVisible(false);
         button("Create New Game")->hide();
+        mail_->refresh();
         ctx_.dialogs.error("Game Directory Not Valid\nPlease Select New Directory");
         rows_[r]->setFocus();
         return;
@@ -328,6 +334,7 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
         showMarks(d);
     }
     button("Turn Manager")->setEnabled(fs::exists(gameFile(dir), ec));
+    mail_->refresh();
 }
 
 void GameSlotsScreen::showMarks(int d) {
@@ -398,6 +405,7 @@ void GameSlotsScreen::chooseFamily(int d) {
     button("Play Turn")->setEnabled(fs::exists(openedTurnFile(dir, d), ec));
     ensureOldTurnDirectory(dir, d);
     button("View Old Turns")->setEnabled(!listArchivedTurns(dir, d).empty());
+    mail_->refresh();
 }
 
 void GameSlotsScreen::showProgress(int value) {
@@ -427,6 +435,7 @@ void GameSlotsScreen::lockForTurn(bool locked) {
           "Create New Game", "Erase Slot", "Select Game Directory", "View Old Turns"}) {
         button(name)->setEnabled(!locked);
     }
+    mail_->refresh();
 }
 
 void GameSlotsScreen::showTurnLinks() {

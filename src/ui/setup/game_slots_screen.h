@@ -25,6 +25,7 @@ class MusicLoop;
 class ProgressWindow;
 class TurnManagerScreen;
 class LogWindow;
+class GameSlotsMail;
 
 class GameSlotsScreen : public MainScreen {
     Q_OBJECT
@@ -71,6 +72,7 @@ class GameSlotsScreen : public MainScreen {
     QGroupBox* slotsFrame() const { return slotsFrame_; }
     TurnManagerScreen* turnManager() const { return turnManager_; }
     LogWindow* logWindow() const { return logWindow_; }
+    GameSlotsMail* mail() const { return mail_; }
     // Modal screens are opened through these so that tests can drive them.
     std::function<void(QDialog&)> runModal;
 
@@ -121,6 +123,7 @@ class GameSlotsScreen : public MainScreen {
     ProgressWindow* progress_ = nullptr;
     TurnManagerScreen* turnManager_ = nullptr;
     LogWindow* logWindow_ = nullptr;
+    GameSlotsMail* mail_ = nullptr;
     int selectedRow_ = -1;
     int chosenFamily_ = 0;
     bool refreshing_ = false;

@@ -16,6 +16,7 @@
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
 #include "ui/turns/log_window.h"
+#include "ui/turns/turn_manager_mail.h"
 
 namespace kv::ui {
 
@@ -53,6 +54,7 @@ TurnManagerScreen::TurnManagerScreen(AppContext& ctx, const QString& gameName, Q
     build();
     ScreenLook::apply(*this, ctx_, "TurnManagerScreen");
     load();
+    mail_ = new TurnManagerMail(ctx_, *this, *panel_, directory_, gameNameText_);
     blinkTimer_ = new QTimer(this);
     blinkTimer_->setInterval(500);
     connect(blinkTimer_, &QTimer::timeout, this, &TurnManagerScreen::blink);
@@ -174,6 +176,7 @@ void TurnManagerScreen::openScreen() {
     raise();
     activateWindow();
     colourStatusSquares();
+    mail_->refresh();
 }
 
 void TurnManagerScreen::colourStatusSquares() {
@@ -221,6 +224,9 @@ void TurnManagerScreen::setComputerPlayer(int family, bool on) {
     r.square->setVisible(!on);
     r.computer->setVisible(on);
     computerPlayer_[family - 1] = on ? 1 : 0;
+    if (mail_ != nullptr && isVisible()) {
+        mail_->refresh();
+    }
 }
 
 void TurnManagerScreen::blink() {

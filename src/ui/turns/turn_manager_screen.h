@@ -19,6 +19,7 @@ namespace kv::ui {
 
 class LogWindow;
 class ProgressWindow;
+class TurnManagerMail;
 
 class TurnManagerScreen : public QWidget {
     Q_OBJECT
@@ -53,6 +54,7 @@ class TurnManagerScreen : public QWidget {
     QPushButton* makeNewTurnButton() const { return makeTurn_; }
     QPushButton* exitButton() const { return exit_; }
     LogWindow* logWindow() const { return log_; }
+    TurnManagerMail* mail() const { return mail_; }
     // The clock of the run; the system's unless a test sets one.
     void setClock(const Clock* clock) { clock_ = clock; }
 
@@ -97,6 +99,7 @@ class TurnManagerScreen : public QWidget {
     QPointer<LogWindow> log_;
     ProgressWindow* progress_ = nullptr;
     const Clock* clock_ = nullptr;
+    TurnManagerMail* mail_ = nullptr;
     bool leaving_ = false;
 };
 

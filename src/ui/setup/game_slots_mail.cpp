@@ -1,0 +1,221 @@
+#include "ui/setup/game_slots_mail.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "gamedata/file_io.h"
+#include "gamedata/slots_file.h"
+#include "gamedata/turn_files.h"
+#include "mail/turn_mail.h"
+#include "turns/turn_status.h"
+#include "ui/setup/game_slots_screen.h"
+
+namespace kv::ui {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString fromStd(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+GameSlotsMail::GameSlotsMail(AppContext& ctx, GameSlotsScreen& screen)
+    : QObject(&screen), ctx_(ctx), screen_(screen) {
+    startDesktopMail = [](const QStringList& arguments) {
+        return QProcess::startDetached("xdg-email", arguments);
+    };
+    chooseImportFiles = [this] {
+        return QFileDialog::getOpenFileNames(
+            &screen_, "Import Turn File",
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+            "Turn files and saved messages (KVPLA*.DAT *.eml);;All files (*)");
+    };
+
+    send_ = new QPushButton("Send Closed Turn...", &screen_);
+    send_->setToolTip("Mail the chosen family's closed turn to the game master");
+    send_->setGeometry(22, 414, 136, 28);
+    connect(send_, &QPushButton::clicked, this, &GameSlotsMail::sendClosedTurn);
+    import_ = new QPushButton("Import Turn File...", &screen_);
+    import_->setToolTip(
+        "Put a received new turn (KVPLAn.DAT, or the mail message carrying it) into this game");
+    import_->setGeometry(166, 414, 136, 28);
+    connect(import_, &QPushButton::clicked, this, &GameSlotsMail::importTurnFiles);
+
+    // Each family's option gets a second, small line saying what its files are.
+    QFont small = screen_.font();
+    small.setPointSize(7);
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        QWidget* option = screen_.familyOption(f);
+        if (auto* name = option->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            name->setGeometry(6, 0, 144, 15);
+        }
+        auto* status = new QLabel(option);
+        status->setObjectName(QString("familyStatus%1").arg(f));
+        status->setFont(small);
+        status->setGeometry(6, 14, 144, 12);
+        status->setAttribute(Qt::WA_TransparentForMouseEvents);
+        status_[f - 1] = status;
+    }
+    screen_.setAcceptDrops(true);
+    screen_.installEventFilter(this);
+    refresh();
+}
+
+fs::path GameSlotsMail::slotDirectory() const {
+    const int slot = ctx_.session.currentSlot;
+    if (slot < 1 || slot > kSlotCount) {
+        return {};
+    }
+    return fs::path(ctx_.session.slotTable[slot - 1].directory);
+}
+
+QString GameSlotsMail::gameName() const {
+    const int slot = ctx_.session.currentSlot;
+    if (slot < 1 || slot > kSlotCount) {
+        return {};
+    }
+    return QString::fromLatin1(stripTrailingBlanks(ctx_.session.slotTable[slot - 1].name));
+}
+
+void GameSlotsMail::refresh() {
+    const fs::path dir = slotDirectory();
+    std::error_code ec;
+    const bool valid = !dir.empty() && fs::is_directory(dir, ec) && screen_.selectedRow() >= 0;
+    // Game Slots locks "Close All Turns" while a turn is in play or being worked on.
+    const bool idle = screen_.button("Close All Turns")->isEnabled();
+    send_->setVisible(valid);
+    import_->setVisible(valid);
+    import_->setEnabled(valid && idle);
+    const int family = screen_.chosenFamily();
+    send_->setEnabled(valid && idle && isFamily(family) && fileExists(closedTurnFile(dir, family)));
+    if (!valid) {
+        for (QLabel* l : status_) {
+            l->clear();
+        }
+        return;
+    }
+    const auto words = describeFamilyTurns(dir);
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        const QString text = fromStd(words[f - 1].text);
+        status_[f - 1]->setText(text);
+        status_[f - 1]->setStyleSheet(words[f - 1].closed == FamilyTurnStatus::Closed::Refused ||
+                                              words[f - 1].staleOpen
+                                          ? "color: rgb(255, 96, 64);"
+                                          : "");
+        screen_.familyOption(f)->setToolTip(text);
+        for (int m = 0; m < 3; ++m) {
+            static const char* kMarkNames[3] = {"New turn", "Opened turn", "Closed turn"};
+            screen_.familyMark(f, m)->setToolTip(QString(kMarkNames[m]) + " - " + text);
+        }
+    }
+}
+
+void GameSlotsMail::sendClosedTurn() {
+    const fs::path dir = slotDirectory();
+    const int family = screen_.chosenFamily();
+    if (dir.empty() || !isFamily(family)) {
+        return;
+    }
+    const std::string to = mail::readMailSettings(dir).master;
+    mail::OutgoingMessage message;
+    std::string error;
+    if (!mail::closedTurnMessage(dir, family, gameName().toStdString(), to, message, &error)) {
+        ctx_.dialogs.error(fromStd(error));
+        return;
+    }
+    QStringList args{"--utf8",
+                     "--subject",
+                     fromStd(message.subject),
+                     "--body",
+                     fromStd(message.body),
+                     "--attach",
+                     fromStd(fs::absolute(closedTurnFile(dir, family)).string())};
+    if (!to.empty()) {
+        args << fromStd(to);
+    }
+    if (!startDesktopMail(args)) {
+        ctx_.dialogs.error("Your mail program could not be started.\nPlease mail " +
+                           fromStd(closedTurnFile(dir, family).string()) +
+                           " to the game master yourself.");
+    }
+}
+
+void GameSlotsMail::importTurnFiles() {
+    const QStringList files = chooseImportFiles();
+    if (!files.isEmpty()) {
+        importFiles(files);
+    }
+}
+
+void GameSlotsMail::importFiles(const QStringList& files) {
+    const fs::path dir = slotDirectory();
+    std::error_code ec;
+    if (dir.empty() || !fs::is_directory(dir, ec) || ctx_.session.turnInPlay != 0) {
+        ctx_.dialogs.beep();
+        return;
+    }
+    std::vector<fs::path> sources;
+    for (const QString& f : files) {
+        sources.emplace_back(f.toStdString());
+    }
+    const auto outcomes = mail::importPlayerTurns(dir, sources);
+    QString report;
+    bool allPlaced = !outcomes.empty();
+    int placedFamily = 0;
+    for (const mail::Outcome& o : outcomes) {
+        report += fromStd(o.origin) + ":\n  " + fromStd(o.text) + "\n";
+        allPlaced = allPlaced && o.placed;
+        if (o.placed) {
+            placedFamily = o.family;
+        }
+    }
+    if (outcomes.empty()) {
+        report = "Nothing to import.";
+    }
+    const int row = screen_.selectedRow();
+    screen_.RefreshSlotRow(row);
+    if (placedFamily != 0) {
+        screen_.chooseFamily(placedFamily);
+    }
+    if (allPlaced) {
+        ctx_.dialogs.information(report.trimmed());
+    } else {
+        ctx_.dialogs.warning(report.trimmed());
+    }
+}
+
+bool GameSlotsMail::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &screen_ && event->type() == QEvent::DragEnter) {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (drag->mimeData()->hasUrls() && import_->isVisible() && import_->isEnabled()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (watched == &screen_ && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QStringList files;
+        for (const QUrl& url : drop->mimeData()->urls()) {
+            if (url.isLocalFile()) {
+                files << url.toLocalFile();
+            }
+        }
+        if (!files.isEmpty() && import_->isVisible() && import_->isEnabled()) {
+            drop->acceptProposedAction();
+            importFiles(files);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kv::ui
