@@ -26,7 +26,7 @@ FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family
         return s;
     }
     if (computerPlayer) {
-        s.text = "computer player";
+        s.text = s.shortText = "computer player";
         return s;
     }
     const std::string closedName = closedTurnFile(dir, family).filename().string();
@@ -68,7 +68,8 @@ FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family
             s.text = "refused: " + closedName + " is damaged";
         }
     }
-    if (s.closed == FamilyTurnStatus::Closed::None) {
+    const bool noClosedTurn = s.closed == FamilyTurnStatus::Closed::None;
+    if (noClosedTurn) {
         s.text = "no closed turn";
     }
 
@@ -91,6 +92,8 @@ FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family
             append(s.text, "new " + turnWords(fresh->turnNumber()) + " to open");
         }
     }
+    const std::string none = "no closed turn; ";
+    s.shortText = noClosedTurn && s.text.rfind(none, 0) == 0 ? s.text.substr(none.size()) : s.text;
     return s;
 }
 

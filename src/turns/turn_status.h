@@ -18,6 +18,8 @@ struct FamilyTurnStatus {
     Closed closed = Closed::None;
     bool staleOpen = false;  // an opened turn that can no longer give orders
     std::string text;        // e.g. "closed turn of turn 12 ready"
+    // The same without "no closed turn" when more is said, for a narrow place.
+    std::string shortText;
 };
 
 // `game` is the game file of the directory (null when there is none, as in a

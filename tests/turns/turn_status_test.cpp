@@ -76,6 +76,8 @@ TEST(FamilyTurnStatus, SaysInWordsWhatTheDirectoryHoldsForAFamily) {
         EXPECT_EQ(s.text, c.text);
         EXPECT_EQ(s.closed, c.closed) << c.text;
         EXPECT_EQ(s.staleOpen, c.staleOpen) << c.text;
+        const std::string none = "no closed turn; ";
+        EXPECT_EQ(s.shortText, c.text.rfind(none, 0) == 0 ? c.text.substr(none.size()) : c.text);
     }
 
     // A closed turn the Turn Manager would refuse says why, in check's words.

@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
 #include <QProcess>
@@ -107,7 +108,9 @@ void GameSlotsMail::refresh() {
     const auto words = describeFamilyTurns(dir);
     for (int f = 1; f <= kFamilyCount; ++f) {
         const QString text = fromStd(words[f - 1].text);
-        status_[f - 1]->setText(text);
+        QLabel* status = status_[f - 1];
+        status->setText(status->fontMetrics().elidedText(fromStd(words[f - 1].shortText),
+                                                         Qt::ElideRight, status->width()));
         status_[f - 1]->setStyleSheet(words[f - 1].closed == FamilyTurnStatus::Closed::Refused ||
                                               words[f - 1].staleOpen
                                           ? "color: rgb(255, 96, 64);"

@@ -120,8 +120,7 @@ class MailScreensTest : public QObject {
         }
         const fs::path script = root / "fake-sendmail";
         std::ofstream(script) << "#!/bin/sh\nn=$(ls '" << (maildir / "new").string()
-                              << "' | wc -l)\ncat > '" << (maildir / "new").string()
-                              << "'/msg$n\n";
+                              << "' | wc -l)\ncat > '" << (maildir / "new").string() << "'/msg$n\n";
         ::chmod(script.c_str(), 0755);
 
         GameSlotsScreen gs(app.ctx);
@@ -134,7 +133,8 @@ class MailScreensTest : public QObject {
 
         // The game master: family 2's player has an address, the others names.
         QTest::mouseClick(gs.row(0), Qt::LeftButton);
-        QCOMPARE(gs.mail()->statusText(2)->text(), QString("no closed turn; new turn 1 to open"));
+        QCOMPARE(gs.mail()->statusText(2)->text(), QString("new turn 1 to open"));
+        QCOMPARE(gs.familyOption(2)->toolTip(), QString("no closed turn; new turn 1 to open"));
         gs.button("Turn Manager")->click();
         TurnManagerScreen* tm = gs.turnManager();
         QVERIFY(tm != nullptr);
@@ -212,8 +212,9 @@ class MailScreensTest : public QObject {
         GameSlotsScreen gs(app.ctx);
         gs.show();
         QTest::mouseClick(gs.row(0), Qt::LeftButton);
-        QCOMPARE(gs.mail()->statusText(1)->text(),
+        QCOMPARE(gs.familyOption(1)->toolTip(),
                  QString("no closed turn; turn 0 still open (stale); new turn 1 to open"));
+        QVERIFY(gs.mail()->statusText(1)->text().startsWith("turn 0 still open (stale)"));
         QTest::mouseClick(gs.familyOption(1), Qt::LeftButton);
         gs.button("Play Turn")->click();
         QVERIFY(app.dialogs.lastText().contains("stale"));
