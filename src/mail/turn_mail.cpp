@@ -173,7 +173,15 @@ int turnFileFamily(const std::string& name, const std::string& prefix) {
 }
 
 std::string turnSubject(const std::string& gameName, int family, int turn, bool closed) {
-    const std::string game = gameName.empty() ? std::string("game") : gameName;
+    // One header line: a name typed anywhere must not bring its own line breaks.
+    std::string game;
+    for (char c : gameName) {
+        game += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+    }
+    game = trim(game);
+    if (game.empty()) {
+        game = "game";
+    }
     return "KORVANTH - " + game + " - " + familyWords(family) + " - " + (closed ? "closed " : "") +
            turnWords(turn);
 }

@@ -124,6 +124,9 @@ TEST(TurnMail, OnlyExactTurnFileNamesAreTaken) {
     EXPECT_EQ(familyAddress("  anna@example.org ", s, 1), "anna@example.org");
     EXPECT_EQ(familyAddress("Leo", s, 2), "leibner@example.org");
     EXPECT_EQ(familyAddress("Leo", s, 3), "");
+    EXPECT_EQ(turnSubject("Europa\r\nBcc: eve@example.org", 2, 7, true),
+              "KORVANTH - Europa  Bcc: eve@example.org - Leibner family - closed turn 7");
+    EXPECT_EQ(turnSubject("", 8, 1, false), "KORVANTH - game - Peaner family - turn 1");
 }
 
 }  // namespace
