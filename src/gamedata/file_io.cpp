@@ -95,14 +95,26 @@ FileResult writeFileAtomically(const std::filesystem::path& file, std::span<cons
 FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
                            std::vector<uint8_t>& out) {
     out.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO put in the place of a game file cannot make
+    // the open itself wait for a writer that never comes.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return FileResult::failure("cannot open " + file.string() + ": " + errnoText(errno));
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return FileResult::failure("cannot look at " + file.string() + ": " + errnoText(err));
+    }
+    if (S_ISDIR(st.st_mode)) {
         ::close(fd);
         return FileResult::failure(file.string() + " is a directory");
+    }
+    if (!S_ISREG(st.st_mode)) {
+        // Devices and pipes never end, or change what they give on each read.
+        ::close(fd);
+        return FileResult::failure(file.string() + " is not a plain file");
     }
     // Grows as it reads, so a file that lies about its size costs nothing.
     size_t chunk = 64 * 1024;

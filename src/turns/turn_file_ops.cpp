@@ -74,9 +74,13 @@ FileResult TurnFileOps::remove(const std::filesystem::path& file) {
 
 FileResult TurnFileOps::makeDirectory(const std::filesystem::path& directory) {
     std::error_code ec;
-    std::filesystem::create_directory(directory, ec);
+    const bool made = std::filesystem::create_directory(directory, ec);
     if (ec) {
         return FileResult::failure("cannot create " + directory.string() + ": " + ec.message());
+    }
+    if (!made) {
+        // Whatever is there belongs to someone else: never write into it.
+        return FileResult::failure(directory.string() + " exists already");
     }
     return {};
 }

@@ -37,6 +37,10 @@ struct ClosedTurn {
     std::string reason;  // why it was corrupted or refused
     GameState state;     // the file as read (when it could be read)
     uint8_t saveFiller = 0;
+    // Something that is not a plain file stands under the closed turn's name
+    // (a folder, a pipe, a device): it is refused but never deleted, since it
+    // is not ours to delete and a failed delete would hold up every turn.
+    bool keepFile = false;
 };
 
 // Reads KVCLSf.DAT of `directory` and judges it against the old game file's
