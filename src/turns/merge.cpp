@@ -4,6 +4,7 @@
 
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
+#include "turns/closed_turn_audit.h"
 #include "turns/fog_of_war.h"
 
 namespace kv {
@@ -312,7 +313,10 @@ std::optional<std::string> findClosedTurnFault(const GameState& master, const Ga
             }
         }
     }
-    return messageFault(closed);
+    if (auto fault = messageFault(closed)) {
+        return fault;
+    }
+    return auditClosedTurnLedger(master, closed, family);
 }
 
 void mergeClosedTurn(TurnContext& ctx, const GameState& closed, int family,

@@ -57,6 +57,7 @@ GameState master() {
     s.territory(next).owner = 2;
     s.army(1, 1) = Army{98, 100, 10, 0, 0, 0, 600, StayStill, 0, 5};
     s.ship(1, 1) = Ship{static_cast<uint8_t>(zone), 0, ShipStayStill, 0, 1};
+    s.ship(1, 2) = Ship{static_cast<uint8_t>(zone), 0, ShipStayStill, 0, 1};
     s.army(1, 2) = Army{201, 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
     s.army(1, 3) = Army{static_cast<uint8_t>(next), 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
     s.spy(1, 1) = Spy{98, 98};
@@ -93,14 +94,15 @@ TEST(ClosedTurnCheck, RefusesFilesThatMoveUnitsOrGiveImpossibleOrders) {
          [](GameState& s) {
              s.army(1, 9) = Army{98, 40, 5};
              s.tactics(1, 9) = LoadStandardTactics(1);
+             s.army(1, 1).soldiers -= 40, s.army(1, 1).knights -= 5;  // out of army 1
          },
          false},
-        {"new army beside own army",
+        {"new army beside own army, out of nothing",
          [&](GameState& s) {
              s.army(1, 9) = Army{uint8_t(next), 40, 5};
              s.tactics(1, 9) = LoadStandardTactics(1);
          },
-         false},
+         true},
         {"new army elsewhere",
          [&](GameState& s) {
              s.army(1, 9) = Army{uint8_t(far), 40, 5};
@@ -114,13 +116,14 @@ TEST(ClosedTurnCheck, RefusesFilesThatMoveUnitsOrGiveImpossibleOrders) {
         {"ship sails by itself", [&](GameState& s) { s.ship(1, 1).location = farZone; }, true},
         {"ship out of nowhere",
          [&](GameState& s) {
-             s.ship(1, 2) = Ship{uint8_t(zone), 0, 1};
+             s.ship(1, 3) = Ship{uint8_t(zone), 0, 1};
          },
          true},
         {"spy walks away", [&](GameState& s) { s.spy(1, 1).location = next; }, true},
         {"new spy at own castle",
          [](GameState& s) {
              s.spy(1, 2) = Spy{98, 98};
+             s.territory(98).castleGold -= 25;
          },
          false},
         {"new spy elsewhere",
@@ -157,11 +160,7 @@ TEST(ClosedTurnCheck, RefusesFilesThatMoveUnitsOrGiveImpossibleOrders) {
          },
          true},
         {"board a ship alongside",
-         [](GameState& s) {
-             s.army(1, 2) = Army{};
-             s.army(1, 1).action = BoardShip, s.army(1, 1).target = 1;
-         },
-         false},
+         [](GameState& s) { s.army(1, 1).action = BoardShip, s.army(1, 1).target = 2; }, false},
         {"board a full ship",
          [](GameState& s) { s.army(1, 1).action = BoardShip, s.army(1, 1).target = 1; }, true},
         {"board a ship that does not exist",
