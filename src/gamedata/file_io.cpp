@@ -116,8 +116,10 @@ FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
         ::close(fd);
         return FileResult::failure(file.string() + " is not a plain file");
     }
-    // Grows as it reads, so a file that lies about its size costs nothing.
-    size_t chunk = 64 * 1024;
+    // One read of the size the file has now (and one more byte, to meet its
+    // end); a file that grows meanwhile is read on in small steps, and
+    // nothing beyond maxBytes is ever looked at.
+    size_t chunk = static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1;
     while (out.size() < maxBytes) {
         const size_t want = std::min(chunk, maxBytes - out.size());
         const size_t had = out.size();
@@ -137,7 +139,7 @@ FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
         if (n == 0) {
             break;
         }
-        chunk = std::min<size_t>(chunk * 2, 16 * 1024 * 1024);
+        chunk = 64 * 1024;
     }
     ::close(fd);
     return {};

@@ -1,9 +1,8 @@
 #include "turns/new_game.h"
 
-#include "gamedata/directory_lock.h"
-
 #include <set>
 
+#include "gamedata/directory_lock.h"
 #include "gamedata/game_file.h"
 #include "gamedata/manager_file.h"
 #include "turns/turn_manager.h"

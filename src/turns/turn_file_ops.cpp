@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "turns/turn_manager.h"
+
 namespace kv {
 
 namespace {
@@ -36,25 +38,50 @@ FileResult TurnFileOps::writeFile(const std::filesystem::path& file,
         }
         done += static_cast<size_t>(n);
     }
+    // The contents go to disk now; the name follows with flushAll.
+    if (::fsync(fd) != 0) {
+        const std::string why = errnoText();
+        ::close(fd);
+        return FileResult::failure("cannot write " + file.string() + " to disk: " + why);
+    }
     if (::close(fd) != 0) {
         return FileResult::failure("cannot write " + file.string() + ": " + errnoText());
     }
     return {};
 }
 
-FileResult TurnFileOps::flushAll(const std::filesystem::path& directory) {
-    // One flush of the whole file system costs far less than one per file.
+namespace {
+
+FileResult syncDirectoryEntries(const std::filesystem::path& directory) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return FileResult::failure("cannot open " + directory.string() + ": " + errnoText());
     }
-    const int rc = ::syncfs(fd);
+    const int rc = ::fsync(fd);
     const std::string why = rc != 0 ? errnoText() : std::string();
     ::close(fd);
     if (rc != 0) {
         return FileResult::failure("cannot flush " + directory.string() + " to disk: " + why);
     }
     return {};
+}
+
+}  // namespace
+
+FileResult TurnFileOps::flushAll(const std::filesystem::path& directory) {
+    // Every file was synced as it was written; what is left are the names in
+    // the game directory and in the run's own folders. Only these are
+    // flushed, never the whole file system, so a turn does not wait for
+    // whatever other programs have written.
+    for (const char* folder : {kStagingFolder, kCommittedFolder}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(directory / folder, ec)) {
+            if (FileResult r = syncDirectoryEntries(directory / folder); !r) {
+                return r;
+            }
+        }
+    }
+    return syncDirectoryEntries(directory);
 }
 
 FileResult TurnFileOps::rename(const std::filesystem::path& from, const std::filesystem::path& to) {

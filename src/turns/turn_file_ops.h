@@ -13,10 +13,11 @@ namespace kv {
 class TurnFileOps {
   public:
     virtual ~TurnFileOps() = default;
-    // Creates or replaces the file; it is durable only after flushAll.
+    // Creates or replaces the file with its contents on disk; its name is
+    // durable only after flushAll.
     virtual FileResult writeFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
-    // Everything written, renamed or deleted so far in the file system that
-    // holds `directory` is on disk when this returns success.
+    // Every name written, renamed or deleted so far in `directory` and in the
+    // run's folders inside it is on disk when this returns success.
     virtual FileResult flushAll(const std::filesystem::path& directory);
     // Replaces `to` if it exists.
     virtual FileResult rename(const std::filesystem::path& from, const std::filesystem::path& to);
