@@ -38,30 +38,25 @@ FileResult TurnFileOps::writeFile(const std::filesystem::path& file,
         }
         done += static_cast<size_t>(n);
     }
-    // The contents go to disk now; the name follows with flushAll.
-    if (::fsync(fd) != 0) {
-        const std::string why = errnoText();
-        ::close(fd);
-        return FileResult::failure("cannot write " + file.string() + " to disk: " + why);
-    }
     if (::close(fd) != 0) {
         return FileResult::failure("cannot write " + file.string() + ": " + errnoText());
     }
+    unsynced_.push_back(file);
     return {};
 }
 
 namespace {
 
-FileResult syncDirectoryEntries(const std::filesystem::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+FileResult syncToDisk(const std::filesystem::path& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0) {
-        return FileResult::failure("cannot open " + directory.string() + ": " + errnoText());
+        return FileResult::failure("cannot open " + path.string() + ": " + errnoText());
     }
     const int rc = ::fsync(fd);
     const std::string why = rc != 0 ? errnoText() : std::string();
     ::close(fd);
     if (rc != 0) {
-        return FileResult::failure("cannot flush " + directory.string() + " to disk: " + why);
+        return FileResult::failure("cannot flush " + path.string() + " to disk: " + why);
     }
     return {};
 }
@@ -69,19 +64,29 @@ FileResult syncDirectoryEntries(const std::filesystem::path& directory) {
 }  // namespace
 
 FileResult TurnFileOps::flushAll(const std::filesystem::path& directory) {
-    // Every file was synced as it was written; what is left are the names in
-    // the game directory and in the run's own folders. Only these are
-    // flushed, never the whole file system, so a turn does not wait for
-    // whatever other programs have written.
-    for (const char* folder : {kStagingFolder, kCommittedFolder}) {
+    // Only the run's own files and the names in the game directory and the
+    // run's folders are flushed, never the whole file system, so a turn does
+    // not wait for whatever other programs have written. The files are
+    // synced together here rather than one by one as written: the first sync
+    // commits the others' data too, so the rest cost little.
+    for (const std::filesystem::path& file : unsynced_) {
         std::error_code ec;
-        if (std::filesystem::is_directory(directory / folder, ec)) {
-            if (FileResult r = syncDirectoryEntries(directory / folder); !r) {
+        if (std::filesystem::is_regular_file(file, ec)) {  // moved or deleted since: nothing to do
+            if (FileResult r = syncToDisk(file, 0); !r) {
                 return r;
             }
         }
     }
-    return syncDirectoryEntries(directory);
+    unsynced_.clear();
+    for (const char* folder : {kStagingFolder, kCommittedFolder}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(directory / folder, ec)) {
+            if (FileResult r = syncToDisk(directory / folder, O_DIRECTORY); !r) {
+                return r;
+            }
+        }
+    }
+    return syncToDisk(directory, O_DIRECTORY);
 }
 
 FileResult TurnFileOps::rename(const std::filesystem::path& from, const std::filesystem::path& to) {

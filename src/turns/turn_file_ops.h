@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "gamedata/file_io.h"
 
@@ -13,8 +14,7 @@ namespace kv {
 class TurnFileOps {
   public:
     virtual ~TurnFileOps() = default;
-    // Creates or replaces the file with its contents on disk; its name is
-    // durable only after flushAll.
+    // Creates or replaces the file; it is durable only after flushAll.
     virtual FileResult writeFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
     // Every name written, renamed or deleted so far in `directory` and in the
     // run's folders inside it is on disk when this returns success.
@@ -25,6 +25,9 @@ class TurnFileOps {
     virtual FileResult remove(const std::filesystem::path& file);
     virtual FileResult makeDirectory(const std::filesystem::path& directory);
     virtual FileResult removeDirectory(const std::filesystem::path& directory);
+
+  private:
+    std::vector<std::filesystem::path> unsynced_;  // written, not yet flushed
 };
 
 // The real file system.
