@@ -52,6 +52,13 @@ namespace {
 
 const std::string kDashes(70, '-');
 
+// A state with the five world tables of `s`, its header blank and no messages.
+GameState tablesOf(const GameState& s) {
+    GameState t;
+    copyToMaster(s, t);
+    return t;
+}
+
 std::string headerDate(const GameHeader& h) {
     return std::string(h.bytes.begin() + 2, h.bytes.begin() + 12);
 }
@@ -163,7 +170,10 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
                          Random& random, TurnLog& log, const ClosedTurnLoader& loadClosed,
                          const std::function<void()>& keepAlive) {
     ResolvedTurn out;
-    GameState master = old;
+    // The tables only: the old messages are read from `old` itself, so the
+    // copies below never carry a whole message store along (up to 2,040
+    // messages of up to 5,000 characters).
+    GameState master = tablesOf(old);
     TurnContext ctx(master, random, log);
     ctx.keepAlive = keepAlive;
     ctx.computerPlayer = settings.computerPlayer;
@@ -239,27 +249,25 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
     }
 
     // Step 28: the new game file.
-    GameState game = old;
+    GameState game = tablesOf(master);
+    game.header = old.header;
     game.header.set(ctx.newTurn, now.date(), now.time());
-    copyFromMaster(master, game);
-    game.inMessages.clear();
     for (int f = 1; f <= kFamilyCount; ++f) {
         if (!ctx.isEliminated(f)) {
             game.inMessages.insert(game.inMessages.end(), ctx.inboxes[f - 1].begin(),
                                    ctx.inboxes[f - 1].end());
         }
     }
-    game.outMessages.clear();
 
     // Step 29: one turn file per family still in the game.
     for (int f = 1; f <= kFamilyCount; ++f) {
         if (ctx.isEliminated(f)) {
             continue;
         }
-        GameState turn = game;
+        GameState turn = tablesOf(game);
+        turn.header = game.header;
         applyFogOfWar(turn, f);
-        turn.inMessages = ctx.inboxes[f - 1];
-        turn.outMessages.clear();
+        turn.inMessages = std::move(ctx.inboxes[f - 1]);
         out.turnFiles[f - 1] = std::move(turn);
     }
     out.gameFile = std::move(game);
