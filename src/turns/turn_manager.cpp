@@ -406,6 +406,12 @@ bool recoverInterruptedTurn(const fs::path& directory, std::string* message, Tur
     return r.ok;
 }
 
+bool turnRunPending(const fs::path& directory) {
+    std::error_code ec;
+    return fs::exists(directory / kCommittedFolder, ec) ||
+           fs::exists(directory / kStagingFolder, ec);
+}
+
 bool appendGameLog(const fs::path& directory, const std::string& logText) {
     std::ofstream out(directory / "KVGAME.LOG", std::ios::binary | std::ios::app);
     out << logText << "\r\n\r\n";

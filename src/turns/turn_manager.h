@@ -104,6 +104,10 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& request);
 bool recoverInterruptedTurn(const std::filesystem::path& directory, std::string* message = nullptr,
                             TurnFileOps* fileOps = nullptr);
 
+// A run left its in-between folder behind: it was cut short, or is going on
+// right now in another program.
+bool turnRunPending(const std::filesystem::path& directory);
+
 // Appends the log of a run to KVGAME.LOG, as closing the log window does.
 bool appendGameLog(const std::filesystem::path& directory, const std::string& logText);
 
