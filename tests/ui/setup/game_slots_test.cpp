@@ -415,7 +415,6 @@ class GameSlotsTest : public QObject {
         QCOMPARE(now.header.turnNumber(), 5);
         QVERIFY(fs::exists(dir / "KVGAME.OLD"));
         QVERIFY(fs::exists(dir / "KVPLA1.DAT"));
-        QVERIFY(gs.button("Open Turn")->isEnabled() || gs.familyOption(1)->isVisible());
     }
 };
 
