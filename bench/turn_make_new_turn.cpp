@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "turns/new_game.h"
+#include "turns/turn_context.h"
 #include "turns/turn_manager.h"
 
 namespace {
@@ -45,6 +46,28 @@ void BM_ResolveTurnMidGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResolveTurnMidGame)->Unit(benchmark::kMillisecond);
+
+// A game whose in-boxes are full of long messages: what a turn costs when it
+// carries the whole message store along.
+void BM_ResolveTurnFullInboxes(benchmark::State& state) {
+    Random random(30);
+    GameState game = newGame(random);
+    game.header.set(5, "03-04-2025", "10:11:12");
+    Message m;
+    m.setText(std::string(4000, 'x'));
+    for (int k = 0; k < kInboxLimit * kFamilyCount; ++k) {
+        m.toFamily.fill(0);
+        m.toFamily[static_cast<size_t>(k % kFamilyCount)] = 1;
+        game.inMessages.push_back(m);
+    }
+    for (auto _ : state) {
+        Random r(7);
+        StringTurnLog quiet;
+        ResolvedTurn t = resolveTurn(game, allComputer(), kNow, r, quiet, {});
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_ResolveTurnFullInboxes)->Unit(benchmark::kMillisecond);
 
 void BM_TwoHundredTurnGameWithFiles(benchmark::State& state) {
     for (auto _ : state) {

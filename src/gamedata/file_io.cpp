@@ -95,17 +95,31 @@ FileResult writeFileAtomically(const std::filesystem::path& file, std::span<cons
 FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
                            std::vector<uint8_t>& out) {
     out.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO put in the place of a game file cannot make
+    // the open itself wait for a writer that never comes.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return FileResult::failure("cannot open " + file.string() + ": " + errnoText(errno));
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return FileResult::failure("cannot look at " + file.string() + ": " + errnoText(err));
+    }
+    if (S_ISDIR(st.st_mode)) {
         ::close(fd);
         return FileResult::failure(file.string() + " is a directory");
     }
-    // Grows as it reads, so a file that lies about its size costs nothing.
-    size_t chunk = 64 * 1024;
+    if (!S_ISREG(st.st_mode)) {
+        // Devices and pipes never end, or change what they give on each read.
+        ::close(fd);
+        return FileResult::failure(file.string() + " is not a plain file");
+    }
+    // One read of the size the file has now (and one more byte, to meet its
+    // end); a file that grows meanwhile is read on in small steps, and
+    // nothing beyond maxBytes is ever looked at.
+    size_t chunk = static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1;
     while (out.size() < maxBytes) {
         const size_t want = std::min(chunk, maxBytes - out.size());
         const size_t had = out.size();
@@ -125,7 +139,7 @@ FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
         if (n == 0) {
             break;
         }
-        chunk = std::min<size_t>(chunk * 2, 16 * 1024 * 1024);
+        chunk = 64 * 1024;
     }
     ::close(fd);
     return {};

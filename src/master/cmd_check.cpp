@@ -49,7 +49,8 @@ int cmdCheck(const Args& args, Streams io) {
     if (TurnSettings probe; !settingsForTurn(dir, 0, p, probe, error)) {
         return bad(error);  // a bad option is reported before any file is looked at
     }
-    if (std::filesystem::exists(dir / kCommittedFolder)) {
+    std::error_code ec;
+    if (std::filesystem::exists(dir / kCommittedFolder, ec)) {
         io.out << "A turn was interrupted after it had been saved: the next run completes it\n"
                   "first, and the closed turns below may then already be used.\n";
     }
@@ -99,7 +100,8 @@ int cmdCheck(const Args& args, Streams io) {
                        << "; not processed, deleted\n";
                 break;
             case ClosedTurn::Status::Refused:
-                io.out << "would be refused: " << ct.reason << "; not processed, deleted\n";
+                io.out << "would be refused: " << ct.reason << "; not processed, "
+                       << (ct.keepFile ? "left in place" : "deleted") << "\n";
                 break;
             case ClosedTurn::Status::Accepted:
                 io.out << "accepted, with " << ct.state.outMessages.size()

@@ -54,7 +54,8 @@ int cmdTurn(const Args& args, Streams io) {
     if (TurnSettings probe; !settingsForTurn(dir, 0, p, probe, error)) {
         return bad(error);  // a bad option is reported before any file is looked at
     }
-    if (!std::filesystem::is_directory(dir)) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
         io.err << "korvanth-master turn: " << dir.string() << " is not a directory\n";
         return 1;
     }
@@ -74,10 +75,10 @@ int cmdTurn(const Args& args, Streams io) {
     }
     std::string name = p.value("--game-name").value_or("");
     if (name.empty()) {
-        name = std::filesystem::absolute(dir).lexically_normal().filename().string();
+        const std::filesystem::path full = std::filesystem::absolute(dir, ec).lexically_normal();
+        name = full.filename().string();
         if (name.empty()) {
-            name =
-                std::filesystem::absolute(dir).lexically_normal().parent_path().filename().string();
+            name = full.parent_path().filename().string();
         }
     }
     StreamTurnLog log(&io.out);

@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 
 #include "master/commands.h"
@@ -47,7 +48,15 @@ int runMaster(const Args& args, Streams io) {
     }
     for (const auto& c : kCommands) {
         if (args[0] == c.name) {
-            return c.run(Args(args.begin() + 1, args.end()), io);
+            // The commands report what they expect to go wrong themselves;
+            // anything else the system throws (a path too long, a loop of
+            // links, memory) still ends in a message and a failure status.
+            try {
+                return c.run(Args(args.begin() + 1, args.end()), io);
+            } catch (const std::exception& e) {
+                io.err << "korvanth-master " << c.name << ": " << e.what() << "\n";
+                return 1;
+            }
         }
     }
     io.err << "korvanth-master: unknown command '" << args[0] << "'\n";

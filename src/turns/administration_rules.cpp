@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "gamedata/world_tables.h"
 
@@ -10,16 +9,8 @@ namespace kv {
 
 namespace {
 
-// Production per unit of base and per good: Iron, Wood, Horses, Food,
-// Textiles (the same B the economy uses).
-constexpr std::array<int, kGoodCount> kProductionFactor = {41, 6, 8, 600, 58};
-
 bool validGood(int good) {
     return good >= 0 && good < kGoodCount;
-}
-
-long long intPart(double x) {
-    return static_cast<long long>(std::floor(x));
 }
 
 }  // namespace
@@ -34,36 +25,11 @@ void setCastleMoney(Territory& t, long long money) {
     t.castleGoldCents = static_cast<uint8_t>(money - 100 * (money / 100));
 }
 
-bool hasCastle(const Territory& t) {
-    return t.castleLevel >= Donjon && t.castleLevel <= DoubleDefenced;
-}
-
-RepairCost castleRepairCost(int castleLevel) {
-    switch (castleLevel) {
-        case Donjon:
-            return {3, 1, 1};
-        case Defenced:
-            return {5, 2, 2};
-        case DoubleDefenced:
-            return {10, 3, 3};
-        default:
-            return {};
-    }
-}
-
 bool repairCastle(Territory& t) {
-    if (!hasCastle(t) || t.castleDamage == 0) {
+    if (!canRepairCastle(t)) {
         return false;
     }
-    const RepairCost c = castleRepairCost(t.castleLevel);
-    uint16_t& iron = t.castleGoods[Iron];
-    uint16_t& wood = t.castleGoods[Wood];
-    if (t.castleGold < static_cast<uint32_t>(c.gold) || iron < c.iron || wood < c.wood) {
-        return false;
-    }
-    t.castleGold -= static_cast<uint32_t>(c.gold);
-    iron = static_cast<uint16_t>(iron - c.iron);
-    wood = static_cast<uint16_t>(wood - c.wood);
+    pay(t, castleRepairCost(t.castleLevel));
     --t.castleDamage;
     return true;
 }
@@ -144,12 +110,6 @@ void setTaxRate(Territory& t, int rate) {
     t.taxRate = static_cast<uint8_t>(std::clamp(rate, 0, 100));
 }
 
-long long nextGoldIncome(const Territory& t) {
-    const double rate = static_cast<double>(t.taxRate) / 100.0;
-    const double hundreds = static_cast<double>(t.population) / 100.0;
-    return intPart(rate * hundreds);
-}
-
 Lamp taxApproval(int taxRate) {
     if (taxRate <= 20) {
         return Lamp::Green;
@@ -171,7 +131,7 @@ long long territoryProduction(const Territory& t, int territory, int good) {
         return 0;
     }
     const long long base = world().productionBase(good + 1, territory);
-    return base * kProductionFactor[good] * t.production[good] / 100;
+    return base * goodProductionBase(good) * t.production[good] / 100;
 }
 
 UndoSnapshot takeUndoSnapshot(const GameState& state, int playerFamily) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gamedata/game_state.h"
+#include "turns/costs.h"
 
 namespace kv {
 
@@ -14,23 +15,10 @@ namespace kv {
 constexpr int kMaxGoodsStock = 32000;
 // Castle money in hundredths: 16,000,000 gold.
 constexpr long long kMaxCastleMoney = 1'600'000'000;
-constexpr int kSpyPrice = 25;
-constexpr int kMaxSpies = kUnitsPerFamily;
 
 // The castle's money in hundredths of gold, and back: whole gold and cents.
 long long castleMoney(const Territory& t);
 void setCastleMoney(Territory& t, long long money);
-
-bool hasCastle(const Territory& t);
-
-// What one percent of castle damage costs to repair; all zero for a
-// territory without a castle.
-struct RepairCost {
-    int gold = 0;
-    int iron = 0;
-    int wood = 0;
-};
-RepairCost castleRepairCost(int castleLevel);
 
 // One percent of damage repaired, paid from the castle's gold, Iron and
 // Wood. False when there is no damage, no castle, or not enough to pay.
@@ -52,9 +40,6 @@ bool spyPurchaseOffered(int spyCount, int count);
 
 // The tax as the scroll bar gives it, kept to 0..100.
 void setTaxRate(Territory& t, int rate);
-// What the castle tax of the next turn brings: Int((tax / 100) * (population
-// / 100)) in double precision, exactly as the economy computes it.
-long long nextGoldIncome(const Territory& t);
 
 enum class Lamp { Green = 0, Yellow = 1, Red = 2 };
 // Up to 20 % green, up to 35 % yellow, above that red.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battles/standard_tactics.h"
+#include "turns/costs.h"
 #include "turns/phase_helpers.h"
 #include "turns/phases.h"
 
@@ -13,66 +14,13 @@ namespace kv {
 
 namespace {
 
-// What one unit, one repair point or one new army costs the castle.
-struct Cost {
-    uint32_t gold = 0;
-    uint16_t iron = 0;
-    uint16_t wood = 0;
-    uint16_t horses = 0;
-    uint16_t textiles = 0;
-};
-
-constexpr Cost kSoldier{1, 1, 0, 0, 1};
-constexpr Cost kArcher{3, 0, 0, 0, 1};
-constexpr Cost kKnight{5, 1, 0, 1, 1};
-constexpr Cost kRam{1, 0, 1, 0, 0};
-constexpr Cost kTower{4, 0, 3, 0, 0};
-constexpr Cost kCatapult{16, 1, 2, 0, 0};
-constexpr Cost kNewArmy{65, 45, 0, 5, 45};
-
-struct GuardLimits {
-    int soldiers, archers, knights, catapults;
-};
-
-GuardLimits guardLimits(int level) {
-    switch (level) {
-        case Donjon:
-            return {40, 10, 5, 0};
-        case Defenced:
-            return {120, 40, 15, 5};
-        default:
-            return {160, 90, 40, 5};
-    }
-}
-
-Cost repairCost(int level) {
-    switch (level) {
-        case Donjon:
-            return {3, 1, 1, 0, 0};
-        case Defenced:
-            return {5, 2, 2, 0, 0};
-        default:
-            return {10, 3, 3, 0, 0};
-    }
-}
-
-bool canPay(const Territory& c, const Cost& cost) {
-    return c.castleGold >= cost.gold && c.castleGoods[Iron] >= cost.iron &&
-           c.castleGoods[Wood] >= cost.wood && c.castleGoods[Horses] >= cost.horses &&
-           c.castleGoods[Textiles] >= cost.textiles;
-}
-
-void pay(Territory& c, const Cost& cost) {
-    c.castleGold -= cost.gold;
-    c.castleGoods[Iron] = static_cast<uint16_t>(c.castleGoods[Iron] - cost.iron);
-    c.castleGoods[Wood] = static_cast<uint16_t>(c.castleGoods[Wood] - cost.wood);
-    c.castleGoods[Horses] = static_cast<uint16_t>(c.castleGoods[Horses] - cost.horses);
-    c.castleGoods[Textiles] = static_cast<uint16_t>(c.castleGoods[Textiles] - cost.textiles);
-}
+// The computer stocks each good it buys up to this much.
+constexpr int kGoodsBoughtUpTo = 400;
 
 // Buys one unit at a time while the castle can pay and the count is below the
 // limit.
-void buy(Territory& castle, const Cost& cost, uint8_t& count, int limit) {
+void buy(Territory& castle, int row, uint8_t& count, long long limit) {
+    const Cost cost = recruitCost(row);
     while (count < limit && canPay(castle, cost)) {
         pay(castle, cost);
         ++count;
@@ -121,8 +69,8 @@ class ComputerPlayer {
             }
         }
         assaultCastles();
-        fundWalls(Defenced, Cost{1000, 300, 300, 0, 0});
-        fundWalls(Donjon, Cost{500, 200, 200, 0, 0});
+        fundWalls(Defenced);
+        fundWalls(Donjon);
         fundNewCastles();
         buildDonjons();
     }
@@ -130,7 +78,7 @@ class ComputerPlayer {
   private:
     bool isCastle(int t) const {
         const Territory& ter = s_.territory(t);
-        return ter.owner == f_ && ter.castleLevel >= Donjon && ter.castleLevel <= DoubleDefenced;
+        return ter.owner == f_ && hasCastle(ter);
     }
 
     template <typename Fn>
@@ -183,7 +131,8 @@ class ComputerPlayer {
         forEachCastle([](int, Territory& c) {
             long long money = 100LL * c.castleGold + c.castleGoldCents;
             for (int k : {Iron, Wood, Horses, Textiles}) {
-                while (money >= c.prices[k] && c.castleGoods[k] < 400 && c.territoryGoods[k] > 0) {
+                while (money >= c.prices[k] && c.castleGoods[k] < kGoodsBoughtUpTo &&
+                       c.territoryGoods[k] > 0) {
                     money -= c.prices[k];
                     ++c.castleGoods[k];
                     --c.territoryGoods[k];
@@ -197,20 +146,19 @@ class ComputerPlayer {
     // 4. The castle guard.
     void recruitGuards() {
         forEachCastle([](int, Territory& c) {
-            const GuardLimits lim = guardLimits(c.castleLevel);
-            buy(c, kCatapult, c.guardCatapults, lim.catapults);
-            buy(c, kSoldier, c.guardSoldiers, lim.soldiers);
-            buy(c, kArcher, c.guardArchers, lim.archers);
-            buy(c, kKnight, c.guardKnights, lim.knights);
+            const auto limit = [&c](int row) { return garrisonMaximum(c.castleLevel, row); };
+            buy(c, RowCatapults, c.guardCatapults, limit(RowCatapults));
+            buy(c, RowSoldiers, c.guardSoldiers, limit(RowSoldiers));
+            buy(c, RowArchers, c.guardArchers, limit(RowArchers));
+            buy(c, RowKnights, c.guardKnights, limit(RowKnights));
         });
     }
 
     // 5. Repairs, one point at a time.
     void repairCastles() {
         forEachCastle([](int, Territory& c) {
-            const Cost cost = repairCost(c.castleLevel);
-            while (c.castleDamage > 0 && canPay(c, cost)) {
-                pay(c, cost);
+            while (canRepairCastle(c)) {
+                pay(c, castleRepairCost(c.castleLevel));
                 --c.castleDamage;
             }
         });
@@ -224,12 +172,12 @@ class ComputerPlayer {
                 if (!phase::armyStandsIn(a, t)) {
                     continue;
                 }
-                buy(c, kSoldier, a.soldiers, 160);
-                buy(c, kArcher, a.archers, 90);
-                buy(c, kKnight, a.knights, 40);
-                buy(c, kRam, a.rams, 5);
-                buy(c, kTower, a.towers, 4);
-                buy(c, kCatapult, a.catapults, 5);
+                buy(c, RowSoldiers, a.soldiers, armyMaximum(RowSoldiers));
+                buy(c, RowArchers, a.archers, armyMaximum(RowArchers));
+                buy(c, RowKnights, a.knights, armyMaximum(RowKnights));
+                buy(c, RowRams, a.rams, armyMaximum(RowRams));
+                buy(c, RowTowers, a.towers, armyMaximum(RowTowers));
+                buy(c, RowCatapults, a.catapults, armyMaximum(RowCatapults));
             }
         });
     }
@@ -237,7 +185,8 @@ class ComputerPlayer {
     // 7. At most one new army per castle and turn.
     void raiseNewArmies() {
         forEachCastle([this](int t, Territory& c) {
-            if (!canPay(c, kNewArmy)) {
+            const Cost cost = newArmyCost();
+            if (!canPay(c, cost)) {
                 return;
             }
             const int slot = s_.freeArmySlot(f_);
@@ -247,11 +196,11 @@ class ComputerPlayer {
             Army& a = s_.army(f_, slot);
             a = Army{};
             a.location = static_cast<uint8_t>(t);
-            a.soldiers = 40;
-            a.knights = 5;
+            a.soldiers = kNewArmySoldiers;
+            a.knights = kNewArmyKnights;
             a.action = StayStill;
             a.target = 0;
-            pay(c, kNewArmy);
+            pay(c, cost);
         });
     }
 
@@ -270,7 +219,7 @@ class ComputerPlayer {
     // 9. At most one new spy per castle and turn.
     void hireSpies() {
         forEachCastle([this](int t, Territory& c) {
-            if (c.castleGold < 25) {
+            if (c.castleGold < static_cast<uint32_t>(kSpyPrice)) {
                 return;
             }
             const int slot = s_.freeSpySlot(f_);
@@ -280,7 +229,7 @@ class ComputerPlayer {
             Spy& spy = s_.spy(f_, slot);
             spy.location = static_cast<uint8_t>(t);
             spy.destination = static_cast<uint8_t>(t);
-            c.castleGold -= 25;
+            c.castleGold -= static_cast<uint32_t>(kSpyPrice);
         });
     }
 
@@ -404,7 +353,7 @@ class ComputerPlayer {
     int firstArmyWithSoldiers(int t, bool mustBeMoving) const {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
             const Army& a = s_.army(f_, n);
-            if (phase::armyStandsIn(a, t) && a.soldiers >= 150 &&
+            if (phase::armyStandsIn(a, t) && a.soldiers >= kCastleBuildSoldiers &&
                 (!mustBeMoving || a.action == MoveToTerritory)) {
                 return n;
             }
@@ -414,7 +363,8 @@ class ComputerPlayer {
 
     // 15 and 16. A sound castle with the means for its next walls hands the
     // gold to one strong army, which builds them.
-    void fundWalls(int level, const Cost& cost) {
+    void fundWalls(int level) {
+        const Cost cost = castleBuildCost(level);
         forEachCastle([&](int t, Territory& c) {
             if (c.castleLevel != level || c.castleDamage != 0 || !canPay(c, cost)) {
                 return;
@@ -425,28 +375,31 @@ class ComputerPlayer {
             }
             Army& a = s_.army(f_, n);
             a.gold = static_cast<uint16_t>(cost.gold);
-            c.castleGold -= cost.gold;
+            c.castleGold -= static_cast<uint32_t>(cost.gold);
             a.action = BuildCastle;
         });
     }
 
     // 17. A full castle sends a departing army off with the price of a Donjon.
     void fundNewCastles() {
-        forEachCastle([this](int t, Territory& c) {
-            if (c.castleLevel != DoubleDefenced || c.castleGold < 3000) {
+        const int donjonGold = castleBuildCost(NoCastle).gold;
+        forEachCastle([this, donjonGold](int t, Territory& c) {
+            if (c.castleLevel != DoubleDefenced ||
+                c.castleGold < static_cast<uint32_t>(donjonGold)) {
                 return;
             }
             const int n = firstArmyWithSoldiers(t, true);
             if (n == 0) {
                 return;
             }
-            s_.army(f_, n).gold = 3000;
-            c.castleGold -= 3000;
+            s_.army(f_, n).gold = static_cast<uint16_t>(donjonGold);
+            c.castleGold -= static_cast<uint32_t>(donjonGold);
         });
     }
 
     // 18. Strong, funded armies on open land build a Donjon there.
     void buildDonjons() {
+        const int donjonGold = castleBuildCost(NoCastle).gold;
         for (int t = 1; t <= kTerritoryCount; ++t) {
             const Territory& ter = s_.territory(t);
             if (ter.owner != f_ || ter.castleLevel != NoCastle) {
@@ -454,7 +407,8 @@ class ComputerPlayer {
             }
             for (int n = 1; n <= kUnitsPerFamily; ++n) {
                 Army& a = s_.army(f_, n);
-                if (phase::armyStandsIn(a, t) && a.soldiers >= 150 && a.gold >= 3000) {
+                if (phase::armyStandsIn(a, t) && a.soldiers >= kCastleBuildSoldiers &&
+                    a.gold >= donjonGold) {
                     a.action = BuildCastle;
                 }
             }

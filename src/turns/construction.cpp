@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "turns/costs.h"
 #include "turns/phase_helpers.h"
 #include "turns/phases.h"
 
@@ -10,34 +11,23 @@ namespace kv {
 
 namespace {
 
-struct CastleCost {
-    uint32_t gold;
-    uint16_t iron;
-    uint16_t wood;
-};
+// Capacities of a receiver, row by row: an army's or a garrison's maxima.
+using Capacity = std::array<long long, kUnitRowCount>;
 
-// Indexed by the present castle level 1..3.
-constexpr std::array<CastleCost, 3> kCastleCosts = {
-    CastleCost{3000, 0, 0}, CastleCost{500, 200, 200}, CastleCost{1000, 300, 300}};
-
-constexpr int kCastleSoldiers = 150;
-constexpr int kShipSoldiers = 100;
-constexpr uint16_t kShipGold = 500;
-
-// Capacities in the order soldiers, archers, knights, rams, towers,
-// catapults, gold.
-using Capacity = std::array<long long, 7>;
-constexpr Capacity kArmyCapacity = {160, 90, 40, 5, 4, 5, kMaxArmyGold};
+Capacity armyCapacity() {
+    Capacity c{};
+    for (int row = 0; row < kUnitRowCount; ++row) {
+        c[static_cast<size_t>(row)] = armyMaximum(row);
+    }
+    return c;
+}
 
 Capacity guardCapacity(int castleLevel) {
-    switch (castleLevel) {
-        case Donjon:
-            return {40, 10, 5, 5, 0, 0, kMaxCastleGold};
-        case Defenced:
-            return {120, 40, 15, 5, 4, 5, kMaxCastleGold};
-        default:
-            return {160, 90, 40, 5, 4, 5, kMaxCastleGold};
+    Capacity c{};
+    for (int row = 0; row < kUnitRowCount; ++row) {
+        c[static_cast<size_t>(row)] = garrisonMaximum(castleLevel, row);
     }
+    return c;
 }
 
 void sendCastleEvent(TurnContext& ctx, int family, int t, int level) {
@@ -71,15 +61,15 @@ void transfer(Giver& x, Receiver& y, long long capacity, long long giverMax) {
 
 void transferArmy(Army& a, uint8_t& soldiers, uint8_t& archers, uint8_t& knights, uint8_t& rams,
                   uint8_t& towers, uint8_t& catapults, auto& gold, const Capacity& c) {
-    transfer(a.soldiers, soldiers, c[0], 255);
-    transfer(a.archers, archers, c[1], 255);
-    transfer(a.knights, knights, c[2], 255);
-    transfer(a.rams, rams, c[3], 255);
-    transfer(a.towers, towers, c[4], 255);
-    transfer(a.catapults, catapults, c[5], 255);
+    transfer(a.soldiers, soldiers, c[RowSoldiers], 255);
+    transfer(a.archers, archers, c[RowArchers], 255);
+    transfer(a.knights, knights, c[RowKnights], 255);
+    transfer(a.rams, rams, c[RowRams], 255);
+    transfer(a.towers, towers, c[RowTowers], 255);
+    transfer(a.catapults, catapults, c[RowCatapults], 255);
     // An army never carries more than 5000 gold, even when it takes back the
     // excess of a treasury above its cap.
-    transfer(a.gold, gold, c[6], kMaxArmyGold);
+    transfer(a.gold, gold, c[RowGold], armyMaximum(RowGold));
     if (a.soldiers == 0 && a.archers == 0 && a.knights == 0) {
         phase::clearArmy(a);
     }
@@ -98,24 +88,18 @@ void buildCastles(TurnContext& ctx) {
                 continue;
             }
             const int t = a.location;
-            if (isLandArea(t)) {
+            // The damage of the castle is not looked at here: only the order
+            // had to find it sound.
+            if (isLandArea(t) && !raised[t - 1] &&
+                canBuildCastle(s.territory(t), f, a, CastleDamageRule::Ignored)) {
                 Territory& ter = s.territory(t);
-                if (ter.owner == f && ter.castleLevel >= NoCastle &&
-                    ter.castleLevel < DoubleDefenced && a.soldiers >= kCastleSoldiers &&
-                    !raised[t - 1]) {
-                    const CastleCost& cost = kCastleCosts[ter.castleLevel - 1];
-                    if (a.gold >= cost.gold && ter.castleGoods[Iron] >= cost.iron &&
-                        ter.castleGoods[Wood] >= cost.wood) {
-                        ter.castleLevel = static_cast<uint8_t>(ter.castleLevel + 1);
-                        a.gold = static_cast<uint16_t>(a.gold - cost.gold);
-                        ter.castleGoods[Iron] =
-                            static_cast<uint16_t>(ter.castleGoods[Iron] - cost.iron);
-                        ter.castleGoods[Wood] =
-                            static_cast<uint16_t>(ter.castleGoods[Wood] - cost.wood);
-                        raised[t - 1] = true;
-                        sendCastleEvent(ctx, f, t, ter.castleLevel);
-                    }
-                }
+                const Cost cost = castleBuildCost(ter.castleLevel);
+                ter.castleLevel = static_cast<uint8_t>(ter.castleLevel + 1);
+                a.gold = static_cast<uint16_t>(a.gold - cost.gold);
+                ter.castleGoods[Iron] = static_cast<uint16_t>(ter.castleGoods[Iron] - cost.iron);
+                ter.castleGoods[Wood] = static_cast<uint16_t>(ter.castleGoods[Wood] - cost.wood);
+                raised[t - 1] = true;
+                sendCastleEvent(ctx, f, t, ter.castleLevel);
             }
             phase::resetOrder(a);
         }
@@ -138,7 +122,7 @@ void buildShips(TurnContext& ctx) {
             // A zone outside the sea would make a ship that is nowhere (or that
             // frees its own slot), so such an order builds nothing.
             const bool zoneValid = zone >= 1 && zone <= kSeaZoneCount;
-            if (zoneValid && a.soldiers >= kShipSoldiers && a.gold >= kShipGold && slot != 0) {
+            if (zoneValid && canBuildShip(a) && slot != 0) {
                 Ship& ship = s.ship(f, slot);
                 ship = Ship{};
                 ship.location = static_cast<uint8_t>(zone);
@@ -146,7 +130,7 @@ void buildShips(TurnContext& ctx) {
                 ship.action = ShipStayStill;
                 ship.target = 0;
                 ship.tactic = 0;
-                a.gold = static_cast<uint16_t>(a.gold - kShipGold);
+                a.gold = static_cast<uint16_t>(a.gold - kShipBuildGold);
                 phase::EventText text(ctx.newTurn);
                 text.line("In Sea Zone #" + numText(zone));
                 text.line("");
@@ -178,7 +162,7 @@ void combineArmies(TurnContext& ctx) {
                     continue;
                 }
                 Territory& ter = s.territory(a.location);
-                if (ter.owner == f && ter.castleLevel >= Donjon) {
+                if (ter.owner == f && hasCastle(ter)) {
                     transferArmy(a, ter.guardSoldiers, ter.guardArchers, ter.guardKnights,
                                  ter.guardRams, ter.guardTowers, ter.guardCatapults, ter.castleGold,
                                  guardCapacity(ter.castleLevel));
@@ -187,7 +171,7 @@ void combineArmies(TurnContext& ctx) {
                 Army& b = s.army(f, target);
                 if (b.exists() && b.location == a.location) {
                     transferArmy(a, b.soldiers, b.archers, b.knights, b.rams, b.towers, b.catapults,
-                                 b.gold, kArmyCapacity);
+                                 b.gold, armyCapacity());
                 }
             }
         }

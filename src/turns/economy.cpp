@@ -6,20 +6,13 @@
 #include <array>
 #include <cstdint>
 
+#include "turns/costs.h"
 #include "turns/phase_helpers.h"
 #include "turns/phases.h"
 
 namespace kv {
 
 namespace {
-
-struct GoodConstants {
-    int base;    // B
-    int factor;  // F
-};
-constexpr std::array<GoodConstants, kGoodCount> kGoods = {
-    GoodConstants{41, 20}, GoodConstants{6, 50}, GoodConstants{8, 40}, GoodConstants{600, 18},
-    GoodConstants{58, 16}};
 
 constexpr long long kMaxStock = 32000;
 constexpr long long kMaxPrice = 32000;
@@ -36,17 +29,13 @@ long long intPart(double x) {
 void updateArmiesGold(TurnContext& ctx) {
     ctx.beginPhase("Updating Armies' Gold");
     GameState& s = ctx.master;
-    // The pay factor is a single-precision 0.1, a hair above one tenth, so a
-    // population of 9999 pays 9 and one of 10000 pays 10.
-    const double payFactor = static_cast<double>(0.1f);
     for (int t = 1; t <= kTerritoryCount; ++t) {
         const Territory& ter = s.territory(t);
         if (isFamily(ter.owner) && ter.castleLevel == NoCastle) {
             for (int n = 1; n <= kUnitsPerFamily; ++n) {
                 Army& a = s.army(ter.owner, n);
                 if (phase::armyStandsIn(a, t) && a.action == StayStill) {
-                    const double hundreds = static_cast<double>(ter.population) / 100.0;
-                    a.gold = phase::addArmyGold(a.gold, intPart(payFactor * hundreds));
+                    a.gold = phase::addArmyGold(a.gold, armyPay(ter));
                     ctx.armyPayDrawn[t - 1] = true;
                     break;
                 }
@@ -62,11 +51,9 @@ void updateCastlesGold(TurnContext& ctx) {
     GameState& s = ctx.master;
     for (int t = 1; t <= kTerritoryCount; ++t) {
         Territory& ter = s.territory(t);
-        if (isFamily(ter.owner) && ter.castleLevel >= Donjon && ter.castleLevel <= DoubleDefenced) {
-            const double rate = static_cast<double>(ter.taxRate) / 100.0;
-            const double hundreds = static_cast<double>(ter.population) / 100.0;
+        if (isFamily(ter.owner) && hasCastle(ter)) {
             ter.castleGold = static_cast<uint32_t>(
-                std::min<long long>(ter.castleGold + intPart(rate * hundreds), kMaxThreeBytes));
+                std::min<long long>(ter.castleGold + castleTaxIncome(ter), kMaxThreeBytes));
         }
         ctx.step();
     }
@@ -208,12 +195,12 @@ void updateProductionAndPrices(TurnContext& ctx) {
     }
     ctx.log.write(phase::kLineBreak);
     for (int k = 0; k < kGoodCount; ++k) {
-        const double b = kGoods[k].base;
-        const double f = kGoods[k].factor;
+        const double b = goodProductionBase(k);
+        const double f = goodPriceFactor(k);
         long long sum = 0;
         for (int t = 1; t <= kTerritoryCount; ++t) {
             Territory& ter = s.territory(t);
-            const int base = world().productionBase(k + 1, t) * kGoods[k].base;
+            const int base = world().productionBase(k + 1, t) * goodProductionBase(k);
             const long long p = intPart((static_cast<double>(ter.production[k]) / 100.0) *
                                         static_cast<double>(base));
             ter.territoryGoods[k] =

@@ -4,6 +4,8 @@
 
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
+#include "turns/closed_turn_audit.h"
+#include "turns/fog_of_war.h"
 
 namespace kv {
 
@@ -198,10 +200,84 @@ std::optional<std::string> spyFault(const GameState& master, const GameState& cl
     return std::nullopt;
 }
 
+std::string territoryText(int t) {
+    return "Territory #" + numText(t) + " " + world().territoryName(t);
+}
+
+// The file must hold exactly what `family` was shown of the others: a turn
+// file of another family saved under this family's name shows its own
+// realm in full and this family's fogged, and would hand this family's
+// castles the other's zeros.
+std::optional<std::string> foreignViewFault(const GameState& master, const GameState& closed,
+                                            int family) {
+    GameState seen;
+    copyToMaster(master, seen);
+    applyFogOfWar(seen, family);
+    const std::string notOurs =
+        "the file is not a closed turn of the " + world().familyName(family) + " family: ";
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        if (master.territory(t).owner != family && closed.territory(t) != seen.territory(t)) {
+            return notOurs + territoryText(t) + " is not as the family was shown it";
+        }
+    }
+    for (int g = 1; g <= kFamilyCount; ++g) {
+        if (g == family) {
+            continue;
+        }
+        for (int n = 1; n <= kUnitsPerFamily; ++n) {
+            if (closed.army(g, n) != seen.army(g, n) ||
+                closed.tactics(g, n) != seen.tactics(g, n) ||
+                closed.ship(g, n) != seen.ship(g, n) || closed.spy(g, n) != seen.spy(g, n)) {
+                return notOurs + "units of the " + world().familyName(g) +
+                       " family are not as the family was shown them";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// What the tactics editor can write: every group's target on the field and
+// an option byte of retreat × 16 + melee, each 0..3. The editor keeps the
+// targets of groups without men as it found them, so a value the master copy
+// already holds is always taken back.
+std::optional<std::string> tacticsFault(const GameState& master, const GameState& closed,
+                                        int family, int n) {
+    const ArmyTactics& mine = closed.tactics(family, n);
+    const bool existed = master.army(family, n).exists();
+    auto kept = [&](int k) { return existed && mine[k] == master.tactics(family, n)[k]; };
+    for (int g = 0; g < kTacticsPerArmy - 1; ++g) {
+        if ((mine[g] < 1 || mine[g] > 225) && !kept(g)) {
+            return armyText(n) + "'s tactics send group" + numText(g + 1) + " to cell" +
+                   numText(mine[g]) + ", which is not on the battlefield";
+        }
+    }
+    const int last = kTacticsPerArmy - 1;
+    const int option = mine[last];
+    if ((option / 16 > 3 || option % 16 > 3) && !kept(last)) {
+        return armyText(n) + "'s tactics have the option value" + numText(option) +
+               ", which the tactics screen cannot set";
+    }
+    return std::nullopt;
+}
+
+// Players write text only; battle replays come from the Turn Manager alone.
+std::optional<std::string> messageFault(const GameState& closed) {
+    for (size_t i = 0; i < closed.outMessages.size(); ++i) {
+        if (closed.outMessages[i].event != Message::blankEvent()) {
+            return "OUT message #" + numText(static_cast<int>(i + 1)) +
+                   " carries battle data, which players cannot send";
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> findClosedTurnFault(const GameState& master, const GameState& closed,
                                                int family) {
+    if (auto fault = foreignViewFault(master, closed, family)) {
+        return fault;
+    }
     // Ships first: the armies aboard are judged by where their ship stands.
     for (int n = 1; n <= kUnitsPerFamily; ++n) {
         if (closed.ship(family, n).exists()) {
@@ -222,6 +298,9 @@ std::optional<std::string> findClosedTurnFault(const GameState& master, const Ga
         if (auto fault = armyOrderFault(master, closed, family, n)) {
             return fault;
         }
+        if (auto fault = tacticsFault(master, closed, family, n)) {
+            return fault;
+        }
         const int ship = a.aboard() ? a.carrierShip() : (a.action == BoardShip ? a.target : 0);
         if (ship >= 1 && ship <= kUnitsPerFamily && ++passengers[ship - 1] > 1) {
             return shipText(ship) + " would carry more than one army";
@@ -234,7 +313,10 @@ std::optional<std::string> findClosedTurnFault(const GameState& master, const Ga
             }
         }
     }
-    return std::nullopt;
+    if (auto fault = messageFault(closed)) {
+        return fault;
+    }
+    return auditClosedTurnLedger(master, closed, family);
 }
 
 void mergeClosedTurn(TurnContext& ctx, const GameState& closed, int family,

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "gamedata/directory_lock.h"
 #include "gamedata/game_file.h"
 #include "gamedata/manager_file.h"
 #include "turns/turn_manager.h"
@@ -150,8 +151,15 @@ std::string newGameLogText(const DateTime& now) {
 
 FileResult writeNewGame(const fs::path& directory, const GameState& state, const DateTime& now,
                         Random& random, bool overwrite) {
-    if (!fs::is_directory(directory)) {
+    std::error_code isDirError;
+    if (!fs::is_directory(directory, isDirError)) {
         return FileResult::failure(directory.string() + " is not a directory");
+    }
+    // A turn being made here must not see its game replaced under it.
+    std::string why;
+    const DirectoryLock lock = DirectoryLock::tryAcquire(directory, &why);
+    if (!lock) {
+        return FileResult::failure(why);
     }
     if (fileExists(directory / "KVGAME.DAT") && !overwrite) {
         return FileResult::failure("There is yet a game in this directory");

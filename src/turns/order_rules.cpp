@@ -278,19 +278,6 @@ bool orderCombine(GameState& state, const OrderContext& ctx, int army, OrderProm
     return true;
 }
 
-CastleCost castleBuildCost(int castleLevel) {
-    switch (castleLevel) {
-        case NoCastle:
-            return {3000, 0, 0};
-        case Donjon:
-            return {500, 200, 200};
-        case Defenced:
-            return {1000, 300, 300};
-        default:
-            return {};
-    }
-}
-
 bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
     Army* a = orderedArmy(state, ctx, army);
     if (a == nullptr) {
@@ -298,12 +285,8 @@ bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, Order
     }
     bool allowed = false;
     if (isLandArea(ctx.currentArea)) {
-        const Territory& t = state.territory(ctx.currentArea);
-        const CastleCost cost = castleBuildCost(t.castleLevel);
-        allowed = t.owner == ctx.playerFamily && t.castleLevel >= NoCastle &&
-                  t.castleLevel < DoubleDefenced && a->soldiers >= 150 && t.castleDamage == 0 &&
-                  a->gold >= cost.gold && t.castleGoods[Iron] >= cost.iron &&
-                  t.castleGoods[Wood] >= cost.wood;
+        allowed = canBuildCastle(state.territory(ctx.currentArea), ctx.playerFamily, *a,
+                                 CastleDamageRule::MustBeSound);
     }
     if (!allowed) {
         prompts.show(PromptIcon::Information, kBuildCastleRules);
@@ -328,7 +311,7 @@ bool orderBuildShip(GameState& state, const OrderContext& ctx, int army, OrderPr
             }
         }
     }
-    if (a->soldiers < 100 || a->gold < 500 || zones.empty()) {
+    if (!canBuildShip(*a) || zones.empty()) {
         prompts.show(PromptIcon::Information, kBuildShipRules);
         return false;
     }

@@ -8,6 +8,7 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/order_codes.h"
+#include "turns/costs.h"
 
 namespace kv {
 
@@ -69,30 +70,28 @@ bool orderCombine(GameState& state, const OrderContext& ctx, int army, OrderProm
 bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts);
 bool orderBuildShip(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts);
 
-// What it takes to build or upgrade a castle from `castleLevel`.
-struct CastleCost {
-    int gold = 0;
-    int iron = 0;
-    int wood = 0;
-};
-CastleCost castleBuildCost(int castleLevel);
-
-inline constexpr const char* kBuildCastleRules =
+// The rules a refused order shows; the numbers are the ones the checks use.
+inline const std::string kBuildCastleRules =
     "In order to Build/Upgrade a Castle:\r\n"
     "\r\n"
     "  - You must own the territory\r\n"
     "  - There must be no Double Defenced Castle on the territory\r\n"
-    "  - You must have at least 150 Soldiers in the Army\r\n"
+    "  - You must have at least " +
+    std::to_string(kCastleBuildSoldiers) +
+    " Soldiers in the Army\r\n"
     "  - You must have a sufficient number of Gold pieces in the Army\r\n"
     "  - A Castle to upgrade must be not damaged\r\n"
     "  - A Castle to upgrade must have a sufficient quantity of Iron\r\n"
     "  - A Castle to upgrade must have a sufficient quantity of Wood";
-inline constexpr const char* kBuildShipRules =
+inline const std::string kBuildShipRules =
     "In order to Build a Ship:\r\n"
     "\r\n"
     "  - The Army must be in a Territory contiguous to a Sea Zone\r\n"
-    "  - You must have at least 100 Soldiers in the Army\r\n"
-    "  - You must have at least 500 pieces of Gold in the Army";
+    "  - You must have at least " +
+    std::to_string(kShipBuildSoldiers) +
+    " Soldiers in the Army\r\n"
+    "  - You must have at least " +
+    std::to_string(kShipBuildGold) + " pieces of Gold in the Army";
 
 enum class MapOrderResult {
     NoOrder,     // nothing selected of the player's, another Show, an old turn

@@ -16,13 +16,17 @@ namespace kv::phase {
 
 inline const std::string kLineBreak = kCrLf;
 
-// An event text: every line, the last included, ends in CR LF.
+// An event text: the header, then lines separated by CR LF; the last line
+// has no line break after it, as a message's text is written.
 class EventText {
   public:
     explicit EventText(int newTurn) : text_(eventHeader(newTurn)) {}
     EventText& line(const std::string& text) {
+        if (breakPending_) {
+            text_ += kLineBreak;
+        }
         text_ += text;
-        text_ += kLineBreak;
+        breakPending_ = true;
         return *this;
     }
     EventText& lines(std::initializer_list<std::string> texts) {
@@ -33,13 +37,19 @@ class EventText {
     }
     // "On Territory #12 : York" and an empty line.
     EventText& territory(int t) {
+        if (breakPending_) {
+            text_ += kLineBreak;
+        }
         text_ += territoryLine(t);
+        breakPending_ = false;
         return *this;
     }
     const std::string& text() const { return text_; }
 
   private:
     std::string text_;
+    // The header and the territory line end with their empty line already.
+    bool breakPending_ = false;
 };
 
 inline const std::string& familyName(int family) {

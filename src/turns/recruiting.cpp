@@ -10,23 +10,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::array<RecruitCost, kRecruitRowCount> kRecruitCosts = {
-    RecruitCost{1, 1, 0, 0, 1},   // Soldier
-    RecruitCost{3, 0, 0, 0, 1},   // Archer
-    RecruitCost{5, 1, 0, 1, 1},   // Knight
-    RecruitCost{1, 0, 1, 0, 0},   // Ram
-    RecruitCost{4, 0, 3, 0, 0},   // Tower
-    RecruitCost{16, 1, 2, 0, 0},  // Catapult
-};
-constexpr std::array<int, kUnitRowCount> kArmyMaximum = {160, 90, 40, 5, 4, 5, kMaxArmyGold};
-constexpr std::array<int, kUnitRowCount> kArmyMinimum = {40, 5, 5, 0, 0, 0, 0};
-// Donjon, Defenced, Double Defenced.
-constexpr std::array<std::array<long long, kUnitRowCount>, 3> kGarrisonMaximum = {{
-    {40, 10, 5, 5, 0, 0, kMaxCastleGold},
-    {120, 40, 15, 5, 4, 5, kMaxCastleGold},
-    {160, 90, 40, 5, 4, 5, kMaxCastleGold},
-}};
-
 bool validRow(int row) {
     return row >= 0 && row < kUnitRowCount;
 }
@@ -135,25 +118,6 @@ bool ownCastleAt(const GameState& state, const ArmyScreenPlace& place) {
 
 }  // namespace
 
-RecruitCost recruitCost(int row) {
-    return row >= 0 && row < kRecruitRowCount ? kRecruitCosts[row] : RecruitCost{};
-}
-
-int armyMaximum(int row) {
-    return validRow(row) ? kArmyMaximum[row] : 0;
-}
-
-int armyMinimumKept(int row) {
-    return validRow(row) ? kArmyMinimum[row] : 0;
-}
-
-long long garrisonMaximum(int castleLevel, int row) {
-    if (!validRow(row) || castleLevel < Donjon || castleLevel > DoubleDefenced) {
-        return 0;
-    }
-    return kGarrisonMaximum[castleLevel - Donjon][row];
-}
-
 long long holderCount(const GameState& state, const UnitHolder& holder, int row) {
     Field f;
     // The field is only read.
@@ -232,31 +196,14 @@ BuyResult buyUnits(GameState& state, const ArmyScreenPlace& place, const UnitHol
         return {};
     }
     Territory& castle = state.territory(place.area);
-    const RecruitCost c = recruitCost(row);
-    long long q = quantity;
-    if (c.gold * q > castle.castleGold) {
-        q = castle.castleGold / c.gold;
-    }
+    const Cost c = recruitCost(row);
     const long long present = f.get();
-    q = std::min(q, holderRoom(state, holder, row, present));
-    const auto stockLimit = [&](Good good, int perUnit) {
-        if (perUnit > 0) {
-            q = std::min<long long>(q, castle.castleGoods[good] / perUnit);
-        }
-    };
-    stockLimit(Iron, c.iron);
-    stockLimit(Wood, c.wood);
-    stockLimit(Horses, c.horses);
-    stockLimit(Textiles, c.textiles);
+    long long q = std::min(quantity, holderRoom(state, holder, row, present));
+    q = affordableCount(castle, c, q);
     if (q <= 0) {
         return {};
     }
-    castle.castleGold -= static_cast<uint32_t>(c.gold * q);
-    castle.castleGoods[Iron] = static_cast<uint16_t>(castle.castleGoods[Iron] - c.iron * q);
-    castle.castleGoods[Wood] = static_cast<uint16_t>(castle.castleGoods[Wood] - c.wood * q);
-    castle.castleGoods[Horses] = static_cast<uint16_t>(castle.castleGoods[Horses] - c.horses * q);
-    castle.castleGoods[Textiles] =
-        static_cast<uint16_t>(castle.castleGoods[Textiles] - c.textiles * q);
+    pay(castle, c * static_cast<int>(q));
     f.set(present + q);
     return {q, false};
 }

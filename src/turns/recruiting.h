@@ -8,40 +8,9 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/order_codes.h"
+#include "turns/costs.h"
 
 namespace kv {
-
-// The rows of the unit table, in the screen's order.
-enum UnitRow : int {
-    RowSoldiers = 0,
-    RowArchers,
-    RowKnights,
-    RowRams,
-    RowTowers,
-    RowCatapults,
-    RowGold,
-};
-constexpr int kUnitRowCount = 7;
-// Every row but Gold can be recruited.
-constexpr int kRecruitRowCount = 6;
-
-constexpr int kNewArmySoldiers = 40;
-constexpr int kNewArmyKnights = 5;
-
-// What one recruit costs from the castle's gold and stocks.
-struct RecruitCost {
-    int gold = 0;
-    int iron = 0;
-    int wood = 0;
-    int horses = 0;
-    int textiles = 0;
-};
-RecruitCost recruitCost(int row);
-int armyMaximum(int row);
-// Soldiers, Archers and Knights an army keeps when units are taken out.
-int armyMinimumKept(int row);
-// What a castle of this level holds of a row; nothing without a castle.
-long long garrisonMaximum(int castleLevel, int row);
 
 // Where units are taken from or put into: the castle of a territory, or an
 // army of a family.

@@ -66,6 +66,9 @@ std::string playersListText(const std::array<bool, kFamilyCount>& eliminated,
         text += (computerPlayer[f - 1] ? std::string("[Computer Player]") : playerNames[f - 1]) +
                 kCrLf + kCrLf;
     }
+    // Lines are separated by CR LF, unlike the score table's: the empty line
+    // after the last family ends the text.
+    text.resize(text.size() - 2);
     return text;
 }
 

@@ -7,11 +7,10 @@
 
 #include "gamedata/game_state.h"
 #include "gamedata/order_codes.h"
+#include "turns/costs.h"
 
 namespace kv {
 
-// Gold paid by the army aboard for each 1% of damage repaired.
-constexpr int kShipRepairGoldPerPercent = 5;
 // Ship manoeuvres 0..3; anything else is read as 0.
 constexpr int kShipTacticCount = 4;
 

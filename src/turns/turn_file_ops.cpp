@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "turns/turn_manager.h"
+
 namespace kv {
 
 namespace {
@@ -39,22 +41,52 @@ FileResult TurnFileOps::writeFile(const std::filesystem::path& file,
     if (::close(fd) != 0) {
         return FileResult::failure("cannot write " + file.string() + ": " + errnoText());
     }
+    unsynced_.push_back(file);
     return {};
 }
 
-FileResult TurnFileOps::flushAll(const std::filesystem::path& directory) {
-    // One flush of the whole file system costs far less than one per file.
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+namespace {
+
+FileResult syncToDisk(const std::filesystem::path& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0) {
-        return FileResult::failure("cannot open " + directory.string() + ": " + errnoText());
+        return FileResult::failure("cannot open " + path.string() + ": " + errnoText());
     }
-    const int rc = ::syncfs(fd);
+    const int rc = ::fsync(fd);
     const std::string why = rc != 0 ? errnoText() : std::string();
     ::close(fd);
     if (rc != 0) {
-        return FileResult::failure("cannot flush " + directory.string() + " to disk: " + why);
+        return FileResult::failure("cannot flush " + path.string() + " to disk: " + why);
     }
     return {};
+}
+
+}  // namespace
+
+FileResult TurnFileOps::flushAll(const std::filesystem::path& directory) {
+    // Only the run's own files and the names in the game directory and the
+    // run's folders are flushed, never the whole file system, so a turn does
+    // not wait for whatever other programs have written. The files are
+    // synced together here rather than one by one as written: the first sync
+    // commits the others' data too, so the rest cost little.
+    for (const std::filesystem::path& file : unsynced_) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) {  // moved or deleted since: nothing to do
+            if (FileResult r = syncToDisk(file, 0); !r) {
+                return r;
+            }
+        }
+    }
+    unsynced_.clear();
+    for (const char* folder : {kStagingFolder, kCommittedFolder}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(directory / folder, ec)) {
+            if (FileResult r = syncToDisk(directory / folder, O_DIRECTORY); !r) {
+                return r;
+            }
+        }
+    }
+    return syncToDisk(directory, O_DIRECTORY);
 }
 
 FileResult TurnFileOps::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -74,9 +106,13 @@ FileResult TurnFileOps::remove(const std::filesystem::path& file) {
 
 FileResult TurnFileOps::makeDirectory(const std::filesystem::path& directory) {
     std::error_code ec;
-    std::filesystem::create_directory(directory, ec);
+    const bool made = std::filesystem::create_directory(directory, ec);
     if (ec) {
         return FileResult::failure("cannot create " + directory.string() + ": " + ec.message());
+    }
+    if (!made) {
+        // Whatever is there belongs to someone else: never write into it.
+        return FileResult::failure(directory.string() + " exists already");
     }
     return {};
 }

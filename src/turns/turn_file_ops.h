@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "gamedata/file_io.h"
 
@@ -15,8 +16,8 @@ class TurnFileOps {
     virtual ~TurnFileOps() = default;
     // Creates or replaces the file; it is durable only after flushAll.
     virtual FileResult writeFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
-    // Everything written, renamed or deleted so far in the file system that
-    // holds `directory` is on disk when this returns success.
+    // Every name written, renamed or deleted so far in `directory` and in the
+    // run's folders inside it is on disk when this returns success.
     virtual FileResult flushAll(const std::filesystem::path& directory);
     // Replaces `to` if it exists.
     virtual FileResult rename(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -24,6 +25,9 @@ class TurnFileOps {
     virtual FileResult remove(const std::filesystem::path& file);
     virtual FileResult makeDirectory(const std::filesystem::path& directory);
     virtual FileResult removeDirectory(const std::filesystem::path& directory);
+
+  private:
+    std::vector<std::filesystem::path> unsynced_;  // written, not yet flushed
 };
 
 // The real file system.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "gamedata/directory_lock.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_file.h"
 #include "gamedata/manager_file.h"
@@ -51,6 +52,13 @@ namespace {
 
 const std::string kDashes(70, '-');
 
+// A state with the five world tables of `s`, its header blank and no messages.
+GameState tablesOf(const GameState& s) {
+    GameState t;
+    copyToMaster(s, t);
+    return t;
+}
+
 std::string headerDate(const GameHeader& h) {
     return std::string(h.bytes.begin() + 2, h.bytes.begin() + 12);
 }
@@ -92,6 +100,11 @@ void logClosedTurn(TurnContext& ctx, const ClosedTurn& ct, int family, int oldTu
         case ClosedTurn::Status::Accepted:
             break;
     }
+    if (ct.keepFile) {
+        log.line("Player's Game File has been left where it is: remove it by hand");
+        log.line("");
+        return;
+    }
     log.line("Player's Game File has been removed");
     log.line("");
 }
@@ -124,6 +137,14 @@ ClosedTurn loadClosedTurn(const fs::path& directory, int family, const GameHeade
     ClosedTurn ct;
     const fs::path file = directory / familyFileName("KVCLS", family);
     if (!fileExists(file)) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(file, ec);
+        if (!ec && fs::exists(st)) {
+            ct.status = ClosedTurn::Status::Refused;
+            ct.reason = file.filename().string() + " is not a plain file";
+            ct.keepFile = true;
+            return ct;
+        }
         ct.status = ClosedTurn::Status::Missing;
         return ct;
     }
@@ -149,7 +170,10 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
                          Random& random, TurnLog& log, const ClosedTurnLoader& loadClosed,
                          const std::function<void()>& keepAlive) {
     ResolvedTurn out;
-    GameState master = old;
+    // The tables only: the old messages are read from `old` itself, so the
+    // copies below never carry a whole message store along (up to 2,040
+    // messages of up to 5,000 characters).
+    GameState master = tablesOf(old);
     TurnContext ctx(master, random, log);
     ctx.keepAlive = keepAlive;
     ctx.computerPlayer = settings.computerPlayer;
@@ -198,7 +222,7 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
             if (ct.status == ClosedTurn::Status::Accepted) {
                 mergeClosedTurn(ctx, ct.state, f, collected);
             }
-            if (ct.status != ClosedTurn::Status::Missing) {
+            if (ct.status != ClosedTurn::Status::Missing && !ct.keepFile) {
                 out.consumedClosedTurns.push_back(f);
             }
             logClosedTurn(ctx, ct, f, oldTurn, old.header);
@@ -225,27 +249,25 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
     }
 
     // Step 28: the new game file.
-    GameState game = old;
+    GameState game = tablesOf(master);
+    game.header = old.header;
     game.header.set(ctx.newTurn, now.date(), now.time());
-    copyFromMaster(master, game);
-    game.inMessages.clear();
     for (int f = 1; f <= kFamilyCount; ++f) {
         if (!ctx.isEliminated(f)) {
             game.inMessages.insert(game.inMessages.end(), ctx.inboxes[f - 1].begin(),
                                    ctx.inboxes[f - 1].end());
         }
     }
-    game.outMessages.clear();
 
     // Step 29: one turn file per family still in the game.
     for (int f = 1; f <= kFamilyCount; ++f) {
         if (ctx.isEliminated(f)) {
             continue;
         }
-        GameState turn = game;
+        GameState turn = tablesOf(game);
+        turn.header = game.header;
         applyFogOfWar(turn, f);
-        turn.inMessages = ctx.inboxes[f - 1];
-        turn.outMessages.clear();
+        turn.inMessages = std::move(ctx.inboxes[f - 1]);
         out.turnFiles[f - 1] = std::move(turn);
     }
     out.gameFile = std::move(game);
@@ -346,8 +368,11 @@ FileResult encodeChecked(const GameState& state, uint8_t saveFiller, Random& ran
 
 }  // namespace
 
-bool recoverInterruptedTurn(const fs::path& directory, std::string* message, TurnFileOps* fileOps) {
-    TurnFileOps& ops = fileOps ? *fileOps : realTurnFileOps();
+namespace {
+
+// Recovery proper; the caller holds the directory's lock, so a staging folder
+// found here belongs to a run that has ended and may be dropped.
+FileResult recoverLocked(const fs::path& directory, TurnFileOps& ops) {
     bool committed = false;
     bool staged = false;
     FileResult r = exists(directory / kCommittedFolder, committed);
@@ -360,10 +385,31 @@ bool recoverInterruptedTurn(const fs::path& directory, std::string* message, Tur
     if (r && staged) {
         r = ops.removeDirectory(directory / kStagingFolder);
     }
+    return r;
+}
+
+}  // namespace
+
+bool recoverInterruptedTurn(const fs::path& directory, std::string* message, TurnFileOps* fileOps) {
+    std::string why;
+    const DirectoryLock lock = DirectoryLock::tryAcquire(directory, &why);
+    if (!lock) {
+        if (message) {
+            *message = why;
+        }
+        return false;
+    }
+    const FileResult r = recoverLocked(directory, fileOps ? *fileOps : realTurnFileOps());
     if (!r && message) {
         *message = r.reason;
     }
     return r.ok;
+}
+
+bool turnRunPending(const fs::path& directory) {
+    std::error_code ec;
+    return fs::exists(directory / kCommittedFolder, ec) ||
+           fs::exists(directory / kStagingFolder, ec);
 }
 
 bool appendGameLog(const fs::path& directory, const std::string& logText) {
@@ -405,10 +451,16 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
     log.line("");
     pulse();
 
-    // A run that was cut short is finished (or dropped) before anything else.
+    // Held until the run returns: another run on this directory stops here
+    // instead of renaming and deleting this one's files.
     std::string why;
-    if (!recoverInterruptedTurn(dir, &why, &ops)) {
-        return fail("AN EARLIER TURN COULD NOT BE COMPLETED: " + why);
+    const DirectoryLock lock = DirectoryLock::tryAcquire(dir, &why);
+    if (!lock) {
+        return fail("THE NEW TURN CANNOT BE MADE NOW: " + why);
+    }
+    // A run that was cut short is finished (or dropped) before anything else.
+    if (FileResult r = recoverLocked(dir, ops); !r) {
+        return fail("AN EARLIER TURN COULD NOT BE COMPLETED: " + r.reason);
     }
 
     // Step 2: the old game file is read where it stands; it becomes

@@ -37,6 +37,10 @@ struct ClosedTurn {
     std::string reason;  // why it was corrupted or refused
     GameState state;     // the file as read (when it could be read)
     uint8_t saveFiller = 0;
+    // Something that is not a plain file stands under the closed turn's name
+    // (a folder, a pipe, a device): it is refused but never deleted, since it
+    // is not ours to delete and a failed delete would hold up every turn.
+    bool keepFile = false;
 };
 
 // Reads KVCLSf.DAT of `directory` and judges it against the old game file's
@@ -99,6 +103,10 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& request);
 // directory could not be brought to a whole turn.
 bool recoverInterruptedTurn(const std::filesystem::path& directory, std::string* message = nullptr,
                             TurnFileOps* fileOps = nullptr);
+
+// A run left its in-between folder behind: it was cut short, or is going on
+// right now in another program.
+bool turnRunPending(const std::filesystem::path& directory);
 
 // Appends the log of a run to KVGAME.LOG, as closing the log window does.
 bool appendGameLog(const std::filesystem::path& directory, const std::string& logText);

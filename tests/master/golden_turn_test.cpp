@@ -54,12 +54,12 @@ TEST(GoldenTurn, LogAndGameFileMatchTheCommittedRun) {
     }
     test::writeGame(dir / "KVGAME.DAT", game);
 
-    GameState cartan = game;
+    GameState cartan = test::playerView(game, 1);
     cartan.army(1, 1).action = AttackArmy;
     cartan.army(1, 1).target = encodeUnitRef(2, 1);
     cartan.outMessages.push_back(test::outMessage(1, {2, 3}, "Leave Orano, or else."));
     test::writeGame(dir / "KVCLS1.DAT", cartan);
-    GameState leibner = game;
+    GameState leibner = test::playerView(game, 2);
     leibner.ship(2, 1).action = AttackShip;
     leibner.ship(2, 1).target = encodeUnitRef(1, 1);
     leibner.army(2, 2).action = AttackCastle;

@@ -2,7 +2,10 @@
 // messages, and the files they leave.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "cli_run.h"
+#include "gamedata/directory_lock.h"
 #include "gamedata/manager_file.h"
 #include "gamedata/order_codes.h"
 #include "turns/turn_fixture.h"
@@ -94,15 +97,19 @@ TEST(TurnCli, CheckSaysWhatWouldHappenToEachClosedTurnAndChangesNothing) {
     GameState game = test::baseGame(6);
     game.territory(55).owner = kNoFamily;
     test::writeGame(dir / "KVGAME.DAT", game);
-    test::writeGame(dir / "KVCLS1.DAT", game);
+    test::writeGame(dir / "KVCLS1.DAT", test::playerView(game, 1));
     testing::putBytes(dir / "KVCLS2.DAT", {9, 9, 9});
     GameState stale = game;
     stale.header.set(5, "01-01-2025", "00:00:00");
     test::writeGame(dir / "KVCLS3.DAT", stale);
-    GameState mover = game;
+    GameState mover = test::playerView(game, 4);
     mover.spy(4, 1) = Spy{1, 1};
     test::writeGame(dir / "KVCLS4.DAT", mover);
     test::writeGame(dir / "KVCLS6.DAT", game);
+    // Cartan's closed turn saved under Lebesan's name, and a folder in place
+    // of Eullan's.
+    test::writeGame(dir / "KVCLS7.DAT", test::playerView(game, 1));
+    std::filesystem::create_directory(dir / "KVCLS5.DAT");
     const auto before = test::snapshot(dir.path());
 
     const auto r = runCli({"check", dir.path().string(), "--computer", "6"});
@@ -113,7 +120,9 @@ TEST(TurnCli, CheckSaysWhatWouldHappenToEachClosedTurnAndChangesNothing) {
              "3 - Fibonan: header differs: the file is of turn 5 of 01-01-2025 00:00:00, "
              "KVGAME.DAT of turn 6 of 02-03-2025 09:10:11; not processed, deleted\n",
              "4 - Caucher: would be refused: New Spy # 1 stands where the family has no castle",
-             "5 - Eullan: missing: KVCLS5.DAT has not arrived",
+             "5 - Eullan: would be refused: KVCLS5.DAT is not a plain file; not processed, "
+             "left in place\n",
+             "7 - Lebesan: would be refused: the file is not a closed turn of the Lebesan family: ",
              "6 - Riemmer: computer player: the computer gives its orders; KVCLS6.DAT is left "
              "alone\n",
              "8 - Peaner: eliminated",
@@ -135,6 +144,55 @@ TEST(TurnCli, DemoPlaysComputerTurnsAndChecksEveryFile) {
     EXPECT_NE(r.out.find("3 turns made; every file reads back valid."), std::string::npos);
     EXPECT_EQ(test::readGame(dir / "demo" / "KVGAME.DAT").header.turnNumber(), 3);
     EXPECT_EQ(runCli({"demo", d, "--turns", "1"}).code, 1);  // a game is there already
+}
+
+TEST(TurnCli, OneRunAtATimePerGameDirectory) {
+    testing::TempDir dir;
+    test::writeGame(dir / "KVGAME.DAT", test::baseGame(4));
+    fs::create_directory(dir / kStagingFolder);  // as a live run leaves it mid-way
+    const auto before = test::snapshot(dir.path());
+    {
+        std::string why;
+        const DirectoryLock otherRun = DirectoryLock::tryAcquire(dir.path(), &why);
+        ASSERT_TRUE(otherRun) << why;
+        for (const master::Args& args :
+             {master::Args{"turn", dir.path().string(), "--computer", "1,2,3,4,5,6,7,8"},
+              master::Args{"newgame", dir.path().string(), "--force"}}) {
+            const auto r = runCli(args);
+            EXPECT_EQ(r.code, 1) << args[0];
+            EXPECT_NE(r.err.find("another turn is being made"), std::string::npos) << r.err;
+        }
+        EXPECT_FALSE(recoverInterruptedTurn(dir.path(), &why));
+        // The other run's folder is left alone while that run lives.
+        EXPECT_EQ(test::snapshot(dir.path()), before);
+        EXPECT_TRUE(fs::is_directory(dir / kStagingFolder));
+    }
+    const auto r = runCli({"turn", dir.path().string(), "--computer", "1,2,3,4,5,6,7,8"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_FALSE(fs::exists(dir / kStagingFolder));
+}
+
+TEST(TurnCli, FileSystemTroubleEndsInAMessageNotACrash) {
+    testing::TempDir dir;
+    const fs::path loop = dir / "loop";
+    fs::create_symlink(loop, loop);
+    const std::string tooLong = (dir / std::string(300, 'x')).string();
+    ASSERT_EQ(::mkfifo((dir / "KVGAME.DAT").c_str(), 0600), 0);
+    const std::vector<master::Args> cases = {
+        {"turn", loop.string()},
+        {"check", loop.string()},
+        {"turn", tooLong},
+        {"check", tooLong},
+        {"newgame", tooLong},
+        {"dump", (dir / "KVGAME.DAT").string()},
+        {"validate", (dir / "KVGAME.DAT").string()},
+        {"check", dir.path().string()},
+    };
+    for (const auto& args : cases) {
+        const auto r = runCli(args);
+        EXPECT_EQ(r.code, 1) << args[0] << " " << args[1] << ": " << r.err;
+        EXPECT_FALSE((r.err + r.out).empty()) << args[0] << " " << args[1];
+    }
 }
 
 }  // namespace

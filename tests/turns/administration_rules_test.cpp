@@ -149,7 +149,7 @@ TEST(AdministrationRepair, OnePercentAtATimeWhenTheCastleCanPay) {
             EXPECT_EQ(t, before);
             continue;
         }
-        const RepairCost cost = castleRepairCost(c.level);
+        const Cost cost = castleRepairCost(c.level);
         EXPECT_EQ(t.castleDamage, c.damage - 1);
         EXPECT_EQ(t.castleGold, c.gold - cost.gold);
         EXPECT_EQ(t.castleGoods[Iron], c.iron - cost.iron);
@@ -233,7 +233,7 @@ TEST(AdministrationTax, IncomeIsCutAfterTheDoubleProduct) {
         Territory t = castle();
         setTaxRate(t, c.tax);
         t.population = c.population;
-        EXPECT_EQ(nextGoldIncome(t), c.income) << c.tax << " " << c.population;
+        EXPECT_EQ(castleTaxIncome(t), c.income) << c.tax << " " << c.population;
     }
     Territory t = castle();
     setTaxRate(t, 250);

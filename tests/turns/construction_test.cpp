@@ -21,7 +21,7 @@ TEST(CastleBuilding, OneLevelPerCastleAndTurnWithItsEvent) {
     EXPECT_EQ(h.inbox(1)[0].text,
               "KORVANTH Game - Turn # 7\r\n\r\nOn Territory #4 : York\r\n\r\n"
               "a new Donjon has been built,\r\nundoubtable sign of Cartan\r\n"
-              "power in that Territory\r\n");
+              "power in that Territory");
     EXPECT_FALSE(h.inbox(1)[0].hasEvent());
     EXPECT_EQ(h.log.text(), "Looking for Castle to build/upgrade\r\n........\r\n\r\n");
 }
@@ -61,7 +61,7 @@ TEST(CastleBuilding, CostsAndConditionsByLevel) {
         if (c.lastLine) {
             ASSERT_EQ(h.inbox(2).size(), 1u) << c.what;
             const std::string& text = h.inbox(2)[0].text;
-            EXPECT_NE(text.find(std::string(c.lastLine) + "\r\n"), std::string::npos) << text;
+            EXPECT_TRUE(text.ends_with(c.lastLine)) << text;
         } else {
             EXPECT_TRUE(h.inbox(2).empty()) << c.what;
         }
@@ -82,7 +82,7 @@ TEST(ShipBuilding, PaysEvenItsLastGoldAndNeedsAFreeSlot) {
     EXPECT_EQ(h.inbox(5)[0].text,
               "KORVANTH Game - Turn # 7\r\n\r\nIn Sea Zone # 12\r\n\r\n"
               "Ship # 2 has been built and\r\nlaunched, undoubtable sign of Eullan\r\n"
-              "power in Hamt Sea\r\n");
+              "power in Hamt Sea");
 
     Harness full;
     for (int n = 1; n <= 30; ++n) {

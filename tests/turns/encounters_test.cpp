@@ -33,7 +33,7 @@ TEST(ArmyBattles, MutualAttackIsFoughtOnceWhereTheAttackerStands) {
     const Message& m = h.inbox(1)[0];
     EXPECT_EQ(m.text,
               "KORVANTH Game - Turn # 7\r\n\r\nOn Territory #20 : Ripa\r\n\r\n"
-              "Cartan Army # 2 and\r\nFibonan Army # 4\r\n\r\nmet on the battle-field\r\n");
+              "Cartan Army # 2 and\r\nFibonan Army # 4\r\n\r\nmet on the battle-field");
     EXPECT_TRUE(m.hasEvent());
     EXPECT_EQ(m.event[0], 1);
     EXPECT_EQ(m.event[1], 1);  // kind 1
@@ -156,7 +156,7 @@ TEST(ShipBattles, BothAtHundredAttackerKeepsNinetyNine) {
     ASSERT_EQ(f.h.inbox(2).size(), 1u);
     EXPECT_EQ(f.h.inbox(2)[0].text,
               "KORVANTH Game - Turn # 7\r\n\r\nIn Sea Zone #17\r\n\r\n"
-              "Cartan Ship # 4 and\r\nLeibner Ship # 6\r\n\r\ncame to battle\r\n");
+              "Cartan Ship # 4 and\r\nLeibner Ship # 6\r\n\r\ncame to battle");
     EXPECT_EQ(f.h.inbox(2)[0].event[1], 5);
 }
 
@@ -192,11 +192,11 @@ TEST(Spies, OneAgainstOneKillsOnRollsUpTo51) {
             ASSERT_EQ(h.inbox(1).size(), 1u);
             EXPECT_EQ(h.inbox(1)[0].text,
                       "KORVANTH Game - Turn # 7\r\n\r\nOn Territory #9 : Tonsberg\r\n\r\n"
-                      "A Caucher Spy\r\nhas been unmasked and killed\r\n");
+                      "A Caucher Spy\r\nhas been unmasked and killed");
             ASSERT_EQ(h.inbox(4).size(), 1u);
             EXPECT_EQ(h.inbox(4)[0].text,
                       "KORVANTH Game - Turn # 7\r\n\r\nOn Cartan Territory #9 : Tonsberg\r\n\r\n"
-                      "Caucher Spy # 5\r\nhas been unmasked and killed\r\n");
+                      "Caucher Spy # 5\r\nhas been unmasked and killed");
         } else {
             EXPECT_TRUE(h.inbox(1).empty());
         }
@@ -246,7 +246,7 @@ TEST(CastleBattles, DonjonFallsEvenWhenTheAttackerDies) {
     ASSERT_EQ(a.h.inbox(5).size(), 1u);
     EXPECT_EQ(a.h.inbox(5)[0].text,
               "KORVANTH Game - Turn # 7\r\n\r\nOn Territory #53 : Theodosia\r\n\r\n"
-              "Fibonan Army # 1\r\nattacked Eullan Castle\r\n");
+              "Fibonan Army # 1\r\nattacked Eullan Castle");
     EXPECT_EQ(a.h.inbox(5)[0].event[1], 2);
     EXPECT_EQ(a.h.inbox(3)[0].text, a.h.inbox(5)[0].text);
 }

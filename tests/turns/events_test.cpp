@@ -77,7 +77,9 @@ TEST(PlayersList, NamesOrComputerForEveryFamilyStillInTheGame) {
         "Caucher\r\n--------\r\n\r\n\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
     EXPECT_EQ(text.find("Leibner"), std::string::npos);
-    EXPECT_NE(text.find("Peaner\r\n--------\r\n\r\n\r\n"), std::string::npos);
+    // Lines are separated by CR LF: the empty line after the last family
+    // ends the text, with no line break after it.
+    EXPECT_TRUE(text.ends_with("Peaner\r\n--------\r\n\r\n")) << text;
 }
 
 TEST(ScorePhases, SendToAllEightFamiliesAndLogDotsThenText) {

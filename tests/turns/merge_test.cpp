@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "battles/standard_tactics.h"
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
 #include "turn_fixture.h"
@@ -56,6 +57,7 @@ GameState master() {
     s.territory(next).owner = 2;
     s.army(1, 1) = Army{98, 100, 10, 0, 0, 0, 600, StayStill, 0, 5};
     s.ship(1, 1) = Ship{static_cast<uint8_t>(zone), 0, ShipStayStill, 0, 1};
+    s.ship(1, 2) = Ship{static_cast<uint8_t>(zone), 0, ShipStayStill, 0, 1};
     s.army(1, 2) = Army{201, 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
     s.army(1, 3) = Army{static_cast<uint8_t>(next), 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
     s.spy(1, 1) = Spy{98, 98};
@@ -91,13 +93,16 @@ TEST(ClosedTurnCheck, RefusesFilesThatMoveUnitsOrGiveImpossibleOrders) {
         {"new army at own castle",
          [](GameState& s) {
              s.army(1, 9) = Army{98, 40, 5};
+             s.tactics(1, 9) = LoadStandardTactics(1);
+             s.army(1, 1).soldiers -= 40, s.army(1, 1).knights -= 5;  // out of army 1
          },
          false},
-        {"new army beside own army",
+        {"new army beside own army, out of nothing",
          [&](GameState& s) {
              s.army(1, 9) = Army{uint8_t(next), 40, 5};
+             s.tactics(1, 9) = LoadStandardTactics(1);
          },
-         false},
+         true},
         {"new army elsewhere",
          [&](GameState& s) {
              s.army(1, 9) = Army{uint8_t(far), 40, 5};
@@ -111,13 +116,14 @@ TEST(ClosedTurnCheck, RefusesFilesThatMoveUnitsOrGiveImpossibleOrders) {
         {"ship sails by itself", [&](GameState& s) { s.ship(1, 1).location = farZone; }, true},
         {"ship out of nowhere",
          [&](GameState& s) {
-             s.ship(1, 2) = Ship{uint8_t(zone), 0, 1};
+             s.ship(1, 3) = Ship{uint8_t(zone), 0, 1};
          },
          true},
         {"spy walks away", [&](GameState& s) { s.spy(1, 1).location = next; }, true},
         {"new spy at own castle",
          [](GameState& s) {
              s.spy(1, 2) = Spy{98, 98};
+             s.territory(98).castleGold -= 25;
          },
          false},
         {"new spy elsewhere",
@@ -154,11 +160,7 @@ TEST(ClosedTurnCheck, RefusesFilesThatMoveUnitsOrGiveImpossibleOrders) {
          },
          true},
         {"board a ship alongside",
-         [](GameState& s) {
-             s.army(1, 2) = Army{};
-             s.army(1, 1).action = BoardShip, s.army(1, 1).target = 1;
-         },
-         false},
+         [](GameState& s) { s.army(1, 1).action = BoardShip, s.army(1, 1).target = 2; }, false},
         {"board a full ship",
          [](GameState& s) { s.army(1, 1).action = BoardShip, s.army(1, 1).target = 1; }, true},
         {"board a ship that does not exist",
@@ -192,11 +194,44 @@ TEST(ClosedTurnCheck, RefusesFilesThatMoveUnitsOrGiveImpossibleOrders) {
         {"combine with itself",
          [](GameState& s) { s.army(1, 1).action = Combine, s.army(1, 1).target = 1; }, true},
         {"action 3 for an army", [](GameState& s) { s.army(1, 1).action = 3; }, true},
-        {"another family's units are not judged",
-         [&](GameState& s) { s.army(2, 1).location = far; }, false},
+        {"another family's army moved in the file",
+         [&](GameState& s) { s.army(2, 1).location = far; }, true},
+        {"another family's castle changed in the file",
+         [](GameState& s) { s.territory(16).castleGold = 1; }, true},
+        {"tactics sent to cell 0",
+         [](GameState& s) {
+             s.tactics(1, 9) = LoadStandardTactics(1), s.army(1, 9) = Army{98, 40, 5},
+                          s.tactics(1, 9)[4] = 0;
+         },
+         true},
+        {"tactics keep the master's values", [](GameState& s) { s.tactics(1, 1)[4] = 7; }, false},
+        {"tactics sent past the field", [](GameState& s) { s.tactics(1, 1)[0] = 226; }, true},
+        {"tactics on the last cell", [](GameState& s) { s.tactics(1, 1)[28] = 225; }, false},
+        {"every option the screen offers", [](GameState& s) { s.tactics(1, 1)[29] = 3 * 16 + 3; },
+         false},
+        {"an option the screen cannot set", [](GameState& s) { s.tactics(1, 1)[29] = 4 * 16 + 1; },
+         true},
+        {"a message with battle data",
+         [](GameState& s) {
+             Message m;
+             m.toFamily[1] = 1;
+             m.event[0] = 1;
+             m.event[1] = 3;
+             s.outMessages.push_back(m);
+         },
+         true},
+        {"a plain message",
+         [](GameState& s) {
+             Message m;
+             m.toFamily[1] = 1;
+             m.setText("Peace?");
+             s.outMessages.push_back(m);
+         },
+         false},
     };
     for (const Case& c : cases) {
         GameState closed = m;
+        applyFogOfWar(closed, 1);  // what Cartan's program was given
         c.change(closed);
         const auto fault = findClosedTurnFault(m, closed, 1);
         EXPECT_EQ(fault.has_value(), c.refused) << c.what << (fault ? ": " + *fault : "");

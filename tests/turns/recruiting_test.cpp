@@ -347,13 +347,13 @@ TEST(ArmyUndo, TwoPurchasesAndATransferAreUndoneWithTheBuffer) {
 TEST(ArmyCosts, EqualThePricesTable) {
     struct Case {
         int row;
-        RecruitCost cost;
+        Cost cost;
     };
     const Case cases[] = {{RowSoldiers, {1, 1, 0, 0, 1}}, {RowArchers, {3, 0, 0, 0, 1}},
                           {RowKnights, {5, 1, 0, 1, 1}},  {RowRams, {1, 0, 1, 0, 0}},
                           {RowTowers, {4, 0, 3, 0, 0}},   {RowCatapults, {16, 1, 2, 0, 0}}};
     for (const Case& c : cases) {
-        const RecruitCost r = recruitCost(c.row);
+        const Cost r = recruitCost(c.row);
         EXPECT_EQ(r.gold, c.cost.gold);
         EXPECT_EQ(r.iron, c.cost.iron);
         EXPECT_EQ(r.wood, c.cost.wood);

@@ -12,6 +12,7 @@
 #include "gamedata/clock.h"
 #include "gamedata/game_file.h"
 #include "gamedata/temp_dir.h"
+#include "turns/fog_of_war.h"
 #include "turns/new_game.h"
 #include "turns/turn_manager.h"
 
@@ -28,6 +29,14 @@ inline GameState baseGame(int turn) {
     buildNewGame(s, 1000, 25000, DateTime{2025, 1, 2, 8, 9, 10}, r, nullptr);
     s.header.set(turn, "02-03-2025", "09:10:11");
     return s;
+}
+
+// What a family's own program holds when it closes its turn: the game as the
+// family was shown it in its turn file.
+inline GameState playerView(const GameState& game, int family) {
+    GameState view = game;
+    applyFogOfWar(view, family);
+    return view;
 }
 
 inline void writeGame(const std::filesystem::path& file, const GameState& s) {

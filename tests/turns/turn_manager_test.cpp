@@ -119,26 +119,24 @@ TEST(MakeNewTurn, EachKindOfClosedTurnIsLoggedMergedOrLeftAndRemoved) {
     writeGame(dir / "KVGAME.DAT", game);
 
     // 1 missing; 2 damaged; 3 of another turn; 4 moves an army by itself;
-    // 5 accepted (and tries to change Cartan); 6 computer; 7 accepted.
+    // 5 accepted (and forges a Turn Manager message); 6 computer; 7 accepted.
     testing::putBytes(dir / "KVCLS2.DAT", std::vector<uint8_t>(300, 0x41));
     GameState stale = game;
     stale.header.set(2, "01-01-2025", "00:00:01");
     writeGame(dir / "KVCLS3.DAT", stale);
-    GameState mover = game;
+    GameState mover = test::playerView(game, 4);
     mover.territory(53).castleLevel = Donjon;
     mover.army(4, 1) = Army{52, 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
     writeGame(dir / "KVCLS4.DAT", mover);
-    GameState eullan = game;
+    GameState eullan = test::playerView(game, 5);
     eullan.inMessages.clear();
     eullan.territory(16).taxRate = 33;
-    eullan.territory(98).taxRate = 77;
-    eullan.territory(16).owner = 1;
     eullan.outMessages.push_back(test::outMessage(5, {5, 6}, "Greetings from Eullan"));
     eullan.outMessages.push_back(test::outMessage(0, {1}, "I pretend to be the Turn Manager"));
     writeGame(dir / "KVCLS5.DAT", eullan);
-    writeGame(dir / "KVCLS6.DAT", game);
-    writeGame(dir / "KVCLS7.DAT", game);
-    writeGame(dir / "KVCLS8.DAT", game);
+    for (int f : {6, 7, 8}) {
+        writeGame(dir / familyFileName("KVCLS", f), test::playerView(game, f));
+    }
 
     TurnSettings settings;
     settings.computerPlayer[5] = true;
@@ -337,7 +335,7 @@ TEST(MakeNewTurn, AFailureAtAnyFileOperationLeavesTheOldTurnOrTheNewOne) {
     writeGame(start / "KVGAME.DAT", game);
     writeGame(start / "KVGAME.OLD", baseGame(2));
     for (int f : {1, 2, 4}) {
-        GameState closed = game;
+        GameState closed = test::playerView(game, f);
         closed.territory(kDefaultStartingTerritories[f - 1]).taxRate = static_cast<uint8_t>(10 + f);
         writeGame(start / familyFileName("KVCLS", f), closed);
     }

@@ -303,7 +303,7 @@ void AdministrationScreen::fillValues() {
         tax_->setValue(t.taxRate);
     }
     value("Territory Tax %:")->setText(QString::number(t.taxRate));
-    value("Next Gold Income:")->setText(QString::number(nextGoldIncome(t)));
+    value("Next Gold Income:")->setText(QString::number(castleTaxIncome(t)));
     value("Overall Spies:")
         ->setText(QString::number(isFamily(s.playerFamily) ? s.state.spyCount(s.playerFamily) : 0));
     for (int k = 0; k < kGoodCount; ++k) {

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
+#include "turns/costs.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/widget_lookup.h"
 
@@ -19,28 +21,30 @@ QString key(const QString& section, const QString& row, const QString& column) {
     return section + '|' + row + '|' + column;
 }
 
-}  // namespace
+// A cost in the columns Gold, Iron, Wood, Horses, Textiles; nothing to pay
+// is shown as "-".
+std::array<int, 5> columnsOf(const Cost& c) {
+    const auto cell = [](int v) { return v == 0 ? PricesScreen::kNoCost : v; };
+    return {cell(c.gold), cell(c.iron), cell(c.wood), cell(c.horses), cell(c.textiles)};
+}
 
-const std::array<PricesScreen::Row, 4> PricesScreen::kMen = {{
-    {"Soldier:", {1, 1, N, N, 1}},
-    {"Archer:", {3, N, N, N, 1}},
-    {"Knight:", {5, 1, N, 1, 1}},
-    {"Spy:", {25, N, N, N, N}},
-}};
-const std::array<PricesScreen::Row, 3> PricesScreen::kWeapons = {{
-    {"Ram:", {1, N, 1, N, N}},
-    {"Tower:", {4, N, 3, N, N}},
-    {"Catapult:", {16, 1, 2, N, N}},
-}};
-const std::array<PricesScreen::Row, 2> PricesScreen::kShips = {{
-    {"Building:", {500, N, N, N, N}},
-    {"1% Repairing:", {5, N, N, N, N}},
-}};
-const std::array<PricesScreen::CastleRow, 3> PricesScreen::kCastles = {{
-    {"Donjon:", {3000, N, N}, {3, 1, 1}},
-    {"Defenced:", {500, 200, 200}, {5, 2, 2}},
-    {"Double Defenced:", {1000, 300, 300}, {10, 3, 3}},
-}};
+Cost goldOnly(int gold) {
+    Cost c;
+    c.gold = gold;
+    return c;
+}
+
+struct Row {
+    const char* label;
+    Cost cost;
+};
+
+struct CastleRow {
+    const char* label;
+    int level;  // the level the row is about
+};
+
+}  // namespace
 
 QString PricesScreen::priceText(int value) {
     if (value < 0) {
@@ -103,23 +107,33 @@ PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
         int y = top + 22;
         for (const Row& row : rows) {
             label(row.label, {30, y, kLabelWidth - 10, 18});
+            const std::array<int, 5> cells = columnsOf(row.cost);
             for (int c = 0; c < 5; ++c) {
-                value(section, row.label, kColumns[c], row.cells[size_t(c)],
+                value(section, row.label, kColumns[c], cells[size_t(c)],
                       {20 + kLabelWidth + kColumnWidth * c, y, kColumnWidth, 18});
             }
             y += 20;
         }
     };
-    table("Men", kMen, 56);
-    table("Weapons", kWeapons, 168);
+    const Row men[] = {{"Soldier:", recruitCost(RowSoldiers)},
+                       {"Archer:", recruitCost(RowArchers)},
+                       {"Knight:", recruitCost(RowKnights)},
+                       {"Spy:", goldOnly(kSpyPrice)}};
+    const Row weapons[] = {{"Ram:", recruitCost(RowRams)},
+                           {"Tower:", recruitCost(RowTowers)},
+                           {"Catapult:", recruitCost(RowCatapults)}};
+    table("Men", men, 56);
+    table("Weapons", weapons, 168);
 
     // Ships on the right.
     heading("Ships", {480, 56, 140, 20});
     columnHeads(480 + 50, 56, 1, kColumnWidth);
     int y = 78;
-    for (const Row& row : kShips) {
+    const Row ships[] = {{"Building:", goldOnly(kShipBuildGold)},
+                         {"1% Repairing:", goldOnly(kShipRepairGoldPerPercent)}};
+    for (const Row& row : ships) {
         label(row.label, {480, y, 110, 18});
-        value("Ships", row.label, "Gold", row.cells[0], {480 + 50, y, kColumnWidth, 18});
+        value("Ships", row.label, "Gold", columnsOf(row.cost)[0], {480 + 50, y, kColumnWidth, 18});
         y += 20;
     }
 
@@ -130,12 +144,17 @@ PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
     columnHeads(150, castleTop + 22, 3, 70);
     columnHeads(390, castleTop + 22, 3, 70);
     y = castleTop + 44;
-    for (const CastleRow& row : kCastles) {
+    const CastleRow castles[] = {
+        {"Donjon:", Donjon}, {"Defenced:", Defenced}, {"Double Defenced:", DoubleDefenced}};
+    for (const CastleRow& row : castles) {
         label(row.label, {30, y, 120, 18});
+        // The building row is the cost of reaching its level.
+        const std::array<int, 5> building = columnsOf(castleBuildCost(row.level - 1));
+        const std::array<int, 5> repairing = columnsOf(castleRepairCost(row.level));
         for (int c = 0; c < 3; ++c) {
-            value("Castles Building", row.label, kColumns[c], row.building[size_t(c)],
+            value("Castles Building", row.label, kColumns[c], building[size_t(c)],
                   {150 + 70 * c, y, 70, 18});
-            value("Castles 1% Repairing", row.label, kColumns[c], row.repairing[size_t(c)],
+            value("Castles 1% Repairing", row.label, kColumns[c], repairing[size_t(c)],
                   {390 + 70 * c, y, 70, 18});
         }
         y += 20;

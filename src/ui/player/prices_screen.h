@@ -1,9 +1,9 @@
 #pragma once
 // "Prices": the fixed table of what men, weapons, ships and castles cost.
-// It reads nothing from the game; its numbers are those the rules charge.
+// It reads nothing from the game; every number is asked of the rules' own
+// costs, so the table shows what the orders and the turn charge.
 #include <QDialog>
 #include <QHash>
-#include <array>
 
 #include "ui/common/app_context.h"
 
@@ -18,24 +18,6 @@ class PricesScreen : public QDialog {
     static constexpr int kWidth = 634;
     static constexpr int kHeight = 474;
     static constexpr int kNoCost = -1;
-
-    // One row of a table: its label and its cells (kNoCost shows "-").
-    struct Row {
-        const char* label;
-        std::array<int, 5> cells;
-    };
-    // Men and Weapons: Gold, Iron, Wood, Horses, Textiles.
-    static const std::array<Row, 4> kMen;
-    static const std::array<Row, 3> kWeapons;
-    // Ships: Gold.
-    static const std::array<Row, 2> kShips;
-    // Castles: building Gold, Iron, Wood, then 1% repairing Gold, Iron, Wood.
-    struct CastleRow {
-        const char* label;
-        std::array<int, 3> building;
-        std::array<int, 3> repairing;
-    };
-    static const std::array<CastleRow, 3> kCastles;
 
     // "-" for no cost; a dot between thousands ("3.000").
     static QString priceText(int value);

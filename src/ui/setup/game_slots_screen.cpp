@@ -16,6 +16,7 @@
 #include "gamedata/game_file.h"
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
+#include "turns/turn_manager.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
@@ -327,6 +328,15 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
         ctx_.dialogs.error("Game Directory Not Valid\nPlease Select New Directory");
         rows_[r]->setFocus();
         return;
+    }
+    // A Make New Turn that was cut short after saving its new turn is put in
+    // place before anyone opens, closes or remakes a turn of this game; one
+    // cut short before that is dropped, and the old turn stands.
+    if (std::string why; turnRunPending(dir) && !recoverInterruptedTurn(dir, &why)) {
+        ctx_.dialogs.warning(
+            QString::fromStdString("The last turn of this game was interrupted and cannot be "
+                                   "completed now:\n" +
+                                   why));
     }
     setTurnButtonsVisible(true);
     button("Create New Game")->show();

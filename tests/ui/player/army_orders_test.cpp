@@ -101,7 +101,8 @@ class ArmyOrdersTest : public QObject {
              "No Visible Army to Attack in this Territory"},
             {"Attack Enemy Castle", ScriptedDialogs::Kind::Warning,
              "No enemy castle to attack on this territory"},
-            {"Build/Upgrade Castle", ScriptedDialogs::Kind::Information, kBuildCastleRules},
+            {"Build/Upgrade Castle", ScriptedDialogs::Kind::Information,
+             QString::fromStdString(kBuildCastleRules)},
         };
         for (const Case& c : cases) {
             test::Rig rig;

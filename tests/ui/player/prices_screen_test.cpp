@@ -7,6 +7,7 @@
 #include "gamedata/game_state.h"
 #include "turns/administration_rules.h"
 #include "turns/order_rules.h"
+#include "turns/phases.h"
 #include "turns/recruiting.h"
 #include "turns/ship_orders.h"
 #include "ui/common/recording_services.h"
@@ -31,7 +32,7 @@ class PricesScreenTest : public QObject {
         }
     }
 
-    void tableShowsTheSpecifiedCosts() {
+    void eachCellShowsItsCostWithDashesDotsAndColumnColours() {
         test::Rig rig;
         PricesScreen screen(rig.ctx);
         struct Case {
@@ -70,29 +71,89 @@ class PricesScreenTest : public QObject {
                  QColor(255, 255, 0));
     }
 
-    void costsEqualWhatTheRulesCharge() {
+    // Every number of the table is taken as the screen shows it and charged
+    // through the order checks and the phases of the turn: exactly that much
+    // is accepted, one less of any single item refused. The screen, the
+    // checks and the turn can only agree like this because they ask the
+    // same costs, not because three tables were typed alike.
+    void pricesOrdersAndTurnChargeTheSameCosts() {
         test::Rig rig;
         PricesScreen screen(rig.ctx);
         auto shown = [&screen](const char* section, const char* row, const char* column) {
-            const QString t = screen.cell(section, row, column)->text();
+            QLabel* cell = screen.cell(section, row, column);
+            const QString t = cell != nullptr ? cell->text() : QString("-");
             return t == "-" ? 0 : QString(t).remove('.').toInt();
         };
-        const std::pair<int, const char*> levels[] = {
-            {NoCastle, "Donjon:"}, {Donjon, "Defenced:"}, {Defenced, "Double Defenced:"}};
-        for (auto [from, row] : levels) {
-            const CastleCost cost = castleBuildCost(from);
-            QCOMPARE(shown("Castles Building", row, "Gold"), cost.gold);
-            QCOMPARE(shown("Castles Building", row, "Iron"), cost.iron);
-            QCOMPARE(shown("Castles Building", row, "Wood"), cost.wood);
-        }
-        const std::pair<int, const char*> repairs[] = {
+        const char* const columns[] = {"Gold", "Iron", "Wood", "Horses", "Textiles"};
+        auto shownCost = [&](const char* section, const char* row) {
+            std::array<int, 5> c{};
+            for (int i = 0; i < 5; ++i) {
+                c[size_t(i)] = shown(section, row, columns[i]);
+            }
+            return c;
+        };
+        // The exact cost, then the cost with one item one short (items that
+        // cost nothing are skipped).
+        auto variants = [](const std::array<int, 5>& cost) {
+            std::vector<std::pair<bool, std::array<int, 5>>> out{{true, cost}};
+            for (size_t i = 0; i < cost.size(); ++i) {
+                if (cost[i] > 0) {
+                    std::array<int, 5> shortOne = cost;
+                    --shortOne[i];
+                    out.push_back({false, shortOne});
+                }
+            }
+            return out;
+        };
+        constexpr int kHome = 4;
+        auto ownCastle = [](GameState& s, int level, const std::array<int, 5>& stores) {
+            Territory& t = s.territory(kHome);
+            t.owner = 1;
+            t.castleLevel = uint8_t(level);
+            t.castleGold = uint32_t(stores[0]);
+            t.castleGoods = {uint16_t(stores[1]), uint16_t(stores[2]), uint16_t(stores[3]), 0,
+                             uint16_t(stores[4])};
+            return &t;
+        };
+        struct Prompts : OrderPrompts {
+            int select(const std::string&, const std::vector<std::string>&) override { return 1; }
+            void show(PromptIcon, const std::string&) override {}
+            void beep() override {}
+        } prompts;
+
+        // Castles: the order and the turn's building phase.
+        const std::pair<int, const char*> castles[] = {
             {Donjon, "Donjon:"}, {Defenced, "Defenced:"}, {DoubleDefenced, "Double Defenced:"}};
-        for (auto [level, row] : repairs) {
-            const RepairCost cost = castleRepairCost(level);
-            QCOMPARE(shown("Castles 1% Repairing", row, "Gold"), cost.gold);
-            QCOMPARE(shown("Castles 1% Repairing", row, "Iron"), cost.iron);
-            QCOMPARE(shown("Castles 1% Repairing", row, "Wood"), cost.wood);
+        for (auto [level, row] : castles) {
+            for (const auto& [enough, c] : variants(shownCost("Castles Building", row))) {
+                GameState s;
+                ownCastle(s, level - 1, {0, c[1], c[2], 0, 0});
+                s.army(1, 1) = Army{kHome, kCastleBuildSoldiers};
+                s.army(1, 1).gold = uint16_t(c[0]);
+                s.army(1, 1).action = StayStill;
+                const bool ordered = orderBuildCastle(s, OrderContext{1, kHome, false}, 1, prompts);
+                QVERIFY2(ordered == enough, row);
+                s.army(1, 1).action = BuildCastle;
+                Random random(1);
+                StringTurnLog log;
+                TurnContext turn(s, random, log);
+                buildCastles(turn);
+                QVERIFY2((s.territory(kHome).castleLevel == level) == enough, row);
+            }
         }
+
+        // Castle repairs, one percent.
+        for (auto [level, row] : castles) {
+            for (const auto& [enough, c] : variants(shownCost("Castles 1% Repairing", row))) {
+                GameState s;
+                Territory* t = ownCastle(s, level, c);
+                t->castleDamage = 1;
+                QVERIFY2(repairCastle(*t) == enough, row);
+                QVERIFY2((t->castleDamage == 0) == enough, row);
+            }
+        }
+
+        // Recruits, bought from the castle into its garrison.
         struct Recruit {
             int row;
             const char* section;
@@ -103,39 +164,57 @@ class PricesScreenTest : public QObject {
             {RowKnights, "Men", "Knight:"},   {RowRams, "Weapons", "Ram:"},
             {RowTowers, "Weapons", "Tower:"}, {RowCatapults, "Weapons", "Catapult:"}};
         for (const Recruit& r : recruits) {
-            const RecruitCost cost = recruitCost(r.row);
-            QCOMPARE(shown(r.section, r.label, "Gold"), cost.gold);
-            QCOMPARE(shown(r.section, r.label, "Iron"), cost.iron);
-            QCOMPARE(shown(r.section, r.label, "Wood"), cost.wood);
-            QCOMPARE(shown(r.section, r.label, "Horses"), cost.horses);
-            QCOMPARE(shown(r.section, r.label, "Textiles"), cost.textiles);
+            for (const auto& [enough, c] : variants(shownCost(r.section, r.label))) {
+                GameState s;
+                ownCastle(s, DoubleDefenced, c);
+                const BuyResult bought =
+                    buyUnits(s, ArmyScreenPlace{1, kHome}, UnitHolder::castle(kHome), r.row, 1,
+                             UnitBuffer{});
+                QVERIFY2((bought.bought == 1) == enough, r.label);
+            }
         }
-        QCOMPARE(shown("Men", "Spy:", "Gold"), kSpyPrice);
-        QCOMPARE(shown("Ships", "1% Repairing:", "Gold"), kShipRepairGoldPerPercent);
 
-        // A ship is built with exactly the gold the table asks: army 1 of
-        // Cartan on a coast, 100 soldiers.
-        struct Prompts : OrderPrompts {
-            int select(const std::string&, const std::vector<std::string>&) override { return 1; }
-            void show(PromptIcon, const std::string&) override { ++refusals; }
-            void beep() override {}
-            int refusals = 0;
-        } prompts;
+        // Spies, from Territory Administration.
+        for (const auto& [enough, c] : variants(shownCost("Men", "Spy:"))) {
+            GameState s;
+            ownCastle(s, Donjon, c);
+            QCOMPARE(buySpies(s, 1, kHome, 1), enough);
+        }
+
+        // Ships: the order, the turn's building phase, and repairs paid by the
+        // army aboard.
         int coast = 0;
+        int zone = 0;
         for (int t = 1; t <= kTerritoryCount && coast == 0; ++t) {
             for (int n : world().neighbours(t)) {
-                coast = isSeaArea(n) ? t : coast;
+                if (coast == 0 && isSeaArea(n)) {
+                    coast = t;
+                    zone = seaZoneOfArea(n);
+                }
             }
         }
         QVERIFY(coast != 0);
-        for (int gold :
-             {shown("Ships", "Building:", "Gold") - 1, shown("Ships", "Building:", "Gold")}) {
-            GameState state;
-            state.army(1, 1) = Army{uint8_t(coast), 100};
-            state.army(1, 1).gold = uint16_t(gold);
-            state.army(1, 1).action = StayStill;
-            const bool built = orderBuildShip(state, OrderContext{1, coast, false}, 1, prompts);
-            QCOMPARE(built, gold == shown("Ships", "Building:", "Gold"));
+        for (const auto& [enough, c] : variants(shownCost("Ships", "Building:"))) {
+            GameState s;
+            s.army(1, 1) = Army{uint8_t(coast), kShipBuildSoldiers};
+            s.army(1, 1).gold = uint16_t(c[0]);
+            s.army(1, 1).action = StayStill;
+            QCOMPARE(orderBuildShip(s, OrderContext{1, coast, false}, 1, prompts), enough);
+            s.army(1, 1).action = BuildShip;
+            s.army(1, 1).target = uint8_t(zone);
+            Random random(1);
+            StringTurnLog log;
+            TurnContext turn(s, random, log);
+            buildShips(turn);
+            QCOMPARE(s.ship(1, 1).exists(), enough);
+        }
+        for (const auto& [enough, c] : variants(shownCost("Ships", "1% Repairing:"))) {
+            GameState s;
+            s.ship(1, 1).location = uint8_t(zone);
+            s.ship(1, 1).damage = 1;
+            s.army(1, 1) = Army{uint8_t(200 + 1), 50};
+            s.army(1, 1).gold = uint16_t(c[0]);
+            QCOMPARE(repairShip(s, 1, 1), enough);
         }
     }
 

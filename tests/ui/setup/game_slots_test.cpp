@@ -17,6 +17,8 @@
 #include "gamedata/manager_file.h"
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
+#include "turns/new_game.h"
+#include "turns/turn_manager.h"
 #include "ui/common/app_context.h"
 // GCC at -O3 takes the optional answers of the scripted boxes for
 // uninitialised; they are not.
@@ -382,6 +384,37 @@ class GameSlotsTest : public QObject {
         shoot(gs, "game_slots_invalid_directory");
         QTest::mouseClick(gs.row(0), Qt::LeftButton);
         gs.button("Create New Game")->click();
+    }
+
+    // A Make New Turn killed after saving its new turn: choosing the slot puts
+    // the new turn in place before anybody can open the old one.
+    void choosingASlotCompletesAnInterruptedTurn() {
+        App app;
+        QTemporaryDir gameDir;
+        const fs::path dir = gameDir.path().toStdString();
+        GameState game;
+        FamilySet all{};
+        all.fill(true);
+        distributeDefault(game, all);
+        Random random(3);
+        QVERIFY(buildNewGame(game, 1000, 25000, DateTime{2025, 1, 2, 8, 9, 10}, random, nullptr));
+        game.header.set(4, "01-02-2025", "08:09:10");
+        QVERIFY(WriteGameFile(dir / "KVGAME.DAT", game, 0, random).ok);
+        fs::create_directory(dir / kCommittedFolder);
+        game.header.set(5, "01-03-2025", "08:09:10");
+        QVERIFY(WriteGameFile(dir / kCommittedFolder / "KVGAME.DAT", game, 0, random).ok);
+        QVERIFY(WriteGameFile(dir / kCommittedFolder / "KVPLA1.DAT", game, 0, random).ok);
+        QVERIFY(WriteSlot(app.session.programDirectory, 1, "Interrupted", dir.string()));
+
+        GameSlotsScreen gs(app.ctx);
+        gs.show();
+        QTest::mouseClick(gs.row(0), Qt::LeftButton);
+        QVERIFY(!fs::exists(dir / kCommittedFolder));
+        GameState now;
+        QVERIFY(ReadGameFile(dir / "KVGAME.DAT", now).ok);
+        QCOMPARE(now.header.turnNumber(), 5);
+        QVERIFY(fs::exists(dir / "KVGAME.OLD"));
+        QVERIFY(fs::exists(dir / "KVPLA1.DAT"));
     }
 };
 

@@ -1,0 +1,205 @@
+#include "turns/costs.h"
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+constexpr std::array<Cost, kRecruitRowCount> kRecruitCosts = {
+    Cost{1, 1, 0, 0, 1},   // Soldier
+    Cost{3, 0, 0, 0, 1},   // Archer
+    Cost{5, 1, 0, 1, 1},   // Knight
+    Cost{1, 0, 1, 0, 0},   // Ram
+    Cost{4, 0, 3, 0, 0},   // Tower
+    Cost{16, 1, 2, 0, 0},  // Catapult
+};
+
+constexpr std::array<int, kUnitRowCount> kArmyMaximum = {160, 90, 40, 5, 4, 5, kMaxArmyGold};
+constexpr std::array<int, kUnitRowCount> kArmyMinimum = {40, 5, 5, 0, 0, 0, 0};
+// Donjon, Defenced, Double Defenced.
+constexpr std::array<std::array<long long, kUnitRowCount>, 3> kGarrisonMaximum = {{
+    {40, 10, 5, 5, 0, 0, kMaxCastleGold},
+    {120, 40, 15, 5, 4, 5, kMaxCastleGold},
+    {160, 90, 40, 5, 4, 5, kMaxCastleGold},
+}};
+
+// Reaching Donjon, Defenced, Double Defenced: indexed by the level built from.
+constexpr std::array<Cost, 3> kCastleBuildCosts = {
+    Cost{3000, 0, 0, 0, 0}, Cost{500, 200, 200, 0, 0}, Cost{1000, 300, 300, 0, 0}};
+// One percent of damage of a Donjon, Defenced, Double Defenced castle.
+constexpr std::array<Cost, 3> kCastleRepairCosts = {Cost{3, 1, 1, 0, 0}, Cost{5, 2, 2, 0, 0},
+                                                    Cost{10, 3, 3, 0, 0}};
+
+struct GoodConstants {
+    int base;    // B
+    int factor;  // F
+};
+constexpr std::array<GoodConstants, kGoodCount> kGoods = {
+    GoodConstants{41, 20}, GoodConstants{6, 50}, GoodConstants{8, 40}, GoodConstants{600, 18},
+    GoodConstants{58, 16}};
+
+bool validRow(int row) {
+    return row >= 0 && row < kUnitRowCount;
+}
+
+bool validGood(int good) {
+    return good >= 0 && good < kGoodCount;
+}
+
+}  // namespace
+
+Cost recruitCost(int row) {
+    return row >= 0 && row < kRecruitRowCount ? kRecruitCosts[static_cast<size_t>(row)] : Cost{};
+}
+
+Cost newArmyCost() {
+    return recruitCost(RowSoldiers) * kNewArmySoldiers + recruitCost(RowKnights) * kNewArmyKnights;
+}
+
+int armyMaximum(int row) {
+    return validRow(row) ? kArmyMaximum[static_cast<size_t>(row)] : 0;
+}
+
+int armyMinimumKept(int row) {
+    return validRow(row) ? kArmyMinimum[static_cast<size_t>(row)] : 0;
+}
+
+long long garrisonMaximum(int castleLevel, int row) {
+    if (!validRow(row) || castleLevel < Donjon || castleLevel > DoubleDefenced) {
+        return 0;
+    }
+    return kGarrisonMaximum[static_cast<size_t>(castleLevel - Donjon)][static_cast<size_t>(row)];
+}
+
+bool hasCastle(const Territory& t) {
+    return t.castleLevel >= Donjon && t.castleLevel <= DoubleDefenced;
+}
+
+Cost castleBuildCost(int castleLevel) {
+    if (castleLevel < NoCastle || castleLevel >= DoubleDefenced) {
+        return {};
+    }
+    return kCastleBuildCosts[static_cast<size_t>(castleLevel - NoCastle)];
+}
+
+CastleBuildCheck checkCastleBuild(const Territory& t, int family, const Army& army,
+                                  CastleDamageRule damage) {
+    if (t.owner != family) {
+        return CastleBuildCheck::NotOwner;
+    }
+    if (t.castleLevel < NoCastle || t.castleLevel >= DoubleDefenced) {
+        return CastleBuildCheck::NoHigherLevel;
+    }
+    if (army.soldiers < kCastleBuildSoldiers) {
+        return CastleBuildCheck::TooFewSoldiers;
+    }
+    if (damage == CastleDamageRule::MustBeSound && t.castleDamage != 0) {
+        return CastleBuildCheck::Damaged;
+    }
+    const Cost cost = castleBuildCost(t.castleLevel);
+    if (army.gold < cost.gold) {
+        return CastleBuildCheck::TooLittleGold;
+    }
+    if (t.castleGoods[Iron] < cost.iron) {
+        return CastleBuildCheck::TooLittleIron;
+    }
+    if (t.castleGoods[Wood] < cost.wood) {
+        return CastleBuildCheck::TooLittleWood;
+    }
+    return CastleBuildCheck::Allowed;
+}
+
+bool canBuildCastle(const Territory& t, int family, const Army& army, CastleDamageRule damage) {
+    return checkCastleBuild(t, family, army, damage) == CastleBuildCheck::Allowed;
+}
+
+Cost castleRepairCost(int castleLevel) {
+    if (castleLevel < Donjon || castleLevel > DoubleDefenced) {
+        return {};
+    }
+    return kCastleRepairCosts[static_cast<size_t>(castleLevel - Donjon)];
+}
+
+CastleRepairCheck checkCastleRepair(const Territory& t) {
+    if (!hasCastle(t)) {
+        return CastleRepairCheck::NoCastle;
+    }
+    if (t.castleDamage == 0) {
+        return CastleRepairCheck::NoDamage;
+    }
+    return canPay(t, castleRepairCost(t.castleLevel)) ? CastleRepairCheck::Allowed
+                                                      : CastleRepairCheck::CannotPay;
+}
+
+bool canRepairCastle(const Territory& t) {
+    return checkCastleRepair(t) == CastleRepairCheck::Allowed;
+}
+
+ShipBuildCheck checkShipBuild(const Army& army) {
+    if (army.soldiers < kShipBuildSoldiers) {
+        return ShipBuildCheck::TooFewSoldiers;
+    }
+    if (army.gold < kShipBuildGold) {
+        return ShipBuildCheck::TooLittleGold;
+    }
+    return ShipBuildCheck::Allowed;
+}
+
+bool canBuildShip(const Army& army) {
+    return checkShipBuild(army) == ShipBuildCheck::Allowed;
+}
+
+bool canPay(const Territory& castle, const Cost& cost) {
+    return affordableCount(castle, cost, 1) >= 1;
+}
+
+long long affordableCount(const Territory& castle, const Cost& cost, long long upTo) {
+    long long q = upTo;
+    const auto limit = [&q](long long have, int perUnit) {
+        if (perUnit > 0) {
+            q = std::min(q, have / perUnit);
+        }
+    };
+    limit(castle.castleGold, cost.gold);
+    limit(castle.castleGoods[Iron], cost.iron);
+    limit(castle.castleGoods[Wood], cost.wood);
+    limit(castle.castleGoods[Horses], cost.horses);
+    limit(castle.castleGoods[Textiles], cost.textiles);
+    return q;
+}
+
+void pay(Territory& castle, const Cost& cost) {
+    castle.castleGold -= static_cast<uint32_t>(cost.gold);
+    const auto take = [&castle](Good good, int amount) {
+        castle.castleGoods[good] = static_cast<uint16_t>(castle.castleGoods[good] - amount);
+    };
+    take(Iron, cost.iron);
+    take(Wood, cost.wood);
+    take(Horses, cost.horses);
+    take(Textiles, cost.textiles);
+}
+
+long long castleTaxIncome(const Territory& t) {
+    const double rate = static_cast<double>(t.taxRate) / 100.0;
+    const double hundreds = static_cast<double>(t.population) / 100.0;
+    return static_cast<long long>(rate * hundreds);
+}
+
+long long armyPay(const Territory& t) {
+    // A single-precision 0.1 is a hair above one tenth, so a population of
+    // 9999 pays 9 and one of 10000 pays 10.
+    const double payFactor = static_cast<double>(0.1f);
+    const double hundreds = static_cast<double>(t.population) / 100.0;
+    return static_cast<long long>(payFactor * hundreds);
+}
+
+int goodProductionBase(int good) {
+    return validGood(good) ? kGoods[static_cast<size_t>(good)].base : 0;
+}
+
+int goodPriceFactor(int good) {
+    return validGood(good) ? kGoods[static_cast<size_t>(good)].factor : 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,149 @@
+#pragma once
+// Every price, limit and income a player can see, stated once. The order
+// checks, the phases of Make New Turn, the computer player, the screens (the
+// Prices table among them) and the closed-turn audit all ask here, so a
+// balance change is one edit and nobody can charge what the table does not
+// show. Each check that can refuse says which condition failed first.
+#include <array>
+
+#include "gamedata/game_state.h"
+
+namespace kv {
+
+// What something costs: whole gold and goods. Who pays depends on the
+// thing: recruits and repairs are paid by the castle; a castle's gold is
+// carried by the building army, its Iron and Wood come from the castle.
+struct Cost {
+    int gold = 0;
+    int iron = 0;
+    int wood = 0;
+    int horses = 0;
+    int textiles = 0;
+
+    friend constexpr bool operator==(const Cost&, const Cost&) = default;
+};
+
+constexpr Cost operator*(const Cost& c, int times) {
+    return {c.gold * times, c.iron * times, c.wood * times, c.horses * times, c.textiles * times};
+}
+constexpr Cost operator+(const Cost& a, const Cost& b) {
+    return {a.gold + b.gold, a.iron + b.iron, a.wood + b.wood, a.horses + b.horses,
+            a.textiles + b.textiles};
+}
+
+// What an army or a castle garrison holds, in the Army screen's order.
+enum UnitRow : int {
+    RowSoldiers = 0,
+    RowArchers,
+    RowKnights,
+    RowRams,
+    RowTowers,
+    RowCatapults,
+    RowGold,
+};
+constexpr int kUnitRowCount = 7;
+// Every row but Gold can be recruited.
+constexpr int kRecruitRowCount = 6;
+
+// ---- Recruits, spies, new armies --------------------------------------
+
+// One recruit of a row, paid from the castle; nothing for Gold.
+Cost recruitCost(int row);
+
+constexpr int kSpyPrice = 25;
+constexpr int kMaxSpies = kUnitsPerFamily;
+
+// What a new army is made of.
+constexpr int kNewArmySoldiers = 40;
+constexpr int kNewArmyKnights = 5;
+// A new army raised straight from a castle's stores: its soldiers and
+// knights recruited at their prices.
+Cost newArmyCost();
+
+// ---- Limits -----------------------------------------------------------
+
+// The most an army holds of a row (5000 gold).
+int armyMaximum(int row);
+// Soldiers, Archers and Knights an army keeps when units are taken out.
+int armyMinimumKept(int row);
+// What a castle garrison of this level holds of a row; nothing without a
+// castle. Gold is the castle's treasury.
+long long garrisonMaximum(int castleLevel, int row);
+
+// ---- Castles ------------------------------------------------------------
+
+bool hasCastle(const Territory& t);
+
+// What raising a castle from `castleLevel` to the next level costs (gold
+// from the army, Iron and Wood from the castle); nothing from the top level.
+Cost castleBuildCost(int castleLevel);
+constexpr int kCastleBuildSoldiers = 150;
+
+// The first condition a castle build fails on, in the order the player's
+// rules list them.
+enum class CastleBuildCheck {
+    Allowed,
+    NotOwner,        // the territory is not the family's
+    NoHigherLevel,   // already "Double Defenced" (or not a castle level)
+    TooFewSoldiers,  // fewer than 150 in the army
+    Damaged,         // an order may upgrade only a sound castle
+    TooLittleGold,   // in the army
+    TooLittleIron,   // in the castle
+    TooLittleWood,   // in the castle
+};
+// The order is given with an undamaged castle; the turn builds whatever the
+// damage by then.
+enum class CastleDamageRule { MustBeSound, Ignored };
+CastleBuildCheck checkCastleBuild(const Territory& t, int family, const Army& army,
+                                  CastleDamageRule damage);
+bool canBuildCastle(const Territory& t, int family, const Army& army, CastleDamageRule damage);
+
+// What one percent of castle damage costs to repair, paid by the castle;
+// nothing for a territory without a castle.
+Cost castleRepairCost(int castleLevel);
+enum class CastleRepairCheck { Allowed, NoCastle, NoDamage, CannotPay };
+CastleRepairCheck checkCastleRepair(const Territory& t);
+bool canRepairCastle(const Territory& t);
+
+// ---- Ships --------------------------------------------------------------
+
+constexpr int kShipBuildGold = 500;
+constexpr int kShipBuildSoldiers = 100;
+// Gold paid by the army aboard for each 1% of a ship's damage repaired.
+constexpr int kShipRepairGoldPerPercent = 5;
+
+// Whether an army has the men and the gold to build a ship; where it may
+// launch it is the caller's question (a coast for the order, a free slot
+// and a real sea zone for the turn).
+enum class ShipBuildCheck { Allowed, TooFewSoldiers, TooLittleGold };
+ShipBuildCheck checkShipBuild(const Army& army);
+bool canBuildShip(const Army& army);
+
+// ---- Paying from a castle ---------------------------------------------
+
+// The castle's gold and stocks cover `cost` once.
+bool canPay(const Territory& castle, const Cost& cost);
+// How many times the castle's gold and stocks cover `cost` (a cost of
+// nothing is never the limit; the answer is then `upTo`).
+long long affordableCount(const Territory& castle, const Cost& cost, long long upTo);
+// Takes `cost` from the castle's gold and stocks; the caller made sure it
+// can pay.
+void pay(Territory& castle, const Cost& cost);
+
+// ---- Income and production ----------------------------------------------
+
+// The castle tax a territory brings in one turn: Int((tax / 100) *
+// (population / 100)) in double precision, so tax 29 on 10,000 people gives
+// 28. The economy charges it and Territory Administration forecasts it.
+long long castleTaxIncome(const Territory& t);
+// The pay an army standing still in its family's open land draws: a
+// single-precision tenth of the population's hundreds.
+long long armyPay(const Territory& t);
+
+// B of the economy: what one point of production base yields of a good
+// (Iron, Wood, Horses, Food, Textiles) at full production.
+int goodProductionBase(int good);
+// F of the economy: how strongly scarcity raises a good's price.
+int goodPriceFactor(int good);
+
+}  // namespace kv
