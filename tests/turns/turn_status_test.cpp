@@ -16,7 +16,8 @@ TEST(FamilyTurnStatus, SaysInWordsWhatTheDirectoryHoldsForAFamily) {
     const GameState game = baseGame(12);
     GameState older = game;
     older.header.set(11, "01-01-2025", "00:00:01");
-    GameState cheat = game;
+    const GameState closed = test::playerView(game, 1);  // as Cartan's program closes it
+    GameState cheat = closed;
     cheat.territory(98).castleLevel = Donjon;  // a castle from nowhere
     cheat.army(1, 1) = Army{97, 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
     enum File { Pla, Opn, Cls };
@@ -34,8 +35,8 @@ TEST(FamilyTurnStatus, SaysInWordsWhatTheDirectoryHoldsForAFamily) {
     using C = FamilyTurnStatus::Closed;
     const std::vector<Case> cases = {
         {{}, true, "no closed turn", C::None, false},
-        {{{Cls, &game}, {Opn, &game}}, true, "closed turn of turn 12 ready", C::Ready, false},
-        {{{Cls, &game}, {Opn, &older}},
+        {{{Cls, &closed}, {Opn, &game}}, true, "closed turn of turn 12 ready", C::Ready, false},
+        {{{Cls, &closed}, {Opn, &older}},
          true,
          "closed turn of turn 12 ready; turn 11 still open (stale)",
          C::Ready,
