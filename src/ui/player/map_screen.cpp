@@ -334,7 +334,7 @@ bool MapScreen::movementsOn() const {
 
 OrderContext MapScreen::orderContext() const {
     const Session& s = const_cast<MapScreen*>(this)->context().session;
-    return OrderContext{s.playerFamily, s.currentArea, s.viewingOldTurn != 0};
+    return OrderContext{s.playerFamily, s.currentArea, s.viewingOldTurn};
 }
 
 int MapScreen::areaNotesKey() const {
@@ -913,7 +913,7 @@ QString MapScreen::keySummary() {
 void MapScreen::navigate(const QString& link) {
     Navigator& nav = context().navigator;
     if (link == "Game Slots") {
-        nav.open(context().session.viewingOldTurn != 0 ? ScreenId::OldTurns : ScreenId::GameSlots);
+        nav.open(context().session.viewingOldTurn ? ScreenId::OldTurns : ScreenId::GameSlots);
     } else if (link == "Messages") {
         nav.open(ScreenId::Messages);
     } else if (link == "Battle Simulator") {

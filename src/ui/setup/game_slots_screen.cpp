@@ -100,7 +100,7 @@ GameSlotsScreen::GameSlotsScreen(AppContext& ctx, QWidget* parent)
     turnInfo_->clear();
     // Only a turn in play can be suspended: anything else would write the
     // working tables over a family's opened turn.
-    button("Suspend Playing Turn")->setEnabled(ctx_.session.turnInPlay == 1);
+    button("Suspend Playing Turn")->setEnabled(ctx_.session.turnInPlay);
 
     music_ = new MusicLoop(ctx_.music, ctx_.session.settings, mediaFile("MAPPA.MID"), 100, this);
     music_->start();
@@ -430,7 +430,7 @@ void GameSlotsScreen::lockForTurn(bool locked) {
 }
 
 void GameSlotsScreen::showTurnLinks() {
-    const bool inPlay = ctx_.session.turnInPlay == 1;
+    const bool inPlay = ctx_.session.turnInPlay;
     setNavVisible("Messages", inPlay);
     setNavVisible("Map", inPlay);
 }
@@ -493,7 +493,7 @@ void GameSlotsScreen::startTurn(TurnMode mode) {
     QApplication::restoreOverrideCursor();
     closeProgress();
     if (loaded) {
-        ctx_.session.turnInPlay = 1;
+        ctx_.session.turnInPlay = true;
         showTurnLinks();
         emit turnLoaded();
     }
@@ -527,7 +527,7 @@ void GameSlotsScreen::suspendPlayingTurn() {
     }
     lockForTurn(false);
     RefreshSlotRow(selectedRow_);
-    s.turnInPlay = 0;
+    s.turnInPlay = false;
     showTurnLinks();
     turnInfo_->clear();
     setEnabled(true);
@@ -565,9 +565,9 @@ void GameSlotsScreen::closeAllTurns() {
 }
 
 void GameSlotsScreen::viewOldTurns() {
-    ctx_.session.viewingOldTurn = 1;
+    ctx_.session.viewingOldTurn = true;
     if (!ctx_.navigator.canOpen(ScreenId::OldTurns)) {
-        ctx_.session.viewingOldTurn = 0;
+        ctx_.session.viewingOldTurn = false;
         return;
     }
     hide();
@@ -667,7 +667,7 @@ bool GameSlotsScreen::watchdogTick() {
         }
         return false;
     }
-    if (ctx_.session.viewingOldTurn == 1 && ctx_.navigator.canOpen(ScreenId::OldTurns)) {
+    if (ctx_.session.viewingOldTurn && ctx_.navigator.canOpen(ScreenId::OldTurns)) {
         ctx_.navigator.open(ScreenId::OldTurns);
     } else {
         openScreen();

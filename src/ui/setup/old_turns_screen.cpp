@@ -194,7 +194,7 @@ void OldTurnsScreen::backToGameSlots() {
         showTurnInformation(QString());
     }
     close();
-    context().session.viewingOldTurn = 0;
+    context().session.viewingOldTurn = false;
 }
 
 void OldTurnsScreen::navigate(const QString& link) {
