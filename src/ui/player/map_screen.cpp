@@ -16,6 +16,7 @@
 #include "gamedata/notes_file.h"
 #include "gamedata/world_tables.h"
 #include "ui/battles/tactics_screen.h"
+#include "ui/common/game_text.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/widget_lookup.h"
@@ -35,10 +36,6 @@ const char* const kUnitCaptions[MapScreen::kUnitRows] = {
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QString classic(long long n) {
-    return qs(numText(n));
 }
 
 QColor familyQColor(int family) {

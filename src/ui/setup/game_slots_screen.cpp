@@ -16,6 +16,7 @@
 #include "gamedata/game_file.h"
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
+#include "ui/common/game_text.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
@@ -43,9 +44,6 @@ const char* kMarkTexts[3] = {"N", "O", "C"};
 const char* kMarkHeads[3] = {"New", "Open", "Closed"};
 const QColor kMarkColours[3] = {QColor(0, 160, 0), QColor(230, 180, 0), QColor(200, 40, 30)};
 
-const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 void paintRow(QLineEdit& edit, bool selected) {
     QPalette pal = edit.palette();
     pal.setColor(QPalette::Base, selected ? ScreenLook::text() : ScreenLook::background());
@@ -60,24 +58,6 @@ void paintOption(QWidget& option, bool highlighted) {
     pal.setColor(QPalette::WindowText, highlighted ? ScreenLook::background() : ScreenLook::text());
     option.setPalette(pal);
     option.setAutoFillBackground(highlighted);
-}
-
-// "mm-dd-yyyy" as "dd mmm yyyy"; anything else as it stands.
-QString longDate(const std::string& date) {
-    if (date.size() == 10 && date[2] == '-' && date[5] == '-') {
-        bool okMonth = false;
-        const int month = QString::fromStdString(date.substr(0, 2)).toInt(&okMonth);
-        if (okMonth && month >= 1 && month <= 12) {
-            return QString::fromStdString(date.substr(3, 2)) + " " + kMonths[month - 1] + " " +
-                   QString::fromStdString(date.substr(6, 4));
-        }
-    }
-    return QString::fromLatin1(date.data(), static_cast<qsizetype>(date.size()));
-}
-
-// A number as the game writes it in texts: a blank before a non-negative one.
-QString classic(int n) {
-    return n >= 0 ? " " + QString::number(n) : QString::number(n);
 }
 
 }  // namespace

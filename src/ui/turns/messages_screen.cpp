@@ -13,15 +13,12 @@
 #include "ui/battles/battlefield_screen.h"
 #include "ui/battles/ships_battle_screen.h"
 #include "ui/common/app_context.h"
+#include "ui/common/game_text.h"
 #include "ui/common/screen_look.h"
 
 namespace kv::ui {
 
 namespace {
-
-QString classic(long long n) {
-    return QString::fromStdString(numText(n));
-}
 
 std::string trimTrailingBlanks(std::string s) {
     while (!s.empty() && s.back() == ' ') {
