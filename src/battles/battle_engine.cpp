@@ -147,19 +147,6 @@ uint32_t rankMask(uint32_t columns) {
     return kRankBytes.low[columns & 0xFFu] | kRankBytes.high[(columns >> 8) & 0xFFu];
 }
 
-int towerGroup(int column) {
-    switch (column) {
-        case 2:
-            return 40;
-        case 4:
-            return 41;
-        case 12:
-            return 42;
-        default:
-            return 43;
-    }
-}
-
 }  // namespace
 
 BattleEngine::BattleEngine() {
@@ -232,34 +219,31 @@ void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
     moveCount_ = 0;
     hitCount_ = 0;
 
-    auto byte = [&d](int b) { return static_cast<int>(d[b - 1]); };
+    const BattleValues v = readDescriptor(d);
+    const BattleSideValues& a = v.attacker;
+    const BattleSideValues& b = v.defender;
     switch (kind_) {
         case DonjonAssault:
             meleeOption_ = {1, 1};
             retreatOption_ = {0, 0};
-            deploySide(1, byte(5), byte(14), byte(6), nullptr, 1);
-            deploySide(2, byte(10), byte(15), byte(11), nullptr, 3);
+            deploySide(1, a.soldiers, a.archers, a.knights, nullptr, 1);
+            deploySide(2, b.soldiers, b.archers, b.knights, nullptr, 3);
             break;
         case DefencedAssault:
-            meleeOption_ = {0, 0};
-            retreatOption_ = {0, 0};
-            deploySide(1, byte(5), byte(17), byte(6), nullptr, 1);
-            deploySide(2, byte(12), byte(18), byte(13), nullptr, 1);
-            break;
         case DoubleDefencedAssault:
             meleeOption_ = {0, 0};
             retreatOption_ = {0, 0};
-            deploySide(1, byte(5), byte(15), byte(6), nullptr, 1);
-            deploySide(2, byte(10), byte(16), byte(11), nullptr, 1);
+            deploySide(1, a.soldiers, a.archers, a.knights, nullptr, 1);
+            deploySide(2, b.soldiers, b.archers, b.knights, nullptr, 1);
             break;
         default:  // army against army, and the layout of any unknown kind
-            meleeOption_ = {byte(70) & 15, byte(71) & 15};
-            retreatOption_ = {(byte(70) & 240) / 16, (byte(71) & 240) / 16};
-            deploySide(1, byte(5), byte(72), byte(6), &d[6], 0);
-            deploySide(2, byte(38), byte(73), byte(39), &d[39], 0);
+            meleeOption_ = {a.tacticsOption & 15, b.tacticsOption & 15};
+            retreatOption_ = {(a.tacticsOption & 240) / 16, (b.tacticsOption & 240) / 16};
+            deploySide(1, a.soldiers, a.archers, a.knights, a.targets.data(), 0);
+            deploySide(2, b.soldiers, b.archers, b.knights, b.targets.data(), 0);
             break;
     }
-    placeCastle();
+    placeCastle(v);
 }
 
 void BattleEngine::deploySide(int side, int soldiers, int archers, int knights,
@@ -311,8 +295,7 @@ void BattleEngine::deploySide(int side, int soldiers, int archers, int knights,
     }
 }
 
-void BattleEngine::placeCastle() {
-    auto byte = [this](int b) { return static_cast<int>(descriptor_[b - 1]); };
+void BattleEngine::placeCastle(const BattleValues& v) {
     auto engines = [this](int count, int row, std::initializer_list<int> columns, uint8_t type,
                           int firstGroup, int side, bool ownTarget, int targetRow) {
         int i = 0;
@@ -321,8 +304,8 @@ void BattleEngine::placeCastle() {
                 BattleCell c;
                 c.unitType = type;
                 c.count = type == Ram ? 10 : type == Catapult ? 11 : 1;
-                c.groupId =
-                    static_cast<uint8_t>(type == Tower ? towerGroup(column) : firstGroup + i);
+                c.groupId = static_cast<uint8_t>(type == Tower ? towerGroupOfColumn(column)
+                                                               : firstGroup + i);
                 c.side = static_cast<uint8_t>(side);
                 c.targetCell = static_cast<int16_t>(ownTarget     ? cellNumber(row, column)
                                                     : type == Ram ? cellNumber(8, 8)
@@ -351,14 +334,14 @@ void BattleEngine::placeCastle() {
 
     switch (kind_) {
         case DonjonAssault: {
-            engines(byte(7), 1, {8, 9, 7, 10, 6}, Ram, 30, 1, true, 0);
+            engines(v.attacker.rams, 1, {8, 9, 7, 10, 6}, Ram, 30, 1, true, 0);
             constexpr uint8_t front[7] = {DonjonCorner,   DonjonWall, DonjonDoorSide, DonjonDoor,
                                           DonjonDoorSide, DonjonWall, DonjonCorner};
             for (int i = 0; i < 7; ++i) {
                 BattleCell c;
                 c.unitType = front[i];
                 if (front[i] == DonjonDoor) {
-                    c.count = static_cast<uint8_t>(byte(12));
+                    c.count = static_cast<uint8_t>(v.castleDamage);
                     c.targetCell = static_cast<int16_t>(cellNumber(14, 8));
                 }
                 setCell(grid_, 14, 5 + i, c);
@@ -369,16 +352,16 @@ void BattleEngine::placeCastle() {
             break;
         }
         case DefencedAssault:
-            engines(byte(7), 6, {8, 9, 7, 10, 6}, Ram, 30, 1, false, 8);
-            engines(byte(8), 5, {12, 4, 14, 2}, Tower, 40, 1, false, 8);
-            engines(byte(9), 1, {8, 11, 5, 14, 2}, Catapult, 35, 1, true, 0);
-            engines(byte(14), 15, {8, 5, 11, 2, 14}, Catapult, 35, 2, true, 0);
-            wall(9, byte(15));
+            engines(v.attacker.rams, 6, {8, 9, 7, 10, 6}, Ram, 30, 1, false, 8);
+            engines(v.attacker.towers, 5, {12, 4, 14, 2}, Tower, kFirstTowerGroup, 1, false, 8);
+            engines(v.attacker.catapults, 1, {8, 11, 5, 14, 2}, Catapult, 35, 1, true, 0);
+            engines(v.defender.catapults, 15, {8, 5, 11, 2, 14}, Catapult, 35, 2, true, 0);
+            wall(9, v.castleDamage);
             break;
         case DoubleDefencedAssault: {
-            engines(byte(7), 1, {8, 11, 5, 14, 2}, Catapult, 35, 1, true, 0);
-            engines(byte(12), 15, {8, 5, 11, 2, 14}, Catapult, 35, 2, true, 0);
-            wall(10, byte(13));
+            engines(v.attacker.catapults, 1, {8, 11, 5, 14, 2}, Catapult, 35, 1, true, 0);
+            engines(v.defender.catapults, 15, {8, 5, 11, 2, 14}, Catapult, 35, 2, true, 0);
+            wall(10, v.castleDamage);
             for (int column = 1; column <= kFieldSize; ++column) {
                 BattleCell m;
                 m.unitType = Moat;

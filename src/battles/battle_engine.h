@@ -7,17 +7,29 @@
 #include <cstdint>
 #include <functional>
 
+#include "battles/descriptors.h"
 #include "gamedata/game_state.h"
 
 namespace kv {
 
-enum BattleKind : uint8_t {
-    ArmyBattle = 1,
-    DonjonAssault = 2,
-    DefencedAssault = 3,
-    DoubleDefencedAssault = 4,
-    ShipBattle = 5,
-};
+// A siege tower is group 40..43 by the column it starts in (2, 4, 12, 14),
+// and keeps that group when it carries soldiers over the wall.
+constexpr int kFirstTowerGroup = 40;
+constexpr int kLastTowerGroup = 43;
+constexpr int towerGroupOfColumn(int column) {
+    switch (column) {
+        case 2:
+            return kFirstTowerGroup;
+        case 4:
+            return kFirstTowerGroup + 1;
+        case 12:
+            return kFirstTowerGroup + 2;
+        case 14:
+            return kLastTowerGroup;
+        default:
+            return 0;
+    }
+}
 
 enum UnitType : uint8_t {
     EmptyCell = 0,
@@ -168,7 +180,7 @@ class BattleEngine {
 
     void deploySide(int side, int soldiers, int archers, int knights, const uint8_t* tactics,
                     int rowShift);
-    void placeCastle();
+    void placeCastle(const BattleValues& v);
     Forces countForces() const;
     void retreatDecision(const Forces& f);
     void retreatOrders();

@@ -1,82 +1,266 @@
 #include "battles/descriptors.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
 namespace {
 
-class DescriptorWriter {
-  public:
-    DescriptorWriter() { d_.fill(' '); }
-    DescriptorWriter& operator<<(int v) {
-        if (next_ < kDescriptorSize) {
-            d_[next_++] = static_cast<uint8_t>(std::clamp(v, 0, 255));
-        }
-        return *this;
-    }
-    DescriptorWriter& tactics(const ArmyTactics& t, int from, int to) {
-        for (int b = from; b <= to; ++b) {
-            *this << t[b - 1];
-        }
-        return *this;
-    }
-    const BattleDescriptor& result() const { return d_; }
-
-  private:
-    BattleDescriptor d_{};
-    int next_ = 0;
+// What one byte of a layout holds. Targets stands for the 29 bytes of a
+// side's tactics.
+enum class Item : uint8_t {
+    EventFlag,
+    Kind,
+    Family,
+    Unit,
+    Soldiers,
+    Knights,
+    Archers,
+    Rams,
+    Towers,
+    Catapults,
+    ShipTactic,
+    ShipDamage,
+    Targets,
+    TacticsOption,
+    CastleDamage,
+    Place,
 };
+enum Whose : uint8_t { Battle, Attacker, Defender };
+struct Slot {
+    Item item;
+    Whose whose = Battle;
+};
+using Layout = std::initializer_list<Slot>;
+
+constexpr Slot A(Item i) {
+    return {i, Attacker};
+}
+constexpr Slot D(Item i) {
+    return {i, Defender};
+}
+constexpr Slot kHead[] = {{Item::EventFlag}, {Item::Kind}};
+
+// Each kind's bytes from byte 3 on, in order.
+constexpr Slot kArmyBattle[] = {A(Item::Family),        A(Item::Unit),     A(Item::Soldiers),
+                                A(Item::Knights),       A(Item::Targets),  D(Item::Family),
+                                D(Item::Unit),          D(Item::Soldiers), D(Item::Knights),
+                                D(Item::Targets),       {Item::Place},     A(Item::TacticsOption),
+                                D(Item::TacticsOption), A(Item::Archers),  D(Item::Archers)};
+constexpr Slot kDonjonAssault[] = {
+    A(Item::Family), A(Item::Unit),    A(Item::Soldiers), A(Item::Knights), A(Item::Rams),
+    D(Item::Family), D(Item::Unit),    D(Item::Soldiers), D(Item::Knights), {Item::CastleDamage},
+    {Item::Place},   A(Item::Archers), D(Item::Archers)};
+constexpr Slot kDefencedAssault[] = {
+    A(Item::Family),      A(Item::Unit),     A(Item::Soldiers),  A(Item::Knights),
+    A(Item::Rams),        A(Item::Towers),   A(Item::Catapults), D(Item::Family),
+    D(Item::Unit),        D(Item::Soldiers), D(Item::Knights),   D(Item::Catapults),
+    {Item::CastleDamage}, {Item::Place},     A(Item::Archers),   D(Item::Archers)};
+constexpr Slot kDoubleDefencedAssault[] = {
+    A(Item::Family),      A(Item::Unit), A(Item::Soldiers), A(Item::Knights), A(Item::Catapults),
+    D(Item::Family),      D(Item::Unit), D(Item::Soldiers), D(Item::Knights), D(Item::Catapults),
+    {Item::CastleDamage}, {Item::Place}, A(Item::Archers),  D(Item::Archers)};
+constexpr Slot kShipBattle[] = {A(Item::Family),     A(Item::Unit),       A(Item::ShipTactic),
+                                A(Item::ShipDamage), A(Item::Archers),    D(Item::Family),
+                                D(Item::Unit),       D(Item::ShipTactic), D(Item::ShipDamage),
+                                D(Item::Archers),    {Item::Place}};
+
+template <size_t N>
+std::pair<const Slot*, size_t> slots(const Slot (&layout)[N]) {
+    return {layout, N};
+}
+
+std::pair<const Slot*, size_t> layoutOf(int kind) {
+    switch (kind) {
+        case DonjonAssault:
+            return slots(kDonjonAssault);
+        case DefencedAssault:
+            return slots(kDefencedAssault);
+        case DoubleDefencedAssault:
+            return slots(kDoubleDefencedAssault);
+        case ShipBattle:
+            return slots(kShipBattle);
+        default:
+            return slots(kArmyBattle);
+    }
+}
+
+// The value a slot stands for; null for the event flag, the kind and the
+// tactics' targets, which are handled apart.
+template <typename Values>
+auto* valueOf(Values& v, const Slot& slot) {
+    auto& side = slot.whose == Defender ? v.defender : v.attacker;
+    decltype(&v.place) none = nullptr;
+    switch (slot.item) {
+        case Item::Family:
+            return &side.family;
+        case Item::Unit:
+            return &side.unit;
+        case Item::Soldiers:
+            return &side.soldiers;
+        case Item::Knights:
+            return &side.knights;
+        case Item::Archers:
+            return &side.archers;
+        case Item::Rams:
+            return &side.rams;
+        case Item::Towers:
+            return &side.towers;
+        case Item::Catapults:
+            return &side.catapults;
+        case Item::ShipTactic:
+            return &side.shipTactic;
+        case Item::ShipDamage:
+            return &side.shipDamage;
+        case Item::TacticsOption:
+            return &side.tacticsOption;
+        case Item::CastleDamage:
+            return &v.castleDamage;
+        case Item::Place:
+            return &v.place;
+        default:
+            return none;
+    }
+}
+
+// Calls fn(byteIndex0, slot) for every byte of the kind's layout.
+template <typename Fn>
+void forEachByte(int kind, Fn fn) {
+    int at = 0;
+    for (const Slot& slot : kHead) {
+        fn(at++, slot);
+    }
+    const auto [layout, count] = layoutOf(kind);
+    for (size_t i = 0; i < count; ++i) {
+        const int width = layout[i].item == Item::Targets ? 29 : 1;
+        for (int k = 0; k < width; ++k) {
+            fn(at++, layout[i]);
+        }
+    }
+}
+
+uint8_t clampByte(int v) {
+    return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
 
 }  // namespace
 
-BattleDescriptor makeDescriptor(std::initializer_list<int> values) {
-    DescriptorWriter w;
-    for (int v : values) {
-        w << v;
-    }
-    return w.result();
+BattleValues readDescriptor(const BattleDescriptor& d) {
+    return readDescriptorAs(d, d[1]);
 }
+
+BattleValues readDescriptorAs(const BattleDescriptor& d, int kind) {
+    BattleValues v;
+    int target = 0;
+    forEachByte(kind, [&](int at, const Slot& slot) {
+        if (slot.item == Item::Targets) {
+            auto& side = slot.whose == Defender ? v.defender : v.attacker;
+            side.targets[static_cast<size_t>(target++ % 29)] = d[static_cast<size_t>(at)];
+        } else if (slot.item == Item::Kind) {
+            v.kind = d[static_cast<size_t>(at)];
+        } else if (int* value = valueOf(v, slot)) {
+            *value = d[static_cast<size_t>(at)];
+        }
+    });
+    return v;
+}
+
+BattleDescriptor writeDescriptor(const BattleValues& v) {
+    BattleDescriptor d;
+    d.fill(' ');
+    int target = 0;
+    forEachByte(v.kind, [&](int at, const Slot& slot) {
+        uint8_t& out = d[static_cast<size_t>(at)];
+        if (slot.item == Item::EventFlag) {
+            out = 1;
+        } else if (slot.item == Item::Kind) {
+            out = clampByte(v.kind);
+        } else if (slot.item == Item::Targets) {
+            const auto& side = slot.whose == Defender ? v.defender : v.attacker;
+            out = side.targets[static_cast<size_t>(target++ % 29)];
+        } else if (const int* value = valueOf(v, slot)) {
+            out = clampByte(*value);
+        }
+    });
+    return d;
+}
+
+BattleDescriptor makeDescriptor(std::initializer_list<int> values) {
+    BattleDescriptor d;
+    d.fill(' ');
+    size_t at = 0;
+    for (int v : values) {
+        if (at < d.size()) {
+            d[at++] = clampByte(v);
+        }
+    }
+    return d;
+}
+
+namespace {
+
+BattleSideValues armySide(const ArmySide& a) {
+    BattleSideValues s;
+    s.family = a.family;
+    s.unit = a.armyNumber;
+    s.soldiers = a.soldiers;
+    s.knights = a.knights;
+    s.archers = a.archers;
+    std::copy_n(a.tactics.begin(), 29, s.targets.begin());
+    s.tacticsOption = a.tactics[29];
+    return s;
+}
+
+}  // namespace
 
 BattleDescriptor armyBattleDescriptor(const ArmySide& a, const ArmySide& b, int territory) {
-    DescriptorWriter w;
-    w << 1 << 1 << a.family << a.armyNumber << a.soldiers << a.knights;
-    w.tactics(a.tactics, 1, 29);
-    w << b.family << b.armyNumber << b.soldiers << b.knights;
-    w.tactics(b.tactics, 1, 29);
-    w << territory << a.tactics[29] << b.tactics[29] << a.archers << b.archers;
-    return w.result();
+    BattleValues v;
+    v.kind = ArmyBattle;
+    v.attacker = armySide(a);
+    v.defender = armySide(b);
+    v.place = territory;
+    return writeDescriptor(v);
 }
 
-BattleDescriptor castleBattleDescriptor(int kind, const CastleAssaultValues& v) {
-    DescriptorWriter w;
-    switch (kind) {
-        case 3:
-            w << 1 << 3 << v.attackerFamily << v.armyNumber << v.soldiers << v.knights << v.rams
-              << v.towers << v.catapults << v.defenderFamily << 1 << v.garrisonSoldiers
-              << v.garrisonKnights << v.garrisonCatapults << v.castleDamage << v.territory
-              << v.archers << v.garrisonArchers;
-            break;
-        case 4:
-            w << 1 << 4 << v.attackerFamily << v.armyNumber << v.soldiers << v.knights
-              << v.catapults << v.defenderFamily << 1 << v.garrisonSoldiers << v.garrisonKnights
-              << v.garrisonCatapults << v.castleDamage << v.territory << v.archers
-              << v.garrisonArchers;
-            break;
-        default:
-            w << 1 << 2 << v.attackerFamily << v.armyNumber << v.soldiers << v.knights << v.rams
-              << v.defenderFamily << 1 << v.garrisonSoldiers << v.garrisonKnights << v.castleDamage
-              << v.territory << v.archers << v.garrisonArchers;
-            break;
-    }
-    return w.result();
+BattleDescriptor castleBattleDescriptor(int kind, const CastleAssaultValues& c) {
+    BattleValues v;
+    v.kind = kind == DefencedAssault || kind == DoubleDefencedAssault ? kind : DonjonAssault;
+    v.attacker.family = c.attackerFamily;
+    v.attacker.unit = c.armyNumber;
+    v.attacker.soldiers = c.soldiers;
+    v.attacker.knights = c.knights;
+    v.attacker.archers = c.archers;
+    v.attacker.rams = c.rams;
+    v.attacker.towers = c.towers;
+    v.attacker.catapults = c.catapults;
+    v.defender.family = c.defenderFamily;
+    v.defender.unit = 1;
+    v.defender.soldiers = c.garrisonSoldiers;
+    v.defender.knights = c.garrisonKnights;
+    v.defender.archers = c.garrisonArchers;
+    v.defender.catapults = c.garrisonCatapults;
+    v.castleDamage = c.castleDamage;
+    v.place = c.territory;
+    return writeDescriptor(v);
 }
 
 BattleDescriptor shipBattleDescriptor(const ShipSide& a, const ShipSide& b, int seaZone) {
-    DescriptorWriter w;
-    w << 1 << 5 << a.family << a.shipNumber << a.tactic << a.damage << a.archers << b.family
-      << b.shipNumber << b.tactic << b.damage << b.archers << seaZone;
-    return w.result();
+    BattleValues v;
+    v.kind = ShipBattle;
+    const auto side = [](const ShipSide& s) {
+        BattleSideValues out;
+        out.family = s.family;
+        out.unit = s.shipNumber;
+        out.shipTactic = s.tactic;
+        out.shipDamage = s.damage;
+        out.archers = s.archers;
+        return out;
+    };
+    v.attacker = side(a);
+    v.defender = side(b);
+    v.place = seaZone;
+    return writeDescriptor(v);
 }
 
 BattleDescriptor armyBattleDescriptor(const GameState& s, int f, int a, int g, int b, int t) {

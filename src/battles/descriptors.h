@@ -1,12 +1,61 @@
 #pragma once
-// Building battle descriptors: from plain values (the Battle Simulator) and
-// from the game state (the Turn Manager). Every value is written as one byte,
-// clamped to 0..255, and the rest is padded with blanks to 251 bytes.
+// Battle descriptors: the layout of each kind stated once, written from
+// plain values (the Battle Simulator) or from the game state (the Turn
+// Manager) and read back by the engine and both replay screens. Every value
+// is one byte, clamped to 0..255 when written; the rest is padded with
+// blanks to 251 bytes.
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 
 #include "gamedata/game_state.h"
 
 namespace kv {
+
+// Byte 2 of a descriptor.
+enum BattleKind : uint8_t {
+    ArmyBattle = 1,
+    DonjonAssault = 2,
+    DefencedAssault = 3,
+    DoubleDefencedAssault = 4,
+    ShipBattle = 5,
+};
+
+// One side of a battle as its descriptor states it. Which values a kind
+// carries is its layout's business; the others stay 0.
+struct BattleSideValues {
+    int family = 0;
+    int unit = 0;  // army or ship number; 1 for a castle's garrison
+    int soldiers = 0;
+    int knights = 0;
+    int archers = 0;
+    int rams = 0;
+    int towers = 0;
+    int catapults = 0;
+    int shipTactic = 0;  // ship battle: the manoeuvre 0..3
+    int shipDamage = 0;  // ship battle: damage in percent
+    // Army battle: the 29 target cells and the option byte (retreat * 16 +
+    // melee) of the side's tactics, each in its own view.
+    std::array<uint8_t, 29> targets{};
+    int tacticsOption = 0;
+};
+
+struct BattleValues {
+    int kind = ArmyBattle;
+    BattleSideValues attacker;  // the army or ship that attacks
+    BattleSideValues defender;  // the army or ship attacked, or the castle
+    int castleDamage = 0;       // castle assaults
+    int place = 0;              // the territory; the sea zone of a ship battle
+};
+
+// Reads a descriptor by the layout of its kind; any kind but 2..5 is read
+// as an army battle, as the engine fights it.
+BattleValues readDescriptor(const BattleDescriptor& d);
+// Reads it by the layout of `kind`, whatever its byte 2 says.
+BattleValues readDescriptorAs(const BattleDescriptor& d, int kind);
+// Writes the values by the layout of their kind (an unknown kind as an
+// army battle).
+BattleDescriptor writeDescriptor(const BattleValues& v);
 
 // 1-based byte b of a descriptor is d[b - 1].
 constexpr int descriptorByte(const BattleDescriptor& d, int b) {

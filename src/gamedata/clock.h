@@ -10,19 +10,23 @@ struct DateTime {
     std::string time() const;  // hh:mm:ss
 };
 
+// "mm-dd-yyyy" as "dd mmm yyyy" ("03-04-2025" is "04 Mar 2025"), as the
+// turn lists show a header's date; anything else as it stands.
+std::string longDate(const std::string& date);
+
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime now() const;
 };
 
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime t) : t_(t) {}
     DateTime now() const override { return t_; }
     void set(DateTime t) { t_ = t; }
 
-private:
+  private:
     DateTime t_;
 };
 

@@ -9,6 +9,98 @@ namespace kv {
 
 namespace {
 
+// ---- the records' fields, in file order ----
+//
+// Each record is listed once and serves both directions: `io` is the
+// RecordWriter, which takes each field's value, or the RecordReader, which
+// sets it. A field's width is the function called (u8, u16, u24, bytes).
+
+template <typename Io, typename T>
+constexpr void territoryFields(Io& io, T& x) {
+    io.u8(x.owner);
+    io.u8(x.castleLevel);
+    io.u8(x.castleDamage);
+    io.u24(x.castleGold);
+    io.u8(x.taxRate);
+    io.u24(x.population);
+    io.u8(x.guardSoldiers);
+    io.u8(x.guardKnights);
+    io.u8(x.guardRams);
+    io.u8(x.guardTowers);
+    io.u8(x.guardCatapults);
+    io.u8(x.guardArchers);
+    io.u8(x.castleGoldCents);
+    for (int k = 0; k < kGoodCount; ++k) {
+        io.u16(x.castleGoods[k]);
+        io.u16(x.territoryGoods[k]);
+        io.u16(x.prices[k]);
+        io.u8(x.production[k]);
+    }
+}
+
+template <typename Io, typename T>
+constexpr void armyFields(Io& io, T& a) {
+    io.u8(a.location);
+    io.u8(a.soldiers);
+    io.u8(a.knights);
+    io.u8(a.rams);
+    io.u8(a.towers);
+    io.u8(a.catapults);
+    io.u16(a.gold);
+    io.u8(a.action);
+    io.u8(a.target);
+    io.u8(a.archers);
+}
+
+template <typename Io, typename T>
+constexpr void shipFields(Io& io, T& x) {
+    io.u8(x.location);
+    io.u8(x.damage);
+    io.u8(x.action);
+    io.u8(x.target);
+    io.u8(x.tactic);
+}
+
+template <typename Io, typename T>
+constexpr void spyFields(Io& io, T& x) {
+    io.u8(x.location);
+    io.u8(x.destination);
+}
+
+// A message's fixed part; its text length and text are records of their own.
+template <typename Io, typename T>
+constexpr void messageFixedFields(Io& io, T& m) {
+    io.u8(m.sender);
+    io.u8(m.toTurnManager);
+    io.bytes(m.toFamily);
+    io.u8(m.toGameManager);
+    io.bytes(m.event);
+}
+
+// The sizes the readers expect are those the field lists give.
+struct FieldCounter {
+    size_t size = 0;
+    constexpr void u8(uint8_t) { size += 1; }
+    constexpr void u16(uint16_t) { size += 2; }
+    constexpr void u24(uint32_t) { size += 3; }
+    template <typename Bytes>
+    constexpr void bytes(const Bytes& b) {
+        size += b.size();
+    }
+};
+template <typename T, typename Fields>
+constexpr size_t recordSize(Fields fields) {
+    FieldCounter c;
+    const T x{};
+    fields(c, x);
+    return c.size;
+}
+static_assert(recordSize<Territory>([](auto& io, auto& x) { territoryFields(io, x); }) ==
+              kTerritoryRecord);
+static_assert(recordSize<Army>([](auto& io, auto& x) { armyFields(io, x); }) == kArmyRecord);
+static_assert(recordSize<Ship>([](auto& io, auto& x) { shipFields(io, x); }) == kShipRecord);
+static_assert(recordSize<Spy>([](auto& io, auto& x) { spyFields(io, x); }) == kSpyRecord);
+
 // ---- writing ----
 
 class RecordWriter {
@@ -55,11 +147,7 @@ void writeMessages(RecordWriter& w, const std::vector<Message>& messages) {
     w.u16(static_cast<uint16_t>(messages.size()));
     w.endRecord();
     for (const Message& m : messages) {
-        w.u8(m.sender);
-        w.u8(m.toTurnManager);
-        w.bytes(m.toFamily);
-        w.u8(m.toGameManager);
-        w.bytes(m.event);
+        messageFixedFields(w, m);
         w.endRecord();
         const std::string& text = m.text.empty() ? std::string(" ") : m.text;
         w.u16(static_cast<uint16_t>(text.size()));
@@ -115,6 +203,9 @@ class RecordReader {
         return false;
     }
 
+    void u8(uint8_t& v) { v = u8(); }
+    void u16(uint16_t& v) { v = u16(); }
+    void u24(uint32_t& v) { v = u24(); }
     uint8_t u8() { return plain_[at_++]; }
     uint16_t u16() {
         const uint16_t v = static_cast<uint16_t>(plain_[at_] | (plain_[at_ + 1] << 8));
@@ -169,11 +260,7 @@ bool readMessages(RecordReader& r, std::vector<Message>& messages, const char* k
         if (!r.record(kMessageFixedPart, what + " fixed part record")) {
             return false;
         }
-        m.sender = r.u8();
-        m.toTurnManager = r.u8();
-        r.bytes(m.toFamily);
-        m.toGameManager = r.u8();
-        r.bytes(m.event);
+        messageFixedFields(r, m);
         if (!r.record(kLengthRecord, what + " length record")) {
             return false;
         }
@@ -203,43 +290,14 @@ bool readState(RecordReader& r, GameState& s, uint8_t& filler) {
         if (!r.record(kTerritoryRecord, "territory " + std::to_string(t) + " record")) {
             return false;
         }
-        Territory& x = s.territory(t);
-        x.owner = r.u8();
-        x.castleLevel = r.u8();
-        x.castleDamage = r.u8();
-        x.castleGold = r.u24();
-        x.taxRate = r.u8();
-        x.population = r.u24();
-        x.guardSoldiers = r.u8();
-        x.guardKnights = r.u8();
-        x.guardRams = r.u8();
-        x.guardTowers = r.u8();
-        x.guardCatapults = r.u8();
-        x.guardArchers = r.u8();
-        x.castleGoldCents = r.u8();
-        for (int k = 0; k < kGoodCount; ++k) {
-            x.castleGoods[k] = r.u16();
-            x.territoryGoods[k] = r.u16();
-            x.prices[k] = r.u16();
-            x.production[k] = r.u8();
-        }
+        territoryFields(r, s.territory(t));
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
             if (!r.record(kArmyRecord, unitWhere("army", f, n))) {
                 return false;
             }
-            Army& a = s.army(f, n);
-            a.location = r.u8();
-            a.soldiers = r.u8();
-            a.knights = r.u8();
-            a.rams = r.u8();
-            a.towers = r.u8();
-            a.catapults = r.u8();
-            a.gold = r.u16();
-            a.action = r.u8();
-            a.target = r.u8();
-            a.archers = r.u8();
+            armyFields(r, s.army(f, n));
         }
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
@@ -255,12 +313,7 @@ bool readState(RecordReader& r, GameState& s, uint8_t& filler) {
             if (!r.record(kShipRecord, unitWhere("ship", f, n))) {
                 return false;
             }
-            Ship& x = s.ship(f, n);
-            x.location = r.u8();
-            x.damage = r.u8();
-            x.action = r.u8();
-            x.target = r.u8();
-            x.tactic = r.u8();
+            shipFields(r, s.ship(f, n));
         }
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
@@ -268,9 +321,7 @@ bool readState(RecordReader& r, GameState& s, uint8_t& filler) {
             if (!r.record(kSpyRecord, unitWhere("spy", f, n))) {
                 return false;
             }
-            Spy& x = s.spy(f, n);
-            x.location = r.u8();
-            x.destination = r.u8();
+            spyFields(r, s.spy(f, n));
         }
     }
     return readMessages(r, s.inMessages, "incoming", kMaxInMessages) &&
@@ -290,39 +341,12 @@ std::vector<uint8_t> encodeGameFile(const GameState& s, uint8_t saveFiller, Rand
     w.u8(saveFiller);
     w.endRecord();
     for (const Territory& x : s.territories) {
-        w.u8(x.owner);
-        w.u8(x.castleLevel);
-        w.u8(x.castleDamage);
-        w.u24(x.castleGold);
-        w.u8(x.taxRate);
-        w.u24(x.population);
-        w.u8(x.guardSoldiers);
-        w.u8(x.guardKnights);
-        w.u8(x.guardRams);
-        w.u8(x.guardTowers);
-        w.u8(x.guardCatapults);
-        w.u8(x.guardArchers);
-        w.u8(x.castleGoldCents);
-        for (int k = 0; k < kGoodCount; ++k) {
-            w.u16(x.castleGoods[k]);
-            w.u16(x.territoryGoods[k]);
-            w.u16(x.prices[k]);
-            w.u8(x.production[k]);
-        }
+        territoryFields(w, x);
         w.endRecord();
     }
     for (const auto& family : s.armies) {
         for (const Army& a : family) {
-            w.u8(a.location);
-            w.u8(a.soldiers);
-            w.u8(a.knights);
-            w.u8(a.rams);
-            w.u8(a.towers);
-            w.u8(a.catapults);
-            w.u16(a.gold);
-            w.u8(a.action);
-            w.u8(a.target);
-            w.u8(a.archers);
+            armyFields(w, a);
             w.endRecord();
         }
     }
@@ -334,18 +358,13 @@ std::vector<uint8_t> encodeGameFile(const GameState& s, uint8_t saveFiller, Rand
     }
     for (const auto& family : s.ships) {
         for (const Ship& x : family) {
-            w.u8(x.location);
-            w.u8(x.damage);
-            w.u8(x.action);
-            w.u8(x.target);
-            w.u8(x.tactic);
+            shipFields(w, x);
             w.endRecord();
         }
     }
     for (const auto& family : s.spies) {
         for (const Spy& x : family) {
-            w.u8(x.location);
-            w.u8(x.destination);
+            spyFields(w, x);
             w.endRecord();
         }
     }

@@ -34,14 +34,14 @@ struct Session {
     std::filesystem::path gameDirectory;
     int currentSlot = 0;
     std::array<GameSlot, kSlotCount> slotTable{};
-    int viewingOldTurn = 0;
-    // The archived turn shown while viewingOldTurn is 1: it names the notes
+    bool viewingOldTurn = false;
+    // The archived turn shown while viewingOldTurn is set: it names the notes
     // file of that turn.
     int oldTurnNumber = 0;
     Settings settings;
     double mapZoom = 1.0;
     uint8_t saveFiller = 0;
-    int turnInPlay = 0;
+    bool turnInPlay = false;
     int progressValue = 0;
     // Where KORVANTH.INI, KVSLOTS.DAT and KVTAC.DAT live.
     std::filesystem::path programDirectory;

@@ -179,7 +179,8 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
     ctx.computerPlayer = settings.computerPlayer;
     ctx.playerNames = settings.playerNames;
 
-    // Step 2 (the file itself has been read by the caller).
+    // The old game file (read by the caller) gives the new turn number;
+    // its tables become the master tables.
     const int oldTurn = old.header.turnNumber();
     ctx.newTurn = oldTurn + 1;
     out.newTurn = ctx.newTurn;
@@ -190,7 +191,8 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
     ctx.pulse();
     copyToMaster(old, master);
 
-    // Step 3.
+    // The messages already in the old file's in-boxes stay with their
+    // recipients.
     for (const Message& m : old.inMessages) {
         for (int f = 1; f <= kFamilyCount; ++f) {
             if (m.addressedTo(f)) {
@@ -198,10 +200,11 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
             }
         }
     }
-    // Step 4.
+    // Families with nothing left are out of the game for this turn.
     ctx.eliminated = findEliminated(master);
 
-    // Step 5.
+    // Each family still in the game: the computer plays it, or its closed
+    // turn is read and merged into the master tables.
     std::vector<Message> collected;
     if (oldTurn > 0) {
         for (int f = 1; f <= kFamilyCount; ++f) {
@@ -234,7 +237,7 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
         ctx.pulse();
     }
 
-    // Step 6.
+    // The players' messages of the accepted turns reach their recipients.
     for (const Message& m : collected) {
         for (int r = 1; r <= kFamilyCount; ++r) {
             if (m.addressedTo(r)) {
@@ -243,12 +246,12 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
         }
     }
 
-    // Steps 7 to 27.
+    // The phases, from the armies' pay to the players' list, in their order.
     for (const TurnPhase& phase : turnPhases()) {
         phase.run(ctx);
     }
 
-    // Step 28: the new game file.
+    // The new game file: master tables, new header, every in-box.
     GameState game = tablesOf(master);
     game.header = old.header;
     game.header.set(ctx.newTurn, now.date(), now.time());
@@ -259,7 +262,8 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
         }
     }
 
-    // Step 29: one turn file per family still in the game.
+    // One turn file per family still in the game, seen through its fog of
+    // war, with its own in-box.
     for (int f = 1; f <= kFamilyCount; ++f) {
         if (ctx.isEliminated(f)) {
             continue;
@@ -441,7 +445,7 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
         return result;
     };
 
-    // Step 1.
+    // The log's head: game name, and the old game file about to be opened.
     std::string name = req.gameName.substr(0, 50);
     name.resize(50, ' ');
     log.line("Game Name: " + name);
@@ -463,7 +467,7 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
         return fail("AN EARLIER TURN COULD NOT BE COMPLETED: " + r.reason);
     }
 
-    // Step 2: the old game file is read where it stands; it becomes
+    // The old game file is read where it stands; it becomes
     // KVGAME.OLD only once the new turn is safely on disk.
     GameState old;
     uint8_t saveFiller = 0;
@@ -487,7 +491,8 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
         req.keepAlive);
     result.newTurn = turn.newTurn;
 
-    // Steps 28 to 30, first under the staging folder.
+    // The new game file, the turn files and KVMANG.DAT, first under the
+    // staging folder.
     const fs::path staging = dir / kStagingFolder;
     auto abandon = [&](const FileResult& r) {
         ops.removeDirectory(staging);

@@ -27,7 +27,8 @@ struct TurnPhase {
     const char* name;
     void (*run)(TurnContext&);
 };
-// Steps 7 to 27, in the order they run.
+// The phases of a turn, from the armies' pay to the players' list, in the
+// order they run; `step` is the number the log and the rules know them by.
 const std::vector<TurnPhase>& turnPhases();
 
 // What the Turn Manager makes of one family's closed turn.
@@ -68,9 +69,10 @@ struct ResolvedTurn {
     std::vector<int> consumedClosedTurns;
 };
 
-// Steps 2 (after reading) to 29 without touching the disk: `old` is the game
-// file as read, `now` the date and time of the run. Logs exactly what the
-// log window shows for these steps, except the writing lines.
+// The whole turn after the old game file was read, up to the new game and
+// turn files, without touching the disk: `old` is the game file as read,
+// `now` the date and time of the run. Logs exactly what the log window
+// shows for these steps, except the writing lines.
 ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, const DateTime& now,
                          Random& random, TurnLog& log, const ClosedTurnLoader& loadClosed,
                          const std::function<void()>& keepAlive = {});

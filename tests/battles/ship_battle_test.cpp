@@ -129,5 +129,70 @@ TEST(Descriptors, LayoutsOfTheGameValues) {
     EXPECT_EQ(makeDescriptor({1, 300, -4})[2], 0);
 }
 
+// The engine and both replay screens read what the Turn Manager wrote,
+// through the same layouts: every value a kind carries comes back.
+TEST(Descriptors, ReadBackWhatWasWrittenForEveryKind) {
+    GameState s;
+    s.army(3, 4) = Army{17, 120, 30, 4, 3, 2, 900, 2, 0, 60};
+    s.tactics(3, 4) = LoadStandardTactics(Wedge);
+    s.tactics(3, 4)[29] = 0x23;
+    s.army(6, 9) = Army{17, 80, 10, 0, 0, 0, 0, 1, 0, 20};
+    s.tactics(6, 9) = LoadStandardTactics(Enticement);
+    Territory& t = s.territory(17);
+    t.owner = 6;
+    t.castleDamage = 12;
+    t.guardSoldiers = 44;
+    t.guardKnights = 5;
+    t.guardArchers = 9;
+    t.guardCatapults = 2;
+
+    const BattleValues a = readDescriptor(armyBattleDescriptor(s, 3, 4, 6, 9, 17));
+    EXPECT_EQ(a.kind, ArmyBattle);
+    EXPECT_EQ(a.attacker.family, 3);
+    EXPECT_EQ(a.attacker.unit, 4);
+    EXPECT_EQ(a.attacker.soldiers, 120);
+    EXPECT_EQ(a.attacker.knights, 30);
+    EXPECT_EQ(a.attacker.archers, 60);
+    EXPECT_EQ(a.attacker.tacticsOption, 0x23);
+    EXPECT_EQ(a.defender.unit, 9);
+    EXPECT_EQ(a.defender.archers, 20);
+    EXPECT_EQ(a.place, 17);
+    for (int g = 0; g < 29; ++g) {
+        EXPECT_EQ(a.attacker.targets[size_t(g)], s.tactics(3, 4)[size_t(g)]) << g;
+        EXPECT_EQ(a.defender.targets[size_t(g)], s.tactics(6, 9)[size_t(g)]) << g;
+    }
+
+    for (int level : {Donjon, Defenced, DoubleDefenced}) {
+        t.castleLevel = static_cast<uint8_t>(level);
+        const BattleValues c = readDescriptor(castleBattleDescriptor(s, 3, 4, 17));
+        EXPECT_EQ(c.kind, level) << level;
+        EXPECT_EQ(c.attacker.soldiers, 120) << level;
+        EXPECT_EQ(c.attacker.archers, 60) << level;
+        EXPECT_EQ(c.attacker.rams, level == DoubleDefenced ? 0 : 4) << level;
+        EXPECT_EQ(c.attacker.towers, level == Defenced ? 3 : 0) << level;
+        EXPECT_EQ(c.attacker.catapults, level == Donjon ? 0 : 2) << level;
+        EXPECT_EQ(c.defender.family, 6) << level;
+        EXPECT_EQ(c.defender.soldiers, 44) << level;
+        EXPECT_EQ(c.defender.archers, 9) << level;
+        EXPECT_EQ(c.defender.catapults, level == Donjon ? 0 : 2) << level;
+        EXPECT_EQ(c.castleDamage, 12) << level;
+        EXPECT_EQ(c.place, 17) << level;
+    }
+
+    const BattleValues sea =
+        readDescriptor(shipBattleDescriptor({2, 7, 3, 40, 15}, {5, 1, 1, 0, 0}, 21));
+    EXPECT_EQ(sea.kind, ShipBattle);
+    EXPECT_EQ(sea.attacker.unit, 7);
+    EXPECT_EQ(sea.attacker.shipTactic, 3);
+    EXPECT_EQ(sea.attacker.shipDamage, 40);
+    EXPECT_EQ(sea.attacker.archers, 15);
+    EXPECT_EQ(sea.defender.family, 5);
+    EXPECT_EQ(sea.place, 21);
+
+    // Writing what was read gives the same bytes back.
+    const BattleDescriptor original = castleBattleDescriptor(s, 3, 4, 17);
+    EXPECT_EQ(writeDescriptor(readDescriptor(original)), original);
+}
+
 }  // namespace
 }  // namespace kv

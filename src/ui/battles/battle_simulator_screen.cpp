@@ -127,8 +127,7 @@ BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
 
     // The attacker is the player's own family; the defender someone else.
     const Session& s = ctx.session;
-    const int own =
-        s.turnInPlay == 1 && s.playerFamily >= 1 && s.playerFamily <= 8 ? s.playerFamily : 1;
+    const int own = s.turnInPlay && s.playerFamily >= 1 && s.playerFamily <= 8 ? s.playerFamily : 1;
     setFamily(kAttacker, own);
     setFamily(kDefender, own == 1 ? 2 : 1);
     tactics_[0] = LoadStandardTactics(LinearFront);
@@ -379,7 +378,7 @@ void BattleSimulatorScreen::SimulateBattle() {
 }
 
 void BattleSimulatorScreen::showEvent(QShowEvent* event) {
-    const bool inPlay = context().session.turnInPlay == 1;
+    const bool inPlay = context().session.turnInPlay;
     setNavVisible("Messages", inPlay);
     setNavVisible("Map", inPlay);
     MainScreen::showEvent(event);
@@ -401,7 +400,7 @@ bool BattleSimulatorScreen::eventFilter(QObject* watched, QEvent* event) {
 void BattleSimulatorScreen::navigate(const QString& text) {
     Navigator& nav = context().navigator;
     if (text == "Game Slots") {
-        nav.open(context().session.viewingOldTurn != 0 ? ScreenId::OldTurns : ScreenId::GameSlots);
+        nav.open(context().session.viewingOldTurn ? ScreenId::OldTurns : ScreenId::GameSlots);
     } else if (text == "Messages") {
         nav.open(ScreenId::Messages);
     } else if (text == "Map") {

@@ -189,36 +189,12 @@ bool isPieceOf(int side, int type) {
 
 // A manned tower carries its soldiers' group, so towers go by their column.
 int towerGroup(int column, int groupId) {
-    switch (column) {
-        case 2:
-            return 40;
-        case 4:
-            return 41;
-        case 12:
-            return 42;
-        case 14:
-            return 43;
-        default:
-            return groupId >= 40 && groupId <= 43 ? groupId : 0;
+    const int byColumn = towerGroupOfColumn(column);
+    if (byColumn != 0) {
+        return byColumn;
     }
+    return groupId >= kFirstTowerGroup && groupId <= kLastTowerGroup ? groupId : 0;
 }
-
-struct PanelBytes {
-    int family, army, soldiers, archers, knights;  // 0: not shown
-};
-struct KindLayout {
-    PanelBytes side1, side2;
-    int damage;  // 0: hidden
-    int territory;
-    bool swap;
-};
-// Which descriptor bytes fill the panels, by battle kind 1..4.
-constexpr KindLayout kLayouts[4] = {
-    {{3, 4, 5, 72, 6}, {36, 37, 38, 73, 39}, 0, 69, true},
-    {{3, 4, 5, 14, 6}, {8, 0, 10, 15, 11}, 12, 13, false},
-    {{3, 4, 5, 17, 6}, {10, 0, 12, 18, 13}, 15, 16, false},
-    {{3, 4, 5, 15, 6}, {8, 0, 10, 16, 11}, 13, 14, false},
-};
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& where, bool value = false,
                   bool bold = false) {
@@ -392,33 +368,35 @@ void BattlefieldScreen::fillLabels() {
         damage_->hide();
         return;
     }
-    const KindLayout& layout = kLayouts[kind - 1];
-    auto byte = [this](int b) { return descriptorByte(descriptor_, b); };
-    const PanelBytes* sides[2] = {&layout.side1, &layout.side2};
+    const BattleValues battle = readDescriptor(descriptor_);
+    const BattleSideValues* sides[2] = {&battle.attacker, &battle.defender};
+    // A castle's garrison has no army number to show; an army battle has no
+    // castle damage.
+    const bool castle = kind != ArmyBattle;
     for (int side = 0; side < 2; ++side) {
-        const PanelBytes& b = *sides[side];
+        const BattleSideValues& b = *sides[side];
         SidePanel& p = panels_[side];
-        const int family = byte(b.family);
-        if (isFamily(family)) {
-            p.family->setText(QString::fromStdString(world().familyName(family)));
-            const QPixmap shield = ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(family));
+        if (isFamily(b.family)) {
+            p.family->setText(QString::fromStdString(world().familyName(b.family)));
+            const QPixmap shield = ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(b.family));
             p.shield->setPixmap(shield);
         }
-        p.armyCaption->setVisible(b.army != 0);
-        p.army->setVisible(b.army != 0);
-        if (b.army != 0) {
-            p.army->setText(QString::number(byte(b.army)));
+        const bool showArmy = side == 0 || !castle;
+        p.armyCaption->setVisible(showArmy);
+        p.army->setVisible(showArmy);
+        if (showArmy) {
+            p.army->setText(QString::number(b.unit));
         }
-        p.soldiers->setText(QString::number(byte(b.soldiers)));
-        p.archers->setText(QString::number(byte(b.archers)));
-        p.knights->setText(QString::number(byte(b.knights)));
+        p.soldiers->setText(QString::number(b.soldiers));
+        p.archers->setText(QString::number(b.archers));
+        p.knights->setText(QString::number(b.knights));
     }
-    damageCaption_->setVisible(layout.damage != 0);
-    damage_->setVisible(layout.damage != 0);
-    if (layout.damage != 0) {
-        damage_->setText(QString::number(byte(layout.damage)));
+    damageCaption_->setVisible(castle);
+    damage_->setVisible(castle);
+    if (castle) {
+        damage_->setText(QString::number(battle.castleDamage));
     }
-    const int t = byte(layout.territory);
+    const int t = battle.place;
     territory_->setText(isLandArea(t) ? QString::fromStdString(world().territoryName(t)) + " - " +
                                             QString::number(t)
                                       : QString::number(t));
@@ -517,7 +495,7 @@ void BattlefieldScreen::draw() {
             const int group = (cell.unitType == Tower || cell.unitType == MannedTower)
                                   ? towerGroup(c, cell.groupId)
                                   : cell.groupId;
-            if (group < 1 || group > 43) {
+            if (group < 1 || group > kLastTowerGroup) {
                 continue;
             }
             FieldSprite& s = pieces_[cell.side - 1][size_t(group)];

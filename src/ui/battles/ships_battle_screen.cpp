@@ -226,13 +226,15 @@ ShipsBattleScreen::ShipsBattleScreen(AppContext& ctx, const BattleDescriptor& de
     setFixedSize(634, 474);
     ScreenLook::apply(*this, ctx, "ShipsBattleScreen");
 
-    auto byte = [this](int b) { return descriptorByte(descriptor_, b); };
-    tactic_[0] = knownTactic(byte(5));
-    tactic_[1] = knownTactic(byte(10));
-    archers_[0] = byte(7);
-    archers_[1] = byte(12);
-    startDamage_[0] = std::min(byte(6), 100);
-    startDamage_[1] = std::min(byte(11), 100);
+    ships_ = readDescriptorAs(descriptor_, ShipBattle);
+    const BattleSideValues& a = ships_.attacker;
+    const BattleSideValues& b = ships_.defender;
+    tactic_[0] = knownTactic(a.shipTactic);
+    tactic_[1] = knownTactic(b.shipTactic);
+    archers_[0] = a.archers;
+    archers_[1] = b.archers;
+    startDamage_[0] = std::min(a.shipDamage, 100);
+    startDamage_[1] = std::min(b.shipDamage, 100);
     outcome_ = ResolveShipBattle(tactic_[0], startDamage_[0], archers_[0], tactic_[1],
                                  startDamage_[1], archers_[1]);
     // No ship is shown worse off than the table leaves it, whatever order
@@ -267,8 +269,8 @@ ShipsBattleScreen::ShipsBattleScreen(AppContext& ctx, const BattleDescriptor& de
     message_->setPalette(pal);
     message_->hide();
 
-    buildPanel(panels_[1], 44, byte(8), byte(9));
-    buildPanel(panels_[0], 300, byte(3), byte(4));
+    buildPanel(panels_[1], 44, b.family, b.unit);
+    buildPanel(panels_[0], 300, a.family, a.unit);
     go_ = new QPushButton("GO!", this);
     go_->setGeometry(430, 230, 80, 30);
     quit_ = new QPushButton("Quit", this);
@@ -513,7 +515,7 @@ void ShipsBattleScreen::finish() {
     const int loser = damage_[1] >= 100 ? 1 : damage_[0] >= 100 ? 0 : -1;
     if (loser >= 0) {
         const auto family = [this](int ship) {
-            const int f = descriptorByte(descriptor_, ship == 0 ? 3 : 8);
+            const int f = (ship == 0 ? ships_.attacker : ships_.defender).family;
             return isFamily(f) ? QString::fromStdString(world().familyName(f)) : QString();
         };
         const QString lost = family(loser);

@@ -105,6 +105,7 @@ class ShipsBattleScreen : public QWidget {
 
     AppContext& ctx_;
     BattleDescriptor descriptor_;
+    BattleValues ships_;  // the descriptor read as a ship battle
     SpritePictures pictures_;
     BattleMusic music_;
     int tactic_[2] = {0, 0};

@@ -140,7 +140,7 @@ void GameProgram::start() {
     steps_ << "converter";
     InitWorldTables();
     steps_ << "world";
-    s.turnInPlay = 0;
+    s.turnInPlay = false;
     steps_ << "turnInPlay";
     title_ = new TitleScreen(ctx_, &frame_);
     title_->openScreen();

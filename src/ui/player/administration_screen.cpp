@@ -112,7 +112,7 @@ Territory AdministrationScreen::shown() const {
 
 bool AdministrationScreen::editable() const {
     const Session& s = ctx_.session;
-    if (s.viewingOldTurn != 0 || !isLandArea(area_)) {
+    if (s.viewingOldTurn || !isLandArea(area_)) {
         return false;
     }
     // The screen manages the player's own castles only.

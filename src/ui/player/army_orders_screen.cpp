@@ -102,7 +102,7 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
     connect(button("Help"), &QPushButton::clicked, this, [this] { ScreenLook::pressF1(*this); });
     connect(button("Quit"), &QPushButton::clicked, this, [this] { accept(); });
 
-    if (ctx.session.viewingOldTurn != 0) {
+    if (ctx.session.viewingOldTurn) {
         for (const char* text : {"Attack Enemy Army", "Attack Enemy Castle", "Pillage Territory",
                                  "Combine to Friend Army", "Build Ship", "Build/Upgrade Castle"}) {
             button(text)->setEnabled(false);
@@ -116,7 +116,7 @@ QPushButton* ArmyOrdersScreen::button(const QString& text) const {
 
 OrderContext ArmyOrdersScreen::orderContext() const {
     const Session& s = ctx_.session;
-    return OrderContext{s.playerFamily, s.currentArea, s.viewingOldTurn != 0};
+    return OrderContext{s.playerFamily, s.currentArea, s.viewingOldTurn};
 }
 
 void ArmyOrdersScreen::run(bool (*rule)(GameState&, const OrderContext&, int, OrderPrompts&)) {
@@ -143,12 +143,12 @@ void ArmyOrdersScreen::armyTactics() {
     request.soldiers = a.soldiers;
     request.knights = a.knights;
     request.archers = a.archers;
-    request.readOnly = s.viewingOldTurn != 0;
+    request.readOnly = s.viewingOldTurn;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     openTactics(this, request);
     QApplication::restoreOverrideCursor();
     // An old turn is only looked at.
-    if (s.viewingOldTurn == 0) {
+    if (!s.viewingOldTurn) {
         s.state.tactics(s.playerFamily, army_) = request.tactics;
     }
 }

@@ -89,7 +89,7 @@ ArmyScreen::ArmyScreen(AppContext& ctx, UnitScreenOpeners openers, QWidget* pare
 }
 
 bool ArmyScreen::oldTurn() const {
-    return ctx_.session.viewingOldTurn != 0;
+    return ctx_.session.viewingOldTurn;
 }
 
 ArmyScreenPlace ArmyScreen::place() const {

@@ -16,6 +16,7 @@
 #include "gamedata/notes_file.h"
 #include "gamedata/world_tables.h"
 #include "ui/battles/tactics_screen.h"
+#include "ui/common/game_text.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/widget_lookup.h"
@@ -35,10 +36,6 @@ const char* const kUnitCaptions[MapScreen::kUnitRows] = {
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QString classic(long long n) {
-    return qs(numText(n));
 }
 
 QColor familyQColor(int family) {
@@ -334,7 +331,7 @@ bool MapScreen::movementsOn() const {
 
 OrderContext MapScreen::orderContext() const {
     const Session& s = const_cast<MapScreen*>(this)->context().session;
-    return OrderContext{s.playerFamily, s.currentArea, s.viewingOldTurn != 0};
+    return OrderContext{s.playerFamily, s.currentArea, s.viewingOldTurn};
 }
 
 int MapScreen::areaNotesKey() const {
@@ -913,7 +910,7 @@ QString MapScreen::keySummary() {
 void MapScreen::navigate(const QString& link) {
     Navigator& nav = context().navigator;
     if (link == "Game Slots") {
-        nav.open(context().session.viewingOldTurn != 0 ? ScreenId::OldTurns : ScreenId::GameSlots);
+        nav.open(context().session.viewingOldTurn ? ScreenId::OldTurns : ScreenId::GameSlots);
     } else if (link == "Messages") {
         nav.open(ScreenId::Messages);
     } else if (link == "Battle Simulator") {

@@ -36,7 +36,7 @@ std::filesystem::path sessionNotesFile(const Session& session) {
     if (session.gameDirectory.empty() || !isFamily(session.playerFamily)) {
         return {};
     }
-    if (session.viewingOldTurn != 0) {
+    if (session.viewingOldTurn) {
         return oldNotesFile(session.gameDirectory, session.playerFamily, session.oldTurnNumber);
     }
     return notesFile(session.gameDirectory, session.playerFamily);
@@ -51,7 +51,7 @@ NotesWindow::NotesWindow(AppContext& ctx, int notesKey, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       ctx_(ctx),
       key_(notesKey),
-      readOnly_(ctx.session.viewingOldTurn != 0),
+      readOnly_(ctx.session.viewingOldTurn),
       file_(sessionNotesFile(ctx.session)) {
     setObjectName("NotesWindow");
     setWindowTitle("Notes");

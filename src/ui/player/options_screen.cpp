@@ -54,7 +54,7 @@ OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
 }
 
 void OptionsScreen::showEvent(QShowEvent* event) {
-    const bool inPlay = context().session.turnInPlay == 1;
+    const bool inPlay = context().session.turnInPlay;
     setNavVisible("Messages", inPlay);
     setNavVisible("Map", inPlay);
     MainScreen::showEvent(event);
@@ -63,7 +63,7 @@ void OptionsScreen::showEvent(QShowEvent* event) {
 void OptionsScreen::navigate(const QString& text) {
     Navigator& nav = context().navigator;
     if (text == "Game Slots") {
-        nav.open(context().session.viewingOldTurn != 0 ? ScreenId::OldTurns : ScreenId::GameSlots);
+        nav.open(context().session.viewingOldTurn ? ScreenId::OldTurns : ScreenId::GameSlots);
     } else if (text == "Messages") {
         nav.open(ScreenId::Messages);
     } else if (text == "Map") {

@@ -168,7 +168,7 @@ UnitRef ShipsScreen::selectedShip() const {
 }
 
 bool ShipsScreen::viewingOldTurn() const {
-    return ctx_.session.viewingOldTurn != 0;
+    return ctx_.session.viewingOldTurn;
 }
 
 bool ShipsScreen::ownShipSelected() const {

@@ -17,6 +17,7 @@
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
 #include "turns/turn_manager.h"
+#include "ui/common/game_text.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
@@ -45,9 +46,6 @@ const char* kMarkTexts[3] = {"N", "O", "C"};
 const char* kMarkHeads[3] = {"New", "Open", "Closed"};
 const QColor kMarkColours[3] = {QColor(0, 160, 0), QColor(230, 180, 0), QColor(200, 40, 30)};
 
-const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 void paintRow(QLineEdit& edit, bool selected) {
     QPalette pal = edit.palette();
     pal.setColor(QPalette::Base, selected ? ScreenLook::text() : ScreenLook::background());
@@ -62,24 +60,6 @@ void paintOption(QWidget& option, bool highlighted) {
     pal.setColor(QPalette::WindowText, highlighted ? ScreenLook::background() : ScreenLook::text());
     option.setPalette(pal);
     option.setAutoFillBackground(highlighted);
-}
-
-// "mm-dd-yyyy" as "dd mmm yyyy"; anything else as it stands.
-QString longDate(const std::string& date) {
-    if (date.size() == 10 && date[2] == '-' && date[5] == '-') {
-        bool okMonth = false;
-        const int month = QString::fromStdString(date.substr(0, 2)).toInt(&okMonth);
-        if (okMonth && month >= 1 && month <= 12) {
-            return QString::fromStdString(date.substr(3, 2)) + " " + kMonths[month - 1] + " " +
-                   QString::fromStdString(date.substr(6, 4));
-        }
-    }
-    return QString::fromLatin1(date.data(), static_cast<qsizetype>(date.size()));
-}
-
-// A number as the game writes it in texts: a blank before a non-negative one.
-QString classic(int n) {
-    return n >= 0 ? " " + QString::number(n) : QString::number(n);
 }
 
 }  // namespace
@@ -103,7 +83,7 @@ GameSlotsScreen::GameSlotsScreen(AppContext& ctx, QWidget* parent)
     turnInfo_->clear();
     // Only a turn in play can be suspended: anything else would write the
     // working tables over a family's opened turn.
-    button("Suspend Playing Turn")->setEnabled(ctx_.session.turnInPlay == 1);
+    button("Suspend Playing Turn")->setEnabled(ctx_.session.turnInPlay);
 
     music_ = new MusicLoop(ctx_.music, ctx_.session.settings, mediaFile("MAPPA.MID"), 100, this);
     music_->start();
@@ -449,7 +429,7 @@ void GameSlotsScreen::lockForTurn(bool locked) {
 }
 
 void GameSlotsScreen::showTurnLinks() {
-    const bool inPlay = ctx_.session.turnInPlay == 1;
+    const bool inPlay = ctx_.session.turnInPlay;
     setNavVisible("Messages", inPlay);
     setNavVisible("Map", inPlay);
 }
@@ -515,7 +495,7 @@ void GameSlotsScreen::startTurn(TurnMode mode) {
     QApplication::restoreOverrideCursor();
     closeProgress();
     if (loaded) {
-        ctx_.session.turnInPlay = 1;
+        ctx_.session.turnInPlay = true;
         showTurnLinks();
         emit turnLoaded();
     }
@@ -549,7 +529,7 @@ void GameSlotsScreen::suspendPlayingTurn() {
     }
     lockForTurn(false);
     RefreshSlotRow(selectedRow_);
-    s.turnInPlay = 0;
+    s.turnInPlay = false;
     showTurnLinks();
     turnInfo_->clear();
     setEnabled(true);
@@ -590,9 +570,9 @@ void GameSlotsScreen::closeAllTurns() {
 }
 
 void GameSlotsScreen::viewOldTurns() {
-    ctx_.session.viewingOldTurn = 1;
+    ctx_.session.viewingOldTurn = true;
     if (!ctx_.navigator.canOpen(ScreenId::OldTurns)) {
-        ctx_.session.viewingOldTurn = 0;
+        ctx_.session.viewingOldTurn = false;
         return;
     }
     hide();
@@ -692,7 +672,7 @@ bool GameSlotsScreen::watchdogTick() {
         }
         return false;
     }
-    if (ctx_.session.viewingOldTurn == 1 && ctx_.navigator.canOpen(ScreenId::OldTurns)) {
+    if (ctx_.session.viewingOldTurn && ctx_.navigator.canOpen(ScreenId::OldTurns)) {
         ctx_.navigator.open(ScreenId::OldTurns);
     } else {
         openScreen();

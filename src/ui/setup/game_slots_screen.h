@@ -100,7 +100,8 @@ class GameSlotsScreen : public MainScreen {
     void showRowColours();
     void nameEdited(const QString& text);
     void setTurnButtonsVisible(bool visible);
-    // Step 1 of LoadTurn and its undoing.
+    // Locks the slot list, the family options and the buttons while a turn
+    // loads, and unlocks them.
     void lockForTurn(bool locked);
     void showTurnLinks();
     void highlightFamily(int family);

@@ -9,6 +9,7 @@
 #include "gamedata/turn_files.h"
 #include "gamedata/world_tables.h"
 #include "ui/common/app_context.h"
+#include "ui/common/game_text.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
 
@@ -17,26 +18,6 @@ namespace kv::ui {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-// "mm-dd-yyyy" as "dd mmm yyyy"; anything else as it stands.
-QString longDate(const std::string& date) {
-    if (date.size() == 10 && date[2] == '-' && date[5] == '-') {
-        bool okMonth = false;
-        const int month = QString::fromStdString(date.substr(0, 2)).toInt(&okMonth);
-        if (okMonth && month >= 1 && month <= 12) {
-            return QString::fromStdString(date.substr(3, 2)) + " " + kMonths[month - 1] + " " +
-                   QString::fromStdString(date.substr(6, 4));
-        }
-    }
-    return QString::fromLatin1(date.data(), static_cast<qsizetype>(date.size()));
-}
-
-QString classic(int n) {
-    return n >= 0 ? " " + QString::number(n) : QString::number(n);
-}
 
 const QStringList kTurnLinks{"Messages", "Map", "Battle Simulator", "Options", "Help"};
 
@@ -194,7 +175,7 @@ void OldTurnsScreen::backToGameSlots() {
         showTurnInformation(QString());
     }
     close();
-    context().session.viewingOldTurn = 0;
+    context().session.viewingOldTurn = false;
 }
 
 void OldTurnsScreen::navigate(const QString& link) {

@@ -1,7 +1,7 @@
 #pragma once
 // "View Old Turns": the archived turns of the chosen family, newest first;
 // a chosen turn is read into the working tables and shown on the Messages
-// and Map screens, which take no orders while viewingOldTurn is 1.
+// and Map screens, which take no orders while viewingOldTurn is set.
 #include <QTimer>
 #include <functional>
 

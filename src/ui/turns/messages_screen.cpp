@@ -13,15 +13,12 @@
 #include "ui/battles/battlefield_screen.h"
 #include "ui/battles/ships_battle_screen.h"
 #include "ui/common/app_context.h"
+#include "ui/common/game_text.h"
 #include "ui/common/screen_look.h"
 
 namespace kv::ui {
 
 namespace {
-
-QString classic(long long n) {
-    return QString::fromStdString(numText(n));
-}
 
 std::string trimTrailingBlanks(std::string s) {
     while (!s.empty() && s.back() == ' ') {
@@ -221,7 +218,7 @@ void MessagesScreen::setReadingLayout() {
 
 void MessagesScreen::updateWriteEnabled() {
     const Session& s = context().session;
-    write_->setEnabled(int(s.state.outMessages.size()) < kMaxOutMessages && s.viewingOldTurn == 0);
+    write_->setEnabled(int(s.state.outMessages.size()) < kMaxOutMessages && !s.viewingOldTurn);
 }
 
 void MessagesScreen::showInList() {
@@ -261,7 +258,7 @@ void MessagesScreen::showOutList() {
         return;
     }
     delete_->show();
-    delete_->setEnabled(context().session.viewingOldTurn == 0);
+    delete_->setEnabled(!context().session.viewingOldTurn);
     setListControlsVisible(true);
     const QSignalBlocker quiet(scroll_);
     scroll_->setRange(1, count);
@@ -290,7 +287,7 @@ void MessagesScreen::displayMessage(int n) {
 
 void MessagesScreen::writeNewMessage() {
     Session& s = context().session;
-    if (s.viewingOldTurn != 0 || int(s.state.outMessages.size()) >= kMaxOutMessages) {
+    if (s.viewingOldTurn || int(s.state.outMessages.size()) >= kMaxOutMessages) {
         return;
     }
     mode_ = Mode::Writing;
@@ -391,7 +388,7 @@ void MessagesScreen::sendMessage() {
     write_->show();
     updateWriteEnabled();
     delete_->show();
-    delete_->setEnabled(s.viewingOldTurn == 0);
+    delete_->setEnabled(!s.viewingOldTurn);
     setListControlsVisible(true);
     const int count = int(out.size());
     {
@@ -412,7 +409,7 @@ void MessagesScreen::cancelWriting() {
 void MessagesScreen::deleteMessage() {
     Session& s = context().session;
     std::vector<Message>& out = s.state.outMessages;
-    if (mode_ != Mode::Out || s.viewingOldTurn != 0 || shown_ < 1 || shown_ > int(out.size())) {
+    if (mode_ != Mode::Out || s.viewingOldTurn || shown_ < 1 || shown_ > int(out.size())) {
         return;
     }
     out.erase(out.begin() + (shown_ - 1));
@@ -442,8 +439,8 @@ void MessagesScreen::navigate(const QString& link) {
     Navigator& nav = context().navigator;
     bool opened = false;
     if (link == "Game Slots") {
-        opened = nav.open(context().session.viewingOldTurn != 0 ? ScreenId::OldTurns
-                                                                : ScreenId::GameSlots);
+        opened =
+            nav.open(context().session.viewingOldTurn ? ScreenId::OldTurns : ScreenId::GameSlots);
     } else if (link == "Map") {
         opened = nav.open(ScreenId::Map);
     } else if (link == "Battle Simulator") {

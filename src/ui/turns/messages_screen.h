@@ -90,7 +90,7 @@ class MessagesScreen : public MainScreen {
     struct TurnIdentity {
         std::string header;
         int family = 0;
-        int viewingOldTurn = 0;
+        bool viewingOldTurn = false;
         std::string directory;
         bool operator==(const TurnIdentity&) const = default;
     };

@@ -76,9 +76,10 @@ class BattleSimulatorTest : public QObject {
   private slots:
     void opensWithTheFamiliesAndLinearFront() {
         struct Case {
-            int turnInPlay, playerFamily, attacker, defender;
+            bool turnInPlay;
+            int playerFamily, attacker, defender;
         };
-        const Case cases[] = {{0, 5, 1, 2}, {1, 1, 1, 2}, {1, 5, 5, 1}, {1, 8, 8, 1}};
+        const Case cases[] = {{false, 5, 1, 2}, {true, 1, 1, 2}, {true, 5, 5, 1}, {true, 8, 8, 1}};
         for (const Case& c : cases) {
             test::Rig rig;
             rig.session.turnInPlay = c.turnInPlay;
@@ -88,8 +89,8 @@ class BattleSimulatorTest : public QObject {
             QCOMPARE(sim.family(A), c.attacker);
             QCOMPARE(sim.family(D), c.defender);
             QCOMPARE(sim.familyList(A)->count(), 8);
-            QCOMPARE(sim.navLabel("Map")->isVisible(), c.turnInPlay == 1);
-            QCOMPARE(sim.navLabel("Messages")->isVisible(), c.turnInPlay == 1);
+            QCOMPARE(sim.navLabel("Map")->isVisible(), c.turnInPlay);
+            QCOMPARE(sim.navLabel("Messages")->isVisible(), c.turnInPlay);
         }
 
         // Everything 0: an army battle of two empty armies in Linear Front.
@@ -262,7 +263,7 @@ class BattleSimulatorTest : public QObject {
 
     void simulatingOpensTheReplayAndLeavesTheGameAlone() {
         test::Rig rig;
-        rig.session.turnInPlay = 1;
+        rig.session.turnInPlay = true;
         rig.session.playerFamily = 2;
         rig.session.state.army(2, 1).location = 5;
         rig.session.state.army(2, 1).soldiers = 40;
@@ -296,7 +297,7 @@ class BattleSimulatorTest : public QObject {
 
     void navigationOpensTheScreenAndCloses() {
         test::Rig rig;
-        rig.session.viewingOldTurn = 1;
+        rig.session.viewingOldTurn = true;
         auto* sim = new Sim(rig.ctx);
         QPointer<Sim> guard(sim);
         sim->openScreen();

@@ -193,13 +193,13 @@ class AdministrationScreenTest : public QObject {
     void oldTurnsAndOtherTerritoriesAreOnlyShown() {
         struct Case {
             const char* what;
-            int viewingOldTurn;
+            bool viewingOldTurn;
             int owner;
             int level;
         };
-        const Case cases[] = {{"old turn", 1, 1, Donjon},
-                              {"somebody else's", 0, 2, Donjon},
-                              {"no castle", 0, 1, NoCastle}};
+        const Case cases[] = {{"old turn", true, 1, Donjon},
+                              {"somebody else's", false, 2, Donjon},
+                              {"no castle", false, 1, NoCastle}};
         for (const Case& c : cases) {
             test::Rig rig;
             ownDonjon(rig);

@@ -292,7 +292,7 @@ class ArmyScreenTest : public QObject {
     void oldTurnsChangeNothing() {
         test::Rig rig;
         cartanHome(rig);
-        rig.session.viewingOldTurn = 1;
+        rig.session.viewingOldTurn = true;
         ArmyScreen screen(rig.ctx);
         QVERIFY(!screen.buyButton(RowSoldiers)->isEnabled());
         QVERIFY(!screen.button("Create New Army")->isEnabled());

@@ -252,7 +252,7 @@ class MapScreenTest : public QObject {
     void noOrdersWhileAnOldTurnIsViewed() {
         test::Rig rig;
         cartanGame(rig);
-        rig.session.viewingOldTurn = 1;
+        rig.session.viewingOldTurn = true;
         Army& a = putArmy(rig.session.state, 1, 2, kYork);
         MapScreen map(rig.ctx);
         map.clickAreaCentre(kYork);
@@ -483,7 +483,7 @@ class MapScreenTest : public QObject {
         for (const char* link : {"Game Slots", "Messages", "Battle Simulator"}) {
             QTest::mouseClick(map.navLabel(link), Qt::LeftButton);
         }
-        rig.session.viewingOldTurn = 1;
+        rig.session.viewingOldTurn = true;
         QTest::mouseClick(map.navLabel("Game Slots"), Qt::LeftButton);
         QCOMPARE(rig.openedScreens,
                  QStringList({"GameSlots", "Messages", "BattleSimulator", "OldTurns"}));

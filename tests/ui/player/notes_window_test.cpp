@@ -88,7 +88,7 @@ class NotesWindowTest : public QObject {
         const auto archive = oldNotesFile(rig.session.gameDirectory, 3, 12);
         QVERIFY(WriteNote(archive, notesKeyOfArea(5), "then"));
         QVERIFY(WriteNote(playerNotes(rig), notesKeyOfArea(5), "now"));
-        rig.session.viewingOldTurn = 1;
+        rig.session.viewingOldTurn = true;
         rig.session.oldTurnNumber = 12;
         QFile file(QString::fromStdString(archive.string()));
         QVERIFY(file.open(QIODevice::ReadOnly));

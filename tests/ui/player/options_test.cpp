@@ -70,18 +70,18 @@ class OptionsTest : public QObject {
     void linksOpenTheirScreenAndClose() {
         struct Case {
             const char* link;
-            int viewingOldTurn;
+            bool viewingOldTurn;
             const char* opened;
         };
-        const Case cases[] = {{"Game Slots", 0, "GameSlots"},
-                              {"Game Slots", 1, "OldTurns"},
-                              {"Battle Simulator", 0, "BattleSimulator"},
-                              {"Map", 0, "Map"},
-                              {"Messages", 0, "Messages"}};
+        const Case cases[] = {{"Game Slots", false, "GameSlots"},
+                              {"Game Slots", true, "OldTurns"},
+                              {"Battle Simulator", false, "BattleSimulator"},
+                              {"Map", false, "Map"},
+                              {"Messages", false, "Messages"}};
         for (const Case& c : cases) {
             test::Rig rig;
             rig.session.viewingOldTurn = c.viewingOldTurn;
-            rig.session.turnInPlay = 1;
+            rig.session.turnInPlay = true;
             QPointer<OptionsScreen> screen = new OptionsScreen(rig.ctx);
             screen->openScreen();
             QTest::mouseClick(screen->navLabel(c.link), Qt::LeftButton);

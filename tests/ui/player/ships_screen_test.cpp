@@ -173,7 +173,7 @@ class ShipsScreenTest : public QObject {
     void oldTurnViewOrdersNothing() {
         test::Rig rig;
         fillZone(rig);
-        rig.session.viewingOldTurn = 1;
+        rig.session.viewingOldTurn = true;
         const GameState before = rig.session.state;
         ShipsScreen screen(rig.ctx);
         QVERIFY(!screen.button("Repair Ship")->isEnabled());

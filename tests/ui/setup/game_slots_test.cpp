@@ -155,7 +155,7 @@ class GameSlotsTest : public QObject {
         QVERIFY(!onDisk(playerTurnFile(dir, 1)));
         QVERIFY(onDisk(openedTurnFile(dir, 1)));
         QVERIFY(onDisk(notesFile(dir, 1)));
-        QCOMPARE(app.session.turnInPlay, 1);
+        QVERIFY(app.session.turnInPlay);
         QCOMPARE(app.opened, QStringList({"Messages", "Map"}));
         QVERIFY(gs.navLabel("Map")->isVisible());
         QVERIFY(gs.turnInformation()->text().startsWith("Cartan family - Turn # 1 - "));
@@ -167,7 +167,7 @@ class GameSlotsTest : public QObject {
         QVERIFY(app.mapScreen.isVisible());
         gs.button("Suspend Playing Turn")->click();
         QVERIFY(!app.mapScreen.isVisible());
-        QCOMPARE(app.session.turnInPlay, 0);
+        QVERIFY(!app.session.turnInPlay);
         QVERIFY(!gs.button("Suspend Playing Turn")->isEnabled());
         QVERIFY(!gs.navLabel("Map")->isVisible());
         QVERIFY(gs.turnInformation()->text().isEmpty());
@@ -303,7 +303,7 @@ class GameSlotsTest : public QObject {
                      "\nseems to be Corrupted\n\nGame file Opening Aborted");
         QVERIFY(onDisk(playerTurnFile(dir, 2)));
         QVERIFY(!onDisk(openedTurnFile(dir, 2)));
-        QCOMPARE(app.session.turnInPlay, 0);
+        QVERIFY(!app.session.turnInPlay);
         QVERIFY(app.opened.isEmpty());
         QVERIFY(gs.button("Quit Korvanth")->isEnabled());
         QVERIFY(gs.scrollBar()->isEnabled());

@@ -41,7 +41,7 @@ struct Viewer {
         s.slotTable[0] = GameSlot{true, "Winter campaign", game.path().toStdString()};
         s.currentSlot = 1;
         s.playerFamily = 2;
-        s.viewingOldTurn = 1;
+        s.viewingOldTurn = true;
         const fs::path dir = game.path().toStdString();
         ensureOldTurnDirectory(dir, 2);
         Random random(4);
@@ -93,7 +93,7 @@ class OldTurnsTest : public QObject {
         Session& s = v.rig.session;
         QCOMPARE(s.state, archived(3));
         QCOMPARE(s.oldTurnNumber, 3);
-        QCOMPARE(s.viewingOldTurn, 1);
+        QVERIFY(s.viewingOldTurn);
         QCOMPARE(v.rig.openedScreens, (QStringList{"Messages", "Map"}));
         QCOMPARE(v.info.last(), QString("Leibner family - Turn # 3 - 06 May 2026 - 10:11:12"));
         QVERIFY(v.screen->navLabel("Map")->isVisible());
@@ -126,7 +126,7 @@ class OldTurnsTest : public QObject {
         Viewer v;
         QVERIFY(v.screen->chooseTurn(3));
         v.screen->backButton()->click();
-        QCOMPARE(v.rig.session.viewingOldTurn, 0);
+        QVERIFY(!v.rig.session.viewingOldTurn);
         QCOMPARE(v.rig.openedScreens.last(), QString("GameSlots"));
         QCOMPARE(v.info.last(), QString());
         QCOMPARE(v.screensClosed, 2);

@@ -37,14 +37,14 @@ class StartupTest : public QObject {
         const kv::Settings onDisk{1, 0, 0, 1};
         QVERIFY(kv::WriteSettings(p.rig.session.programDirectory, onDisk));
         p.rig.session.saveFiller = 9;
-        p.rig.session.turnInPlay = 1;
+        p.rig.session.turnInPlay = true;
         p.program->start();
         QCOMPARE(p.program->startupSteps(),
                  QStringList({"background", "help", "saveFiller", "settings", "converter", "world",
                               "turnInPlay", "title"}));
         QVERIFY(p.rig.session.settings == onDisk);
         QCOMPARE(p.rig.session.saveFiller, uint8_t(0));
-        QCOMPARE(p.rig.session.turnInPlay, 0);
+        QVERIFY(!p.rig.session.turnInPlay);
         QVERIFY(!kv::world().territoryName(1).empty());
         QVERIFY(p.program->titleScreen() != nullptr);
         QVERIFY(p.program->titleScreen()->isVisible());
@@ -61,9 +61,9 @@ class StartupTest : public QObject {
     void everyNavigationLinkHasAScreen() {
         Program p;
         p.program->start();
-        for (ScreenId id : {ScreenId::GameSlots, ScreenId::OldTurns, ScreenId::Messages,
-                            ScreenId::Map, ScreenId::BattleSimulator, ScreenId::Options,
-                            ScreenId::Converter}) {
+        for (ScreenId id :
+             {ScreenId::GameSlots, ScreenId::OldTurns, ScreenId::Messages, ScreenId::Map,
+              ScreenId::BattleSimulator, ScreenId::Options, ScreenId::Converter}) {
             QVERIFY2(p.program->navigator().canOpen(id), QByteArray::number(int(id)));
         }
     }

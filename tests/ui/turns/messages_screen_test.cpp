@@ -306,7 +306,7 @@ class MessagesScreenTest : public QObject {
 
     void anOldTurnIsReadOnly() {
         test::Rig rig;
-        rig.session.viewingOldTurn = 1;
+        rig.session.viewingOldTurn = true;
         rig.session.state.outMessages = {letter(1, {2}, "kept")};
         MessagesScreen screen(rig.ctx);
         screen.LoadMessages();
