@@ -10,6 +10,8 @@ PACKAGES=(
   libgl-dev libfluidsynth-dev libgmime-3.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  help2man desktop-file-utils appstream shared-mime-info man-db
+  dpkg-dev lintian file
 )
 
 missing=()

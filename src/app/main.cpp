@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "gamedata/session.h"
+#include "given_file.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/game_program.h"
 #include "ui/common/help_viewer.h"
@@ -43,6 +44,9 @@ void chooseScaleFactor(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = kv::app::answerInfoOptions(argc, argv)) {
+        return *status;
+    }
     chooseScaleFactor(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("korvanth");
@@ -60,5 +64,6 @@ int main(int argc, char** argv) {
     kv::ui::GameProgram program(session, dialogs, music, sound, help, pictures);
     program.navigator().setQuit([] { QCoreApplication::quit(); });
     program.start();
+    kv::app::openGivenFileWhenStarted(QApplication::arguments(), dialogs);
     return app.exec();
 }

@@ -2,6 +2,8 @@
 // and checks the world map against the neighbour tables.
 //
 //   artgen --data DIR --out DIR [--corners FILE]   build all media
+//   artgen --icons DIR                              write the program icon at the
+//                                                   usual sizes as DIR/NxN.png
 //   artgen --check DIR                              check DIR/MAPPA.BMP against the
 //                                                   compiled corners and the tables
 //   artgen --data DIR --tune N                      tune the map seeds (N steps) and
@@ -14,6 +16,7 @@
 #include <cstdio>
 
 #include "media.h"
+#include "pictures.h"
 #include "world_map.h"
 
 namespace {
@@ -38,7 +41,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
-    QString dataDir, outDir, cornersFile, checkDir;
+    QString dataDir, outDir, cornersFile, checkDir, iconsDir;
     int tuneSteps = 0;
     int tuneFactor = 2;
     bool tuneSea = false;
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
             outDir = args[++i];
         } else if (a == "--corners" && hasValue) {
             cornersFile = args[++i];
+        } else if (a == "--icons" && hasValue) {
+            iconsDir = args[++i];
         } else if (a == "--check" && hasValue) {
             checkDir = args[++i];
         } else if (a == "--tune" && hasValue) {
@@ -72,6 +77,17 @@ int main(int argc, char** argv) {
         const artgen::CheckReport report = artgen::checkMap(map, compiledCorners());
         std::printf("%s", qPrintable(report.text()));
         return report.passed() ? 0 : 1;
+    }
+
+    if (!iconsDir.isEmpty()) {
+        QDir().mkpath(iconsDir);
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString file = QString("%1/%2x%2.png").arg(iconsDir).arg(size);
+            if (!artgen::drawProgramIcon(size).save(file, "PNG")) {
+                return fail("cannot write " + file);
+            }
+        }
+        return 0;
     }
 
     if (dataDir.isEmpty()) {

@@ -561,11 +561,13 @@ QImage drawCloseIcon() {
     return img;
 }
 
-QImage drawProgramIcon() {
-    QImage img(64, 64, QImage::Format_ARGB32);
+QImage drawProgramIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn as paths, so every size is sharp rather than a scaled bitmap.
+    p.scale(size / 64.0, size / 64.0);
     QPainterPath shield;
     drawShieldOutline(shield, QRectF(6, 4, 52, 56));
     QLinearGradient g(0, 0, 64, 64);

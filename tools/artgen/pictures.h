@@ -19,6 +19,6 @@ QImage drawButton(int state);         // 1 up, 2 pressed, 3 disabled
 QImage drawNotesIcon(bool hasNote);
 QImage drawArmyArrow(bool up, bool pressed);
 QImage drawCloseIcon();
-QImage drawProgramIcon();
+QImage drawProgramIcon(int size = 64);  // square, drawn for 64 and scaled
 
 }  // namespace artgen

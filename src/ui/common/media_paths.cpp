@@ -5,22 +5,44 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifndef KV_DATA_FROM_PROGRAM
+#define KV_DATA_FROM_PROGRAM "../share/korvanth"
+#endif
+
 namespace kv::ui {
+
+QString installedDataDirectoryFor(const QString& programDir) {
+    return QDir::cleanPath(programDir + "/" + QStringLiteral(KV_DATA_FROM_PROGRAM));
+}
+
+QString mediaDirectoryFor(const QString& programDir) {
+    const QString besideExe = programDir + "/media";
+    if (QFileInfo::exists(besideExe)) {
+        return besideExe;
+    }
+    const QString installed = installedDataDirectoryFor(programDir) + "/media";
+    if (QFileInfo::exists(installed)) {
+        return installed;
+    }
+    return besideExe;
+}
+
+QString helpDirectoryFor(const QString& programDir, const QString& mediaDir) {
+    for (const QString& dir :
+         {mediaDir + "/help", installedDataDirectoryFor(programDir) + "/help"}) {
+        if (QFileInfo::exists(dir + "/index.html")) {
+            return dir;
+        }
+    }
+    return QStringLiteral(KV_SOURCE_DATA_DIR) + "/help";
+}
 
 QString mediaDirectory() {
     const QString fromEnv = qEnvironmentVariable("KV_MEDIA_DIR");
     if (!fromEnv.isEmpty()) {
         return fromEnv;
     }
-    const QString besideExe = QCoreApplication::applicationDirPath() + "/media";
-    if (QFileInfo::exists(besideExe)) {
-        return besideExe;
-    }
-    const QString installed = QCoreApplication::applicationDirPath() + "/../share/korvanth/media";
-    if (QFileInfo::exists(installed)) {
-        return QDir::cleanPath(installed);
-    }
-    return besideExe;
+    return mediaDirectoryFor(QCoreApplication::applicationDirPath());
 }
 
 QString mediaFile(const QString& name) {
@@ -28,11 +50,7 @@ QString mediaFile(const QString& name) {
 }
 
 QString helpDirectory() {
-    const QString besideMedia = mediaDirectory() + "/help";
-    if (QFileInfo::exists(besideMedia + "/index.html")) {
-        return besideMedia;
-    }
-    return QStringLiteral(KV_SOURCE_DATA_DIR) + "/help";
+    return helpDirectoryFor(QCoreApplication::applicationDirPath(), mediaDirectory());
 }
 
 QString programDirectory() {

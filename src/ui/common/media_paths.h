@@ -5,13 +5,25 @@
 
 namespace kv::ui {
 
-// The media directory: $KV_MEDIA_DIR when set, else media/ beside the
-// executable, else the install's data directory.
+// The media directory: $KV_MEDIA_DIR when set, else mediaDirectoryFor the
+// executable's directory.
 QString mediaDirectory();
 QString mediaFile(const QString& name);
-// Help pages: data/help of the source tree in a build, or beside the media.
+// Help pages: beside the media in a build, the install's help directory, or
+// data/help of the source tree.
 QString helpDirectory();
 // The per-user data directory (created on demand).
 QString programDirectory();
+
+// The installed data directory (share/korvanth) as seen from an installed
+// program in `programDir`.
+QString installedDataDirectoryFor(const QString& programDir);
+// For a program in `programDir`: media/ beside it (a build folder), else the
+// installed data directory's media/ (share/korvanth/media, found through the
+// relative path from the installed program's folder), else media/ beside it.
+QString mediaDirectoryFor(const QString& programDir);
+// The same for help: beside `mediaDir` (a build copies the pages there), else
+// the installed data directory's help/, else the source tree's.
+QString helpDirectoryFor(const QString& programDir, const QString& mediaDir);
 
 }  // namespace kv::ui

@@ -46,7 +46,8 @@ std::vector<fs::path> subdirectories(const fs::path& dir, std::error_code& ec) {
 
 }  // namespace
 
-DirectoryPicker::DirectoryPicker(Session& session, Dialogs& dialogs, int slot, QWidget* parent)
+DirectoryPicker::DirectoryPicker(Session& session, Dialogs& dialogs, int slot, QWidget* parent,
+                                 const QStringList& volumes)
     : QDialog(parent), session_(session), dialogs_(dialogs), slot_(slot) {
     setWindowTitle("Select the directory where the Game files are stored");
     setModal(true);
@@ -77,7 +78,7 @@ DirectoryPicker::DirectoryPicker(Session& session, Dialogs& dialogs, int slot, Q
     layout->addLayout(buttons);
 
     ScreenLook::applyColours(*this);
-    fillDrives();
+    fillDrives(volumes);
 
     connect(drives_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!syncing_) {
@@ -103,16 +104,34 @@ DirectoryPicker::DirectoryPicker(Session& session, Dialogs& dialogs, int slot, Q
     }
 }
 
-void DirectoryPicker::fillDrives() {
-    QStringList roots;
-    roots << QDir::homePath();
+QStringList DirectoryPicker::mountedVolumeRoots() {
+    QStringList out;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && !roots.contains(volume.rootPath())) {
-            roots << volume.rootPath();
+        if (volume.isValid()) {
+            out << volume.rootPath();
         }
     }
-    std::sort(roots.begin() + 1, roots.end());
-    for (const QString& root : roots) {
+    return out;
+}
+
+QStringList DirectoryPicker::driveRoots(const QString& home, const QStringList& volumes) {
+    QStringList rest;
+    if (home != "/") {
+        rest << "/";
+    }
+    for (const QString& v : volumes) {
+        if (!v.isEmpty() && v != home && !rest.contains(v)) {
+            rest << v;
+        }
+    }
+    std::sort(rest.begin(), rest.end());
+    QStringList roots{home};
+    roots << rest;
+    return roots;
+}
+
+void DirectoryPicker::fillDrives(const QStringList& volumes) {
+    for (const QString& root : driveRoots(QDir::homePath(), volumes)) {
         drives_->addItem(root, root);
     }
 }

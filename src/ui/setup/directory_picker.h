@@ -1,8 +1,9 @@
 #pragma once
 // "Select the directory where the Game files are stored": picks the game
-// directory of one slot. The "drives" are the mounted volumes and the home
-// directory.
+// directory of one slot. The "drives" are the home directory, "/" and the
+// mounted volumes.
 #include <QDialog>
+#include <QStringList>
 #include <filesystem>
 #include <system_error>
 
@@ -21,7 +22,17 @@ class DirectoryPicker : public QDialog {
     Q_OBJECT
   public:
     // Opens at the slot's directory when it exists, else at the program's.
-    DirectoryPicker(Session& session, Dialogs& dialogs, int slot, QWidget* parent = nullptr);
+    // `volumes` are the mount points offered as drives besides the home
+    // directory and "/".
+    DirectoryPicker(Session& session, Dialogs& dialogs, int slot, QWidget* parent = nullptr,
+                    const QStringList& volumes = mountedVolumeRoots());
+
+    // The machine's mount points as the system reports them.
+    static QStringList mountedVolumeRoots();
+    // The drive list's entries: the home directory first, then "/" and the
+    // volumes in order, each once. "/" is always there: a chroot or a
+    // container may not report it as mounted, yet every path lies under it.
+    static QStringList driveRoots(const QString& home, const QStringList& volumes);
 
     // The directory whose subdirectories are listed, and the one "OK" would
     // store (the list's selection, or the listed directory itself).
@@ -47,7 +58,7 @@ class DirectoryPicker : public QDialog {
     static QString errorText(const std::error_code& ec);
 
   private:
-    void fillDrives();
+    void fillDrives(const QStringList& volumes);
     void syncDriveToList();
     void select(const std::filesystem::path& dir);
     void itemClicked(QListWidgetItem* item);

@@ -35,10 +35,33 @@ class DirectoryPickerTest : public QObject {
             QCOMPARE(picker.pathLabel()->text(), program.path());
         }
         session.slotTable[2].directory = game.path().toStdString();
-        DirectoryPicker picker(session, dialogs, 3);
-        QCOMPARE(picker.listedDirectory(), fs::path(game.path().toStdString()));
-        QVERIFY(picker.driveList()->currentIndex() >= 0);
+        // No mount points at all, as in a chroot: "/" still holds the game
+        // directory and the drive list shows the deepest root above it.
+        for (const QStringList& volumes : {QStringList{}, DirectoryPicker::mountedVolumeRoots()}) {
+            DirectoryPicker picker(session, dialogs, 3, nullptr, volumes);
+            QCOMPARE(picker.listedDirectory(), fs::path(game.path().toStdString()));
+            const int drive = picker.driveList()->currentIndex();
+            QVERIFY(drive >= 0);
+            const QString root = picker.driveList()->itemData(drive).toString();
+            QVERIFY2(root == "/" || game.path().startsWith(root + "/"), qPrintable(root));
+        }
         QVERIFY(dialogs.shown.empty());
+    }
+
+    void driveRootsAlwaysOfferHomeAndSlash() {
+        const struct {
+            QString home;
+            QStringList volumes;
+            QStringList roots;
+        } cases[] = {
+            {"/home/ann", {}, {"/home/ann", "/"}},
+            {"/home/ann", {"/media/usb", "/", "/boot"}, {"/home/ann", "/", "/boot", "/media/usb"}},
+            {"/home/ann", {"/home/ann", "/srv", "/srv", ""}, {"/home/ann", "/", "/srv"}},
+            {"/", {"/", "/mnt"}, {"/", "/mnt"}},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(DirectoryPicker::driveRoots(c.home, c.volumes), c.roots);
+        }
     }
 
     void movingCreatingAndStoring() {
