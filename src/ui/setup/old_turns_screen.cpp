@@ -1,6 +1,7 @@
 #include "ui/setup/old_turns_screen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -187,14 +188,26 @@ bool OldTurnsScreen::chooseTurn(int turn) {
     return true;
 }
 
+void OldTurnsScreen::closeEvent(QCloseEvent* event) {
+    if (!leaving_) {
+        leaveForGameSlots();
+    }
+    MainScreen::closeEvent(event);
+}
+
 void OldTurnsScreen::backToGameSlots() {
+    leaveForGameSlots();
+    close();
+}
+
+void OldTurnsScreen::leaveForGameSlots() {
+    leaving_ = true;
     closeScreensOfTurn();
+    context().session.viewingOldTurn = 0;
     context().navigator.open(ScreenId::GameSlots);
     if (showTurnInformation) {
         showTurnInformation(QString());
     }
-    close();
-    context().session.viewingOldTurn = 0;
 }
 
 void OldTurnsScreen::navigate(const QString& link) {
