@@ -33,6 +33,15 @@ void NavLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
 }
 
+// Leaving a link for another window (where the background cannot reset it)
+// must not leave it lit.
+void NavLabel::leaveEvent(QEvent* event) {
+    if (look_ == Look::Hover) {
+        setLook(Look::Normal);
+    }
+    QLabel::leaveEvent(event);
+}
+
 void NavLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         setLook(Look::Pressed);

@@ -124,8 +124,10 @@ class QuitProcessTest : public QObject {
     }
 
     void quitButtonEndsTheProgramWithZero() {
+        // No window manager: the frame fills the display from its top-left
+        // corner, so the home screen's place is known.
         Session s;
-        QVERIFY(s.start(!tool("openbox").isEmpty()));
+        QVERIFY(s.start(false));
         const QString frame = s.frame();
         QVERIFY2(!frame.isEmpty(), "the frame never showed");
         const QRect g = s.geometry(frame);
@@ -133,8 +135,8 @@ class QuitProcessTest : public QObject {
         s.click(g.center());
         QTest::qWait(1500);
         // Game Slots, 634 x 474, is centred under the frame's menu bar (about
-        // 25 pixels); "Quit Korvanth" is 280 x 30 at (22, 380) in it.
-        const int menu = 25;
+        // 20 pixels); "Quit Korvanth" is 280 x 30 at (22, 380) in it.
+        const int menu = 20;
         const QPoint home(g.x() + (g.width() - 634) / 2,
                           g.y() + menu + (g.height() - menu - 474) / 2);
         s.click(home + QPoint(22 + 140, 380 + 15));

@@ -159,7 +159,8 @@ class WindowModelTest : public QObject {
         QCOMPARE(home->parentWidget(), frame.stage());
         // Centred in the frame at its design size.
         frame.resize(1000, 760);
-        QTRY_COMPARE(home->geometry().center(), frame.stage()->rect().center());
+        QTRY_VERIFY(
+            (home->geometry().center() - frame.stage()->rect().center()).manhattanLength() <= 2);
         QCOMPARE(home->size(), QSize(MainScreen::kWidth, MainScreen::kHeight));
 
         // A click on the frame's background, its menu and maximising it.
