@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   libgl-dev libfluidsynth-dev libgmime-3.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth openbox xdotool
   help2man desktop-file-utils appstream shared-mime-info man-db
   dpkg-dev lintian file
 )

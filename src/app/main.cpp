@@ -62,8 +62,14 @@ int main(int argc, char** argv) {
     kv::ui::Pictures pictures;
 
     kv::ui::GameProgram program(session, dialogs, music, sound, help, pictures);
-    program.navigator().setQuit([] { QCoreApplication::quit(); });
+    // Boxes and the help window belong to the frame, so the window manager
+    // keeps them in front of the game.
+    dialogs.setParent(&program.frame());
+    help.setParent(&program.frame(), Qt::Window);
     program.start();
     kv::app::openGivenFileWhenStarted(QApplication::arguments(), dialogs);
-    return app.exec();
+    const int code = QApplication::exec();
+    // The help window is this function's, not the frame's, to destroy.
+    help.setParent(nullptr);
+    return code;
 }

@@ -60,7 +60,8 @@ FileResult writeFileAtomically(const std::filesystem::path& file, std::span<cons
         temp = temporaryNameFor(file);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
-            return FileResult::failure("cannot create " + temp.string() + ": " + errnoText(errno));
+            // The temporary name means nothing to a reader: name the file.
+            return FileResult::failure("cannot write " + file.string() + ": " + errnoText(errno));
         }
     }
     if (fd < 0) {

@@ -173,10 +173,11 @@ FileResult writeNewGame(const fs::path& directory, const GameState& state, const
                                        ec.message());
         }
     }
-    fs::remove(directory / kManagerFileName, ec);
-    if (ec) {
-        return FileResult::failure("cannot delete " + (directory / kManagerFileName).string() +
-                                   ": " + ec.message());
+    // Only a file that is there is deleted: on a read-only disk removing a
+    // missing one fails too, and would blame a file that does not exist.
+    const fs::path manager = directory / kManagerFileName;
+    if (fs::exists(fs::symlink_status(manager, ec)) && !fs::remove(manager, ec) && ec) {
+        return FileResult::failure("cannot delete " + manager.string() + ": " + ec.message());
     }
     const std::string log = newGameLogText(now);
     if (FileResult r = writeFileAtomically(directory / "KVGAME.LOG",

@@ -91,9 +91,9 @@ BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
     };
     openers.replay = [this](const BattleDescriptor& d) {
         if (descriptorByte(d, 2) == ShipBattle) {
-            (new ShipsBattleScreen(context(), d))->openScreen();
+            (new ShipsBattleScreen(context(), d, this))->openScreen();
         } else {
-            (new BattlefieldScreen(context(), d))->openScreen();
+            (new BattlefieldScreen(context(), d, this))->openScreen();
         }
     };
 

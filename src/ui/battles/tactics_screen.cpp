@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -680,6 +681,17 @@ void TacticsScreen::saveAsCustom() {
     }
     set_ = ReadTacticsSet(ctx_.session.programDirectory, setNumber_);
     showUnlockedSet();
+}
+
+void TacticsScreen::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        quit();
+    }
+    if (isVisible()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TacticsScreen::quit() {

@@ -110,6 +110,8 @@ class TacticsScreen : public QDialog {
   protected:
     // Only "Quit" closes the screen; Escape does nothing.
     void reject() override {}
+    // The window manager's close button acts as "Quit" (which may refuse).
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -47,8 +47,9 @@ class SelectWindow : public QDialog {
     }
     int chosenIndex() const { return list_->currentRow() < 0 ? 1 : list_->currentRow() + 1; }
 
-    // Escape and the window manager's close do not cancel the choice.
-    void reject() override {}
+    // Escape and the window manager's close do not cancel the choice; the
+    // beep says so.
+    void reject() override { QApplication::beep(); }
 
   private:
     QListWidget* list_ = nullptr;
@@ -58,7 +59,15 @@ class SelectWindow : public QDialog {
 }  // namespace
 
 QWidget* QtDialogs::owner() const {
-    return parent_ != nullptr ? parent_ : QApplication::activeWindow();
+    // A box parented to the window in front stays above it, whatever the
+    // window manager does with the frame.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    return parent_;
 }
 
 void QtDialogs::error(const QString& text) {
@@ -74,9 +83,11 @@ void QtDialogs::message(const QString& text) {
     showBox(owner(), QMessageBox::NoIcon, text);
 }
 
-bool QtDialogs::question(const QString& text) {
+bool QtDialogs::question(const QString& text, DefaultAnswer preselected) {
     QMessageBox box(QMessageBox::Question, kBoxTitle, text, QMessageBox::Yes | QMessageBox::No,
                     owner());
+    box.setDefaultButton(preselected == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace kv::ui {
 
+// The button a question box presses on Enter.
+enum class DefaultAnswer { Yes, No };
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -18,8 +21,9 @@ class Dialogs {
     virtual void warning(const QString& text) = 0;
     virtual void information(const QString& text) = 0;
     virtual void message(const QString& text) = 0;
-    // Question box with Yes and No; true for Yes.
-    virtual bool question(const QString& text) = 0;
+    // Question box with Yes and No; true for Yes. A question whose Yes
+    // destroys something defaults to No, so that Enter never destroys.
+    virtual bool question(const QString& text, DefaultAnswer preselected = DefaultAnswer::Yes) = 0;
     virtual void beep() = 0;
     // Input box; nothing when the player cancels.
     virtual std::optional<QString> inputBox(const QString& prompt,
@@ -29,7 +33,8 @@ class Dialogs {
     virtual std::optional<int> selectFromList(const QString& prompt, const QStringList& items) = 0;
 };
 
-// The real boxes, modal over `parent` (or the active window when null).
+// The real boxes, modal over the window in front: the modal screen that is
+// open, else the active window, else `parent` (the frame).
 class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
@@ -39,7 +44,7 @@ class QtDialogs : public Dialogs {
     void warning(const QString& text) override;
     void information(const QString& text) override;
     void message(const QString& text) override;
-    bool question(const QString& text) override;
+    bool question(const QString& text, DefaultAnswer preselected = DefaultAnswer::Yes) override;
     void beep() override;
     std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) override;
     std::optional<int> selectFromList(const QString& prompt, const QStringList& items) override;

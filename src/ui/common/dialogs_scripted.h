@@ -13,6 +13,8 @@ class ScriptedDialogs : public Dialogs {
     struct Shown {
         Kind kind;
         QString text;
+        // For questions: the button Enter would press.
+        DefaultAnswer preselected = DefaultAnswer::Yes;
     };
 
     std::vector<Shown> shown;
@@ -29,8 +31,8 @@ class ScriptedDialogs : public Dialogs {
     void warning(const QString& text) override { shown.push_back({Kind::Warning, text}); }
     void information(const QString& text) override { shown.push_back({Kind::Information, text}); }
     void message(const QString& text) override { shown.push_back({Kind::Message, text}); }
-    bool question(const QString& text) override {
-        shown.push_back({Kind::Question, text});
+    bool question(const QString& text, DefaultAnswer preselected = DefaultAnswer::Yes) override {
+        shown.push_back({Kind::Question, text, preselected});
         return pop(questionAnswers, false);
     }
     void beep() override { ++beeps; }

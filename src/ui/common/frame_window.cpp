@@ -1,7 +1,9 @@
 #include "ui/common/frame_window.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "ui/common/screen_look.h"
 
@@ -16,24 +18,73 @@ FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent) {
     converter_ = menuBar()->addAction("&Converter");
     // Enabled once the converter screen is there to open.
     converter_->setEnabled(false);
+    stage_ = new QWidget(this);
+    stage_->setObjectName("frameStage");
+    stage_->installEventFilter(this);
+    setCentralWidget(stage_);
     resize(800, 600);
 }
 
 void FrameWindow::showBackground() {
     if (background_ == nullptr) {
-        background_ = new QWidget(this);
+        background_ = new QWidget(stage_);
+        background_->setObjectName("frameBackground");
         QPalette pal = background_->palette();
         pal.setColor(QPalette::Window, ScreenLook::background());
         background_->setPalette(pal);
         background_->setAutoFillBackground(true);
         background_->setEnabled(false);
-        setCentralWidget(background_);
+        background_->setGeometry(stage_->rect());
+        background_->lower();
     }
     background_->show();
 }
 
+QList<QWidget*> FrameWindow::shownScreens() const {
+    QList<QWidget*> shown;
+    for (QObject* child : stage_->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w != nullptr && w != background_ && !w->isWindow() && w->isVisibleTo(stage_)) {
+            shown.append(w);
+        }
+    }
+    return shown;
+}
+
 void FrameWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    if (!closing_) {
+        emit closeRequested();
+    }
+    // Closed only when the request ended the program.
+    event->setAccepted(closing_);
+}
+
+bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == stage_) {
+        if (event->type() == QEvent::Resize && background_ != nullptr) {
+            background_->setGeometry(stage_->rect());
+        } else if (event->type() == QEvent::ChildAdded) {
+            // Screens tell the stage when they go, so it never stays empty.
+            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+                w->installEventFilter(this);
+            }
+        }
+    } else if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) &&
+               watched->parent() == stage_ && watched != background_) {
+        lastHidden_ = qobject_cast<QWidget*>(watched);
+        if (!checkPending_) {
+            checkPending_ = true;
+            QTimer::singleShot(0, this, &FrameWindow::checkStage);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrameWindow::checkStage() {
+    checkPending_ = false;
+    if (!closing_ && isVisible() && shownScreens().isEmpty()) {
+        emit stageEmptied(lastHidden_);
+    }
 }
 
 }  // namespace kv::ui

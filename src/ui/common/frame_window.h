@@ -1,27 +1,51 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 
 namespace kv::ui {
 
-// The program's first window: grey, titled "KORVANTH", with the "&Converter"
-// menu, and deaf to close requests; the way out is "Quit Korvanth".
+// The program's one top-level window: grey, titled "KORVANTH", with the
+// "&Converter" menu. Every screen lives on its stage, so nothing the player
+// does to the frame (a click, its menu, maximising) can hide the game behind
+// it. Its close button asks for what "Quit Korvanth" does; the frame itself
+// closes only once the program has decided to end.
 class FrameWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit FrameWindow(QWidget* parent = nullptr);
-    // The borderless, disabled background that fills the frame.
+    // The borderless, disabled background that fills the stage.
     void showBackground();
     QWidget* background() const { return background_; }
+    // Where the screens live: the frame's whole client area under the menu.
+    QWidget* stage() const { return stage_; }
     QAction* converterAction() const { return converter_; }
+    // The screens on the stage that are shown, the frontmost last.
+    QList<QWidget*> shownScreens() const;
+    // From now on a close request closes the frame (the program is ending).
+    void allowClose() { closing_ = true; }
+
+  signals:
+    // The window manager's close button was pressed.
+    void closeRequested();
+    // The last screen on the stage was hidden (checked once events settle);
+    // `last` is the screen that went last.
+    void stageEmptied(QWidget* last);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void checkStage();
+
     QAction* converter_ = nullptr;
+    QWidget* stage_ = nullptr;
     QWidget* background_ = nullptr;
+    bool closing_ = false;
+    bool checkPending_ = false;
+    QPointer<QWidget> lastHidden_;
 };
 
 }  // namespace kv::ui

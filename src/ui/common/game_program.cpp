@@ -1,6 +1,7 @@
 #include "ui/common/game_program.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -24,6 +25,31 @@ GameProgram::GameProgram(Session& session, Dialogs& dialogs, MusicPlayer& music,
                          HelpService& help, Pictures& pictures)
     : ctx_{session, dialogs, music, sound, help, navigator_, pictures} {
     registerScreens();
+    // The program really ends: nothing may cancel it by refusing to close.
+    navigator_.setQuit([this] {
+        frame_.allowClose();
+        frame_.hide();
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&frame_, &FrameWindow::closeRequested, &frame_, [this] { requestQuit(); });
+    // A screen closed or hidden with nothing left in front brings the home
+    // screen back at once rather than at the watchdog's next look.
+    // The home screen hidden by its own picture waits for the watchdog.
+    QObject::connect(&frame_, &FrameWindow::stageEmptied, &frame_, [this](QWidget* last) {
+        auto* home = qobject_cast<GameSlotsScreen*>(gameSlots_.data());
+        if (home != nullptr && last != home) {
+            home->watchdogTick();
+        }
+    });
+}
+
+void GameProgram::requestQuit() {
+    if (auto* home = qobject_cast<GameSlotsScreen*>(gameSlots_.data())) {
+        home->requestQuit();
+    } else {
+        // Still on the title: nothing is open but the options.
+        quitKorvanth(ctx_);
+    }
 }
 
 GameProgram::~GameProgram() {
@@ -40,7 +66,7 @@ GameProgram::~GameProgram() {
 void GameProgram::registerScreens() {
     navigator_.setOpener(ScreenId::GameSlots, [this] {
         if (gameSlots_.isNull()) {
-            auto* home = new GameSlotsScreen(ctx_, &frame_);
+            auto* home = new GameSlotsScreen(ctx_, frame_.stage());
             gameSlots_ = home;
             // A suspended turn's map must not be shown over the next turn.
             QObject::connect(home, &GameSlotsScreen::turnSuspended, &frame_,
@@ -50,7 +76,7 @@ void GameProgram::registerScreens() {
     });
     navigator_.setOpener(ScreenId::Messages, [this] {
         if (messages_.isNull()) {
-            messages_ = new MessagesScreen(ctx_, &frame_);
+            messages_ = new MessagesScreen(ctx_, frame_.stage());
             messages_->LoadMessages();
         } else {
             // A new turn in the session is noticed and loaded when shown.
@@ -59,7 +85,7 @@ void GameProgram::registerScreens() {
     });
     navigator_.setOpener(ScreenId::Map, [this] {
         if (map_.isNull()) {
-            map_ = new MapScreen(ctx_, &frame_);
+            map_ = new MapScreen(ctx_, frame_.stage());
             const auto tactics = MapScreen::defaultOpeners(ctx_).armyTactics;
             UnitScreenOpeners unitOpeners;
             unitOpeners.prices = [this](QWidget* parent) { openPricesScreen(ctx_, parent); };
@@ -77,7 +103,7 @@ void GameProgram::registerScreens() {
     });
     navigator_.setOpener(ScreenId::BattleSimulator, [this] {
         if (simulator_.isNull()) {
-            simulator_ = new BattleSimulatorScreen(ctx_, &frame_);
+            simulator_ = new BattleSimulatorScreen(ctx_, frame_.stage());
         }
         simulator_->openScreen();
     });
@@ -89,7 +115,7 @@ void GameProgram::registerScreens() {
             (*oldTurns)->openScreen();
             return;
         }
-        auto* viewer = new OldTurnsScreen(ctx_, &frame_);
+        auto* viewer = new OldTurnsScreen(ctx_, frame_.stage());
         *oldTurns = viewer;
         viewer->showTurnInformation = [this](const QString& text) {
             if (auto* home = qobject_cast<GameSlotsScreen*>(gameSlots_.data())) {
@@ -113,7 +139,7 @@ void GameProgram::registerScreens() {
     });
     navigator_.setOpener(ScreenId::Options, [this] {
         if (options_.isNull()) {
-            options_ = new OptionsScreen(ctx_, &frame_);
+            options_ = new OptionsScreen(ctx_, frame_.stage());
         }
         options_->openScreen();
     });
@@ -142,7 +168,7 @@ void GameProgram::start() {
     steps_ << "world";
     s.turnInPlay = false;
     steps_ << "turnInPlay";
-    title_ = new TitleScreen(ctx_, &frame_);
+    title_ = new TitleScreen(ctx_, frame_.stage());
     title_->openScreen();
     steps_ << "title";
 }

@@ -27,6 +27,9 @@ class GameProgram {
 
     // Background, help, settings, converter menu, world tables, title.
     void start();
+    // The frame's close button: what "Quit Korvanth" does, asking first
+    // where the home screen would.
+    void requestQuit();
 
     AppContext& context() { return ctx_; }
     Navigator& navigator() { return navigator_; }

@@ -1,5 +1,6 @@
 #include "ui/common/main_screen.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +13,10 @@ namespace kv::ui {
 
 MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList& navTexts,
                        const QString& helpTopic, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx) {
+    // On the frame's stage a screen is a plain child; built alone (tests, or
+    // before there is a frame) it is a borderless window of its own.
+    : QWidget(parent, parent != nullptr ? Qt::Widget : Qt::Window | Qt::FramelessWindowHint),
+      ctx_(ctx) {
     setObjectName(helpTopic);
     setWindowTitle(title);
     setFixedSize(kWidth, kHeight);
@@ -50,16 +54,21 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
     closeIcon_->setCursor(Qt::PointingHandCursor);
     closeIcon_->setToolTip("Hide this window");
     closeIcon_->installEventFilter(this);
+    ScreenLook::keepPlaced(*this, [this](const QRect& area) { placeOn(area); });
 }
 
 void MainScreen::openScreen() {
-    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        placeOn(screen->geometry());
+    const QRect area = ScreenLook::hostArea(*this);
+    if (!area.isEmpty()) {
+        placeOn(area);
     }
     show();
     raise();
     activateWindow();
+    // Keys (F1, the screen's own) go to the screen in front.
+    if (!isAncestorOf(QApplication::focusWidget())) {
+        setFocus();
+    }
 }
 
 void MainScreen::placeOn(const QRect& screenGeometry) {
@@ -102,6 +111,12 @@ void MainScreen::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setPen(ScreenLook::navNormal());
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// A link pressed on the way out must not stay lit for the next visit.
+void MainScreen::hideEvent(QHideEvent* event) {
+    nav_.resetLooks();
+    QWidget::hideEvent(event);
 }
 
 void MainScreen::mouseMoveEvent(QMouseEvent* event) {

@@ -49,6 +49,7 @@ class MainScreen : public QWidget {
     // The close icon hides the window unless a screen says otherwise.
     virtual void closeIconClicked();
     void mouseMoveEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

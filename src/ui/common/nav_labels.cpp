@@ -1,6 +1,7 @@
 #include "ui/common/nav_labels.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "ui/common/screen_look.h"
 
@@ -30,6 +31,15 @@ void NavLabel::enterEvent(QEnterEvent* event) {
         setLook(Look::Hover);
     }
     QLabel::enterEvent(event);
+}
+
+// Leaving a link for another window (where the background cannot reset it)
+// must not leave it lit.
+void NavLabel::leaveEvent(QEvent* event) {
+    if (look_ == Look::Hover) {
+        setLook(Look::Normal);
+    }
+    QLabel::leaveEvent(event);
 }
 
 void NavLabel::mousePressEvent(QMouseEvent* event) {
@@ -110,7 +120,16 @@ void DragTitle::mousePressEvent(QMouseEvent* event) {
 void DragTitle::mouseMoveEvent(QMouseEvent* event) {
     if (dragEnabled_ && dragging_ && (event->buttons() & Qt::LeftButton)) {
         const QPoint now = event->globalPosition().toPoint();
-        window()->move(window()->pos() + (now - pressedAt_));
+        // The title's own screen moves: on the frame's stage that is a child,
+        // kept wholly inside the stage when it fits.
+        QWidget* screen = parentWidget() != nullptr ? parentWidget() : window();
+        QPoint to = screen->pos() + (now - pressedAt_);
+        if (!screen->isWindow() && screen->parentWidget() != nullptr) {
+            const QSize host = screen->parentWidget()->size();
+            to.setX(std::clamp(to.x(), 0, std::max(0, host.width() - screen->width())));
+            to.setY(std::clamp(to.y(), 0, std::max(0, host.height() - screen->height())));
+        }
+        screen->move(to);
         pressedAt_ = now;
     }
     QLabel::mouseMoveEvent(event);

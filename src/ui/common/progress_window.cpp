@@ -1,5 +1,7 @@
 #include "ui/common/progress_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
@@ -61,6 +63,17 @@ void ProgressWindow::start() {
 void ProgressWindow::showEvent(QShowEvent* event) {
     timer_.start();
     QWidget::showEvent(event);
+}
+
+// The window goes when its operation ends; the window manager cannot take
+// it away half-way.
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        QApplication::beep();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void ProgressWindow::hideEvent(QHideEvent* event) {

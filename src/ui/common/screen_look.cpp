@@ -6,6 +6,9 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "ui/common/app_context.h"
 #include "ui/common/help_viewer.h"
@@ -36,17 +39,56 @@ class HelpKeyFilter : public QObject {
     QString topic_;
 };
 
+// Places a screen again whenever the frame's stage under it changes size.
+class HostFollower : public QObject {
+  public:
+    HostFollower(QWidget& screen, std::function<void(const QRect&)> placeIn)
+        : QObject(&screen), screen_(screen), placeIn_(std::move(placeIn)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == screen_.parentWidget() &&
+            !screen_.isWindow()) {
+            placeIn_(screen_.parentWidget()->rect());
+        }
+        return false;
+    }
+
+  private:
+    QWidget& screen_;
+    std::function<void(const QRect&)> placeIn_;
+};
+
 }  // namespace
 
-bool ScreenLook::place(QWidget& window) {
+QRect ScreenLook::hostArea(const QWidget& window) {
+    QWidget* parent = window.parentWidget();
+    if (!window.isWindow() && parent != nullptr) {
+        return parent->rect();
+    }
+    // A window opened by a screen is centred over the game, not the desktop.
+    if (parent != nullptr && parent->window()->isVisible()) {
+        return parent->window()->geometry();
+    }
     QScreen* screen = window.screen();
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    if (screen == nullptr) {
+    return screen != nullptr ? screen->geometry() : QRect();
+}
+
+void ScreenLook::keepPlaced(QWidget& screen, std::function<void(const QRect&)> placeIn) {
+    if (QWidget* host = screen.parentWidget(); host != nullptr && !screen.isWindow()) {
+        host->installEventFilter(new HostFollower(screen, std::move(placeIn)));
+    }
+}
+
+bool ScreenLook::place(QWidget& window) {
+    const QRect area = hostArea(window);
+    if (area.isEmpty()) {
         return false;
     }
-    return place(window, screen->geometry());
+    return place(window, area);
 }
 
 bool ScreenLook::place(QWidget& window, const QRect& screen) {
@@ -59,18 +101,18 @@ bool ScreenLook::place(QWidget& window, const QRect& screen) {
     const QRect frame = window.frameGeometry();
     const int dx = frame.width() - window.width();
     const int dy = frame.height() - window.height();
-    window.move(screen.x() + (screen.width() - window.width() - dx) / 2,
-                screen.y() + (screen.height() - window.height() - dy) / 2);
+    // Never above or left of the area: the title and the top-left controls
+    // stay within reach when the area is smaller than the window.
+    window.move(screen.x() + std::max(0, (screen.width() - window.width() - dx) / 2),
+                screen.y() + std::max(0, (screen.height() - window.height() - dy) / 2));
     return false;
 }
 
 void ScreenLook::placeFixed(QWidget& window) {
-    QScreen* screen =
-        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
+    const QRect area = hostArea(window);
+    if (area.isEmpty()) {
         return;
     }
-    const QRect area = screen->geometry();
     if (shouldMaximise(area.width(), window.width())) {
         window.setFixedSize(area.size());
         window.move(area.topLeft());
@@ -131,15 +173,63 @@ void ScreenLook::applySkin(QWidget& window, const Settings& settings, Pictures& 
     style->setFaces(normal, pressed.isNull() ? normal : pressed,
                     disabled.isNull() ? normal : disabled);
     window.setProperty(SkinStyle::kSkinnedProperty, true);
+    // The plain look's disabled text is drawn for a brown button; on the
+    // disabled face it has to be read against that face instead.
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText,
+                 disabledTextOn(averageColour(disabled.isNull() ? normal : disabled)));
+    window.setPalette(pal);
+}
+
+QColor ScreenLook::averageColour(const QPixmap& picture) {
+    if (picture.isNull()) {
+        return background();
+    }
+    return QColor(picture.toImage()
+                      .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .pixel(0, 0));
+}
+
+double ScreenLook::contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ScreenLook::disabledTextOn(const QColor& face) {
+    // Dark on a light face, light on a dark one: whichever reads better.
+    const QColor dark(45, 38, 24);
+    const QColor light(235, 228, 205);
+    return contrast(dark, face) >= contrast(light, face) ? dark : light;
 }
 
 void ScreenLook::installHelp(QWidget& window, HelpService& help, const QString& topic) {
     window.installEventFilter(new HelpKeyFilter(&window, help, topic));
+    window.setProperty(kHelpProperty, topic);
 }
 
 void ScreenLook::pressF1(QWidget& anyWidgetOfWindow) {
+    // The screen with a help page: a window, or a screen on the frame's
+    // stage, whose window is the frame.
+    QWidget* target = anyWidgetOfWindow.window();
+    for (QWidget* w = &anyWidgetOfWindow; w != nullptr; w = w->parentWidget()) {
+        if (w->property(kHelpProperty).isValid()) {
+            target = w;
+            break;
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(anyWidgetOfWindow.window(), &press);
+    QCoreApplication::sendEvent(target, &press);
 }
 
 void ScreenLook::apply(QWidget& window, AppContext& ctx, const QString& helpTopic) {

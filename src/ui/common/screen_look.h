@@ -5,10 +5,12 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 #include "gamedata/session.h"
 
 class QLabel;
+class QPixmap;
 class QWidget;
 
 namespace kv::ui {
@@ -30,6 +32,7 @@ class ScreenLook {
 
     static constexpr int kMaximiseTolerance = 7;
     static constexpr int kDesignWidth = 640;
+    static constexpr const char* kHelpProperty = "kvHelpTopic";
     static constexpr const char* kDragTip = "Click and Drag here to move this window";
 
     // True when a window this wide is maximised on a screen this wide.
@@ -37,6 +40,13 @@ class ScreenLook {
         const int diff = screenWidth - windowWidth;
         return diff < kMaximiseTolerance && diff > -kMaximiseTolerance;
     }
+    // Where a window is placed: the frame's stage for a screen inside the
+    // frame, the opener's window for a window opened by a screen, else the
+    // display.
+    static QRect hostArea(const QWidget& window);
+    // For a screen on the frame's stage: `placeIn` runs with the stage's
+    // area again whenever the stage changes size.
+    static void keepPlaced(QWidget& screen, std::function<void(const QRect&)> placeIn);
     // Centres the window on `screen` (its own screen when null), or fills it
     // when the screen is within 7 pixels as wide; true when maximised.
     static bool place(QWidget& window);
@@ -53,6 +63,12 @@ class ScreenLook {
     // pixels, else SFONDO.BMP; BOTTONE1/2/3.BMP for buttons normal, pressed
     // and disabled. Nothing is loaded while the option is off.
     static void applySkin(QWidget& window, const Settings& settings, Pictures& pictures);
+    // The mean colour of a picture (the background colour for none).
+    static QColor averageColour(const QPixmap& picture);
+    // The contrast ratio of two colours, 1 (same) to 21 (black on white).
+    static double contrast(const QColor& a, const QColor& b);
+    // The text colour of a disabled button drawn on a face of this colour.
+    static QColor disabledTextOn(const QColor& face);
     // F1 on the window (or any of its children) shows `topic`.
     static void installHelp(QWidget& window, HelpService& help, const QString& topic);
     // What every "Help" does: an F1 key press on the window.

@@ -16,8 +16,17 @@ void SkinStyle::setFaces(const QPixmap& normal, const QPixmap& pressed, const QP
 }
 
 bool SkinStyle::isSkinned(const QWidget* widget) {
-    return widget != nullptr && widget->window() != nullptr &&
-           widget->window()->property(kSkinnedProperty).toBool();
+    // The screen that carries the skin may be a window of its own or a
+    // screen on the frame's stage.
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (w->property(kSkinnedProperty).toBool()) {
+            return true;
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    return false;
 }
 
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,

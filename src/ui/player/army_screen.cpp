@@ -1,6 +1,7 @@
 #include "ui/player/army_screen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,10 +29,6 @@ const char* const kQuantityTexts[5] = {"x 1", "x 10", "x 100", "x 1.000", "x 10.
 const char* const kCastleCaptions[6] = {
     "Gold:", "Iron:", "Wood:", "Horses:", "Textiles:", "Damage %:"};
 const char* const kCastlePictures[4] = {"TERRA.BMP", "MASCHIO.BMP", "CASTELA.BMP", "CASTELB.BMP"};
-
-QString rgb(const QColor& c) {
-    return QString("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
-}
 
 QString familyName(int family) {
     const int f = isFamily(family) ? family : kNoFamily;
@@ -456,18 +453,24 @@ void ArmyScreen::selectTableRow(int row) {
 void ArmyScreen::showTableSelection() {
     const QColor selected = ScreenLook::text();
     const QColor hover = ScreenLook::navNormal();
+    // Palettes rather than style sheets: a style sheet set and cleared again
+    // leaves a label without the screen's colours.
     for (int r = 0; r < kUnitRowCount; ++r) {
-        QString style;
-        if (r == tableRow_) {
-            style = QString("QLabel { background: %1; color: %2; }")
-                        .arg(rgb(selected), rgb(ScreenLook::background()));
-        } else if (r == hoverRow_) {
-            style = QString("QLabel { background: %1; }").arg(rgb(hover));
-        }
         const UnitLine& line = units_[r];
         for (QLabel* l : {line.caption, line.value, line.buffer}) {
-            l->setStyleSheet(style);
-            l->setAutoFillBackground(!style.isEmpty());
+            l->setPalette(QPalette());
+            if (l != line.caption) {
+                ScreenLook::markValueLabel(*l);
+            }
+            QPalette pal = l->palette();
+            if (r == tableRow_) {
+                pal.setColor(QPalette::Window, selected);
+                pal.setColor(QPalette::WindowText, ScreenLook::background());
+            } else if (r == hoverRow_) {
+                pal.setColor(QPalette::Window, hover);
+            }
+            l->setPalette(pal);
+            l->setAutoFillBackground(r == tableRow_ || r == hoverRow_);
         }
     }
     const bool armed = tableRow_ != kNoRow && !oldTurn();
@@ -605,6 +608,17 @@ QString ArmyScreen::keysText() {
 
 void ArmyScreen::showKeys() {
     ctx_.dialogs.information(keysText());
+}
+
+void ArmyScreen::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        quit();
+    }
+    if (isVisible()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void ArmyScreen::quit() {

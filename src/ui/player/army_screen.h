@@ -81,6 +81,8 @@ class ArmyScreen : public QDialog {
   protected:
     // Only Quit closes the screen, and only with an empty buffer.
     void reject() override {}
+    // The window manager's close button acts as "Quit" (which may refuse).
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/player/notes_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -132,6 +133,17 @@ void NotesWindow::quit() {
         }
     }
     accept();
+}
+
+void NotesWindow::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        quit();
+    }
+    if (isVisible()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 bool openNotesWindow(AppContext& ctx, QWidget* parent, int notesKey) {

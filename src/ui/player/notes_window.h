@@ -43,6 +43,8 @@ class NotesWindow : public QDialog {
 
   protected:
     void reject() override {}
+    // The window manager's close button acts as "Quit" (which may refuse).
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     AppContext& ctx_;

@@ -1,7 +1,10 @@
 #include "ui/player/options_screen.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QtDebug>
 
+#include "gamedata/settings_file.h"
 #include "ui/common/app_context.h"
 
 namespace kv::ui {
@@ -76,6 +79,16 @@ void OptionsScreen::navigate(const QString& text) {
 
 void OptionsScreen::closeIconClicked() {
     close();
+}
+
+// Every way out of the screen closes it; the choices are kept at once, so
+// that nothing depends on the program ending well.
+void OptionsScreen::closeEvent(QCloseEvent* event) {
+    Session& s = context().session;
+    if (!WriteSettings(s.programDirectory, s.settings)) {
+        qWarning("The options could not be written to %s", s.programDirectory.string().c_str());
+    }
+    MainScreen::closeEvent(event);
 }
 
 }  // namespace kv::ui

@@ -22,6 +22,7 @@ class OptionsScreen : public MainScreen {
   protected:
     void closeIconClicked() override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void navigate(const QString& text);

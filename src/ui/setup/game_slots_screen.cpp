@@ -221,6 +221,10 @@ void GameSlotsScreen::buildControls() {
     ScreenLook::markValueLabel(*turnInfo_);
 }
 
+LogWindow* GameSlotsScreen::logWindow() const {
+    return static_cast<LogWindow*>(logWindow_.data());
+}
+
 QPushButton* GameSlotsScreen::button(const QString& text) const {
     return findButtonByText(buttons_, text);
 }
@@ -508,7 +512,7 @@ void GameSlotsScreen::suspendPlayingTurn() {
     button("Suspend Playing Turn")->setEnabled(false);
     showProgress(100);
     // The player's screens show the turn that is being put away.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : otherScreens()) {
         if (w->objectName() == "MapScreen" || w->objectName() == "MessagesScreen") {
             w->close();
         }
@@ -598,7 +602,8 @@ void GameSlotsScreen::openTurnManager() {
     }
     const QString name = QString::fromLatin1(s.slotTable[s.currentSlot - 1].name);
     delete turnManager_;
-    turnManager_ = new TurnManagerScreen(ctx_, name);
+    // On the frame's stage the Turn Manager takes the home screen's place.
+    turnManager_ = new TurnManagerScreen(ctx_, name, isWindow() ? nullptr : parentWidget());
     connect(turnManager_, &TurnManagerScreen::exited, this, &GameSlotsScreen::comeBack);
     connect(turnManager_, &TurnManagerScreen::logOpened, this, [this](LogWindow* log) {
         logWindow_ = log;
@@ -633,7 +638,8 @@ void GameSlotsScreen::createNewGame() {
 
 void GameSlotsScreen::eraseSlot() {
     const int slot = ctx_.session.currentSlot;
-    if (slot < 1 || slot > kSlotCount || !ctx_.dialogs.question("ERASE SLOT\nAre You Sure?")) {
+    if (slot < 1 || slot > kSlotCount ||
+        !ctx_.dialogs.question("ERASE SLOT\nAre You Sure?", DefaultAnswer::No)) {
         return;
     }
     ctx_.session.slotTable[slot - 1] = GameSlot{};
@@ -658,12 +664,32 @@ void GameSlotsScreen::quit() {
     quitKorvanth(ctx_);
 }
 
+QList<QWidget*> GameSlotsScreen::otherScreens() const {
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this) {
+            found.append(w);
+        }
+    }
+    // The screens that share the frame's stage with this one.
+    if (!isWindow() && parentWidget() != nullptr) {
+        for (QObject* child : parentWidget()->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w != nullptr && w != this && !w->isWindow()) {
+                found.append(w);
+            }
+        }
+    }
+    return found;
+}
+
 bool GameSlotsScreen::watchdogTick() {
     if (isVisible()) {
         return false;
     }
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || qobject_cast<QMainWindow*>(w) != nullptr) {
+    for (QWidget* w : otherScreens()) {
+        if (!w->isVisible() || qobject_cast<QMainWindow*>(w) != nullptr ||
+            w->objectName() == "frameBackground") {
             continue;
         }
         const Qt::WindowType type = w->windowType();
@@ -680,9 +706,45 @@ bool GameSlotsScreen::watchdogTick() {
     return true;
 }
 
+// The home screen is not closed: the way out is "Quit Korvanth" (or the
+// frame's close button), the way aside the small picture that hides it.
 void GameSlotsScreen::closeEvent(QCloseEvent* event) {
     event->ignore();
-    showMinimized();
+    ctx_.dialogs.beep();
+}
+
+void GameSlotsScreen::requestQuit() {
+    // What is open over the home screen is finished the way its own buttons
+    // finish it; a turn being made is never cut short.
+    if (LogWindow* log = logWindow(); log != nullptr && log->isVisible()) {
+        if (!log->closeButton()->isEnabled()) {
+            ctx_.dialogs.beep();
+            return;
+        }
+        log->closeButton()->click();
+        if (logWindow_ != nullptr && logWindow_->isVisible()) {
+            return;  // the log could not be kept; the window says why
+        }
+    }
+    if (turnManager_ != nullptr && turnManager_->isVisible()) {
+        turnManager_->exitTurnManager();
+    }
+    if (!isEnabled()) {
+        ctx_.dialogs.beep();
+        return;
+    }
+    if (ctx_.session.turnInPlay == 1) {
+        // Quitting is locked while a turn is in play; the orders given so
+        // far are kept by suspending it first.
+        if (!ctx_.dialogs.question("A turn is in play.\nSuspend it and quit KORVANTH?")) {
+            return;
+        }
+        suspendPlayingTurn();
+        if (ctx_.session.turnInPlay == 1) {
+            return;  // not saved: the error has been shown, the turn stays
+        }
+    }
+    quit();
 }
 
 void GameSlotsScreen::keepAlive() {

@@ -3,6 +3,7 @@
 // slot, and every step of a turn's life: open, play, suspend, close, the
 // Turn Manager and new games. It lives for the whole run and comes back by
 // itself when every other window has closed.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -52,6 +53,9 @@ class GameSlotsScreen : public MainScreen {
     void selectGameDirectory();
     void viewOldTurns();
     void quit();
+    // The frame's close button: finishes what is open the way its own
+    // buttons would, asks to suspend a turn in play, then quits.
+    void requestQuit();
     // Brings the screen back after the Turn Manager or its log window, with
     // the selected slot highlighted again.
     void comeBack();
@@ -71,7 +75,7 @@ class GameSlotsScreen : public MainScreen {
     QLabel* turnInformation() const { return turnInfo_; }
     QGroupBox* slotsFrame() const { return slotsFrame_; }
     TurnManagerScreen* turnManager() const { return turnManager_; }
-    LogWindow* logWindow() const { return logWindow_; }
+    LogWindow* logWindow() const;
     GameSlotsMail* mail() const { return mail_; }
     // Modal screens are opened through these so that tests can drive them.
     std::function<void(QDialog&)> runModal;
@@ -93,6 +97,8 @@ class GameSlotsScreen : public MainScreen {
     };
 
     void buildControls();
+    // Every other window and every other screen on the frame's stage.
+    QList<QWidget*> otherScreens() const;
     void navigate(const QString& link);
     void startTurn(TurnMode mode);
     void keepAlive();
@@ -123,7 +129,8 @@ class GameSlotsScreen : public MainScreen {
     MusicLoop* music_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     TurnManagerScreen* turnManager_ = nullptr;
-    LogWindow* logWindow_ = nullptr;
+    // Gone by itself when the log window closes.
+    QPointer<QWidget> logWindow_;
     GameSlotsMail* mail_ = nullptr;
     int selectedRow_ = -1;
     int chosenFamily_ = 0;

@@ -313,17 +313,20 @@ void NewGameScreen::createNewGame() {
     }
     std::error_code ec;
     const bool exists = fs::exists(gameFile(directory_), ec);
-    if (exists && !ctx_.dialogs.question("There is yet a game in this directory, overwrite?")) {
+    if (exists && !ctx_.dialogs.question("There is yet a game in this directory, overwrite?",
+                                         DefaultAnswer::No)) {
         return;
     }
-    hide();
+    // The screen stays up (locked) while the game is written: hiding a modal
+    // screen ends it, and a failure must find the set-up still there.
+    setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileResult written = writeNewGame(directory_, state_, now, ctx_.session.random, exists);
     QApplication::restoreOverrideCursor();
+    setEnabled(true);
     if (!written) {
         // Nothing was created: say why and let the game master try again.
         ctx_.dialogs.error(QString::fromStdString(written.reason));
-        show();
         return;
     }
     ctx_.dialogs.information("The configuration file of the New Game has been succesfully saved");

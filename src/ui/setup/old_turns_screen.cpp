@@ -1,6 +1,7 @@
 #include "ui/setup/old_turns_screen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -168,14 +169,26 @@ bool OldTurnsScreen::chooseTurn(int turn) {
     return true;
 }
 
+void OldTurnsScreen::closeEvent(QCloseEvent* event) {
+    if (!leaving_) {
+        leaveForGameSlots();
+    }
+    MainScreen::closeEvent(event);
+}
+
 void OldTurnsScreen::backToGameSlots() {
+    leaveForGameSlots();
+    close();
+}
+
+void OldTurnsScreen::leaveForGameSlots() {
+    leaving_ = true;
     closeScreensOfTurn();
+    context().session.viewingOldTurn = false;
     context().navigator.open(ScreenId::GameSlots);
     if (showTurnInformation) {
         showTurnInformation(QString());
     }
-    close();
-    context().session.viewingOldTurn = false;
 }
 
 void OldTurnsScreen::navigate(const QString& link) {

@@ -46,10 +46,16 @@ class OldTurnsScreen : public MainScreen {
   signals:
     void turnShown(int turn);
 
+  protected:
+    // Closed from outside, the viewer goes back as its button does.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void navigate(const QString& link);
     void setTurnLinksVisible(bool visible);
     void closeScreensOfTurn();
+    // What "Back to Game Slots" does before the viewer closes.
+    void leaveForGameSlots();
     void itemChosen(QListWidgetItem* item);
 
     QLabel* gameName_ = nullptr;
@@ -61,6 +67,7 @@ class OldTurnsScreen : public MainScreen {
     ProgressWindow* progress_ = nullptr;
     QTimer blink_;
     bool turnShown_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace kv::ui

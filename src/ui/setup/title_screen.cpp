@@ -1,6 +1,7 @@
 #include "ui/setup/title_screen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -129,7 +130,7 @@ QPolygon TitleScreen::bandAt(Sweep sweep, int step) {
 }
 
 TitleScreen::TitleScreen(AppContext& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+    : QWidget(parent, parent != nullptr ? Qt::Widget : Qt::Window | Qt::FramelessWindowHint),
       ctx_(ctx),
       cosmetic_(
           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())) {
@@ -165,6 +166,7 @@ TitleScreen::TitleScreen(AppContext& ctx, QWidget* parent)
     connect(&lightTimer_, &QTimer::timeout, this, &TitleScreen::lightTick);
     music_ =
         new MusicLoop(ctx.music, ctx.session.settings, mediaFile("TITLE.MID"), kMusicFirstMs, this);
+    ScreenLook::keepPlaced(*this, [this](const QRect& area) { ScreenLook::place(*this, area); });
 }
 
 TitleScreen::~TitleScreen() = default;
@@ -174,6 +176,7 @@ void TitleScreen::openScreen() {
     show();
     raise();
     activateWindow();
+    setFocus();
     creditsTimer_.start();
     lightTimer_.start();
     music_->start();
@@ -223,17 +226,30 @@ void TitleScreen::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+// Closing the title leads on, as its click does: the program never stays
+// with nothing to show.
+void TitleScreen::closeEvent(QCloseEvent* event) {
+    if (!leaving_) {
+        leadOn();
+    }
+    QWidget::closeEvent(event);
+}
+
 void TitleScreen::leave() {
     if (leaving_) {
         return;
     }
+    leadOn();
+    close();
+}
+
+void TitleScreen::leadOn() {
     leaving_ = true;
     Hourglass wait;
     creditsTimer_.stop();
     lightTimer_.stop();
     music_->stopAndClose();
     ctx_.navigator.open(ScreenId::GameSlots);
-    close();
 }
 
 }  // namespace kv::ui

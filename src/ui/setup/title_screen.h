@@ -55,6 +55,11 @@ class TitleScreen : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Music off, Game Slots on.
+    void leadOn();
 
   private:
     AppContext& ctx_;

@@ -1,5 +1,6 @@
 #include "ui/turns/log_window.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +60,11 @@ LogWindow::LogWindow(std::filesystem::path gameDirectory, Dialogs& dialogs, QWid
     layout->addWidget(textBox_, 1);
     layout->addLayout(bottom);
 
+    drawTimer_ = new QTimer(this);
+    drawTimer_->setSingleShot(true);
+    drawTimer_->setInterval(kDrawIntervalMs);
+    connect(drawTimer_, &QTimer::timeout, this, &LogWindow::flush);
+
     blinkTimer_ = new QTimer(this);
     blinkTimer_->setInterval(500);
     connect(blinkTimer_, &QTimer::timeout, this, &LogWindow::blink);
@@ -75,11 +81,36 @@ void LogWindow::append(const std::string& text) {
     // plain line feeds.
     QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     shown.remove(QChar('\r'));
-    QTextCursor cursor = textBox_->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(shown);
-    textBox_->verticalScrollBar()->setValue(textBox_->verticalScrollBar()->maximum());
+    unshown_ += shown;
+    // What is not drawn now is drawn by the next look or the timer, never
+    // later than kDrawIntervalMs after the events next run.
+    if (!drawTimer_->isActive()) {
+        drawTimer_->start();
+    }
+    keepAlive();
+}
+
+void LogWindow::keepAlive() {
+    // Drawing every fragment (a dot per territory) and running the event
+    // loop each time cost a turn seconds; a glance 20 times a second keeps
+    // the log as live to the eye.
+    if (sinceDrawn_.isValid() && sinceDrawn_.elapsed() < kDrawIntervalMs) {
+        return;
+    }
+    flush();
     QCoreApplication::processEvents();
+    sinceDrawn_.start();
+}
+
+void LogWindow::flush() {
+    if (unshown_.isEmpty()) {
+        return;
+    }
+    QTextCursor cursor(textBox_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(unshown_);
+    unshown_.clear();
+    textBox_->verticalScrollBar()->setValue(textBox_->verticalScrollBar()->maximum());
 }
 
 void LogWindow::blink() {
@@ -93,6 +124,8 @@ void LogWindow::blink() {
 }
 
 void LogWindow::finish() {
+    flush();
+    finished_ = true;
     blinkTimer_->stop();
     for (auto* w : wait_) {
         w->hide();
@@ -103,15 +136,31 @@ void LogWindow::finish() {
 }
 
 void LogWindow::closeLog() {
+    if (keepLog()) {
+        close();
+    }
+}
+
+bool LogWindow::keepLog() {
     // Appended, never overwritten: the file keeps the game's whole history.
     // When it cannot be written the window stays, so the log is not lost.
     if (!appendGameLog(gameDirectory_, text_)) {
         dialogs_.error("Cannot write " +
                        QString::fromStdString(gameLogFile(gameDirectory_).string()));
+        return false;
+    }
+    closing_ = true;
+    emit closedLog();
+    return true;
+}
+
+void LogWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !finished_) {
+        event->ignore();
+        dialogs_.beep();
         return;
     }
-    emit closedLog();
-    close();
+    event->setAccepted(closing_ || keepLog());
 }
 
 }  // namespace kv::ui

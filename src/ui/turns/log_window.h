@@ -2,6 +2,8 @@
 // The Turn Manager's log window: shows the log of Make New Turn while it is
 // written, and appends it to the game's KVGAME.LOG when the game master closes
 // it.
+#include <QElapsedTimer>
+#include <QString>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -21,8 +23,16 @@ class LogWindow : public QWidget {
   public:
     LogWindow(std::filesystem::path gameDirectory, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // The sink Make New Turn writes into; every append shows at once.
+    // How often, at most, the text box is redrawn and the window's events
+    // are let through while a turn is made.
+    static constexpr int kDrawIntervalMs = 50;
+
+    // The sink Make New Turn writes into. The text is kept at once; the
+    // text box catches up at most every kDrawIntervalMs, and at the end.
     TurnLog& log() { return sink_; }
+    // Lets the window's events run when kDrawIntervalMs have passed since
+    // they last ran, with the text box brought up to date first.
+    void keepAlive();
     // The run is over: the text may be scrolled and the window closed.
     void finish();
 
@@ -30,6 +40,11 @@ class LogWindow : public QWidget {
     QPushButton* closeButton() const { return closeButton_; }
     bool waitShown() const;
     QPlainTextEdit* textBox() const { return textBox_; }
+
+  protected:
+    // The window manager's close button acts as "Close LOG Window"; while
+    // the turn is still made it is refused with a beep.
+    void closeEvent(QCloseEvent* event) override;
 
   signals:
     // The log was appended to KVGAME.LOG and the window closes; Game Slots
@@ -47,8 +62,13 @@ class LogWindow : public QWidget {
     };
 
     void append(const std::string& text);
+    // Puts the text not yet shown into the text box and scrolls to its end.
+    void flush();
     void blink();
     void closeLog();
+    // Appends the log to KVGAME.LOG and says so; false (after the error box)
+    // when it could not be written.
+    bool keepLog();
 
     Dialogs& dialogs_;
 
@@ -59,7 +79,12 @@ class LogWindow : public QWidget {
     QPushButton* closeButton_ = nullptr;
     QLabel* wait_[2] = {nullptr, nullptr};
     QTimer* blinkTimer_ = nullptr;
+    QTimer* drawTimer_ = nullptr;
     bool blinkOn_ = false;
+    QString unshown_;
+    QElapsedTimer sinceDrawn_;
+    bool finished_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace kv::ui

@@ -422,11 +422,11 @@ void MessagesScreen::showEventReplay() {
     }
     const int kind = descriptor_[1];
     if (kind >= ArmyBattle && kind <= DoubleDefencedAssault) {
-        auto* screen = new BattlefieldScreen(context(), descriptor_);
+        auto* screen = new BattlefieldScreen(context(), descriptor_, this);
         battle_ = screen;
         screen->openScreen();
     } else if (kind == ShipBattle) {
-        auto* screen = new ShipsBattleScreen(context(), descriptor_);
+        auto* screen = new ShipsBattleScreen(context(), descriptor_, this);
         battle_ = screen;
         screen->openScreen();
     } else {

@@ -1,6 +1,7 @@
 #include "ui/turns/recipients_screen.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -104,13 +105,26 @@ void RecipientsScreen::selectNone() {
 }
 
 void RecipientsScreen::storeAndClose() {
+    store();
+    close();
+}
+
+void RecipientsScreen::store() {
     flags_[0] = turnManager_->isChecked() ? 1 : 0;
     for (int f = 1; f <= kFamilyCount; ++f) {
         flags_[f] = families_[f - 1]->isChecked() ? 1 : 0;
     }
     flags_[9] = gameManager_->isChecked() ? 1 : 0;
     emit recipientsChosen(recipientsText(flags_));
-    close();
+    stored_ = true;
+}
+
+// The window's only way out is "OK": closing it from outside does the same.
+void RecipientsScreen::closeEvent(QCloseEvent* event) {
+    if (!stored_) {
+        store();
+    }
+    QWidget::closeEvent(event);
 }
 
 }  // namespace kv::ui

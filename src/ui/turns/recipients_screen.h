@@ -43,10 +43,15 @@ class RecipientsScreen : public QWidget {
     void selectAll();
     void selectNone();
     void storeAndClose();
+    // The choice into the flags and the caller's "To" line.
+    void store();
 
   signals:
     // After "OK": the flags are stored; `text` is the new "To:" text.
     void recipientsChosen(const QString& text);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     AppContext& ctx_;
@@ -57,6 +62,7 @@ class RecipientsScreen : public QWidget {
     QPushButton* all_ = nullptr;
     QPushButton* none_ = nullptr;
     QPushButton* ok_ = nullptr;
+    bool stored_ = false;
 };
 
 }  // namespace kv::ui

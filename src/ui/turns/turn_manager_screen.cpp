@@ -45,7 +45,11 @@ QLabel* valueLabel(QWidget* parent, int x, int y, int w) {
 }  // namespace
 
 TurnManagerScreen::TurnManagerScreen(AppContext& ctx, const QString& gameName, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // On the frame's stage it fills the stage; alone it is a maximised
+    // window without a control box.
+    : QWidget(parent, parent != nullptr
+                          ? Qt::Widget
+                          : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
       gameNameText_(gameName),
       directory_(ctx.session.gameDirectory) {
@@ -59,6 +63,7 @@ TurnManagerScreen::TurnManagerScreen(AppContext& ctx, const QString& gameName, Q
     blinkTimer_->setInterval(500);
     connect(blinkTimer_, &QTimer::timeout, this, &TurnManagerScreen::blink);
     blinkTimer_->start();
+    ScreenLook::keepPlaced(*this, [this](const QRect& area) { setGeometry(area); });
 }
 
 TurnManagerScreen::~TurnManagerScreen() = default;
@@ -172,9 +177,15 @@ void TurnManagerScreen::load() {
 }
 
 void TurnManagerScreen::openScreen() {
-    showMaximized();
+    if (isWindow()) {
+        showMaximized();
+    } else {
+        setGeometry(ScreenLook::hostArea(*this));
+        show();
+    }
     raise();
     activateWindow();
+    setFocus();
     colourStatusSquares();
     mail_->refresh();
 }
@@ -252,6 +263,9 @@ bool TurnManagerScreen::writeManager() {
 }
 
 void TurnManagerScreen::exitTurnManager() {
+    if (leaving_) {
+        return;
+    }
     writeManager();
     leaving_ = true;
     close();
@@ -261,7 +275,8 @@ void TurnManagerScreen::exitTurnManager() {
 void TurnManagerScreen::makeNewTurn() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hide();
-    log_ = new LogWindow(directory_, ctx_.dialogs);
+    // The log window belongs to the frame, so it stays in front of it.
+    log_ = new LogWindow(directory_, ctx_.dialogs, isWindow() ? nullptr : window());
     log_->setAttribute(Qt::WA_DeleteOnClose);
     ScreenLook::applyColours(*log_);
     ScreenLook::place(*log_);
@@ -279,7 +294,14 @@ void TurnManagerScreen::makeNewTurn() {
     request.random = &ctx_.session.random;
     request.clock = clock_;
     request.log = &log_->log();
-    request.keepAlive = [] { QCoreApplication::processEvents(); };
+    // The turn asks often; the window needs a look at its events only about
+    // as often as its log is drawn.
+    QPointer<LogWindow> log = log_;
+    request.keepAlive = [log] {
+        if (log != nullptr) {
+            log->keepAlive();
+        }
+    };
     MakeNewTurn(request);
 
     QApplication::restoreOverrideCursor();
@@ -289,10 +311,13 @@ void TurnManagerScreen::makeNewTurn() {
 }
 
 void TurnManagerScreen::closeEvent(QCloseEvent* event) {
-    // There is no control box: the way out is "Exit Turn Manager".
+    // Closed from outside, the screen leaves as "Exit Turn Manager" does:
+    // the game master's choices are kept and Game Slots comes back.
     if (!leaving_) {
-        event->ignore();
-        return;
+        writeManager();
+        leaving_ = true;
+        // Game Slots comes back once this screen is gone.
+        QTimer::singleShot(0, this, [this] { emit exited(); });
     }
     QWidget::closeEvent(event);
 }

@@ -65,6 +65,33 @@ class ScreenLookTest : public QObject {
         QCOMPARE(screen.pos(), before + QPoint(20, 10));
     }
 
+    void aLinkPressedOnTheWayOutIsNotLitOnTheNextVisit() {
+        test::Rig rig;
+        MainScreen screen(rig.ctx, "Options", {"Game Slots", "Help"}, "OptionsScreen");
+        screen.show();
+        NavLabel* link = screen.navLabel("Game Slots");
+        QTest::mousePress(link, Qt::LeftButton);
+        QCOMPARE(link->look(), NavLabel::Look::Pressed);
+        screen.hide();
+        screen.show();
+        QCOMPARE(link->look(), NavLabel::Look::Normal);
+    }
+
+    // With the game's own button faces, a disabled button's text can be read
+    // on the disabled face.
+    void disabledButtonTextReadsOnTheSkin() {
+        test::Rig rig(mediaDirectory());
+        rig.session.settings.enhancedGraphics = 1;
+        MainScreen screen(rig.ctx, "Options", {"Help"}, "OptionsScreen");
+        QPushButton button("Turn Manager", &screen);
+        button.setEnabled(false);
+        const QPixmap face = rig.pictures.pixmap("BOTTONE3.BMP");
+        QVERIFY(!face.isNull());
+        const QColor text = button.palette().color(QPalette::Disabled, QPalette::ButtonText);
+        QVERIFY2(ScreenLook::contrast(text, ScreenLook::averageColour(face)) >= 3.0,
+                 qPrintable(text.name()));
+    }
+
     void skinBitmapsLoadOnlyWithEnhancedGraphics() {
         QTemporaryDir media;
         QImage face(40, 20, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 // The Army screen: its list and what each row shows to whom, buffer moves
 // with their beeps, recruiting, new armies, undo, the buffer that must be
 // empty to leave, old turns, the keys and Give Orders.
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include "turns/order_rules.h"
 #include "ui/common/recording_services.h"
+#include "ui/common/screen_look.h"
 #include "ui/player/army_screen.h"
 
 using namespace kv;
@@ -121,6 +123,35 @@ class ArmyScreenTest : public QObject {
             // Cartan's own army still opens the buffer here.
             QVERIFY(!screen.bufferTitle()->isHidden());
         }
+    }
+
+    // A row selected and left again gets the screen's colours back, and the
+    // window manager's close is the Quit button, refusal included.
+    void rowColoursComeBackAndCloseActsAsQuit() {
+        test::Rig rig;
+        cartanHome(rig);
+        ArmyScreen screen(rig.ctx);
+        screen.show();
+        screen.list()->setCurrentRow(1);
+        screen.selectTableRow(RowSoldiers);
+        QCOMPARE(screen.unitCaption(RowSoldiers)->palette().color(QPalette::WindowText),
+                 ScreenLook::background());
+        screen.selectTableRow(RowArchers);
+        QCOMPARE(screen.unitCaption(RowSoldiers)->palette().color(QPalette::WindowText),
+                 ScreenLook::text());
+        QCOMPARE(screen.unitValue(RowSoldiers)->palette().color(QPalette::WindowText),
+                 ScreenLook::valueText());
+        QVERIFY(!screen.unitCaption(RowSoldiers)->autoFillBackground());
+
+        screen.selectTableRow(RowSoldiers);
+        QTest::mouseClick(screen.arrowToBuffer(), Qt::LeftButton);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(screen.windowHandle(), &close);
+        QCOMPARE(rig.dialogs.lastText(), QString("You must empty the buffer first"));
+        QVERIFY(screen.isVisible());
+        QTest::mouseClick(screen.arrowToUnit(), Qt::LeftButton);
+        QCoreApplication::sendEvent(screen.windowHandle(), &close);
+        QVERIFY(!screen.isVisible());
     }
 
     void bufferMovesKeepTheMinimumsAndBeep() {

@@ -245,6 +245,8 @@ class GameSlotsTest : public QObject {
         const auto before = ReadSlot(app.session.programDirectory, 98);
         gs.button("Erase Slot")->click();
         QCOMPARE(app.dialogs.lastText(), QString("ERASE SLOT\nAre You Sure?"));
+        // Enter on the question never erases.
+        QVERIFY(app.dialogs.shown.back().preselected == DefaultAnswer::No);
         QCOMPARE(ReadSlot(app.session.programDirectory, 98), before);
         QCOMPARE(gs.row(2)->text(), QString("Ninety-eight"));
         app.dialogs.questionAnswers.push_back(true);

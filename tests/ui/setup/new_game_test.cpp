@@ -245,12 +245,36 @@ class NewGameTest : public QObject {
         again.button("Create New Game")->click();
         QCOMPARE(app.dialogs.lastText(),
                  QString("There is yet a game in this directory, overwrite?"));
+        // Enter on the question never overwrites a running game.
+        QVERIFY(app.dialogs.shown.back().preselected == DefaultAnswer::No);
         QVERIFY(again.result() != QDialog::Accepted);
         QCOMPARE(readAll(gameFile(dir)), before);
         app.dialogs.questionAnswers.push_back(true);
         again.button("Create New Game")->click();
         QCOMPARE(again.result(), int(QDialog::Accepted));
         QVERIFY(readAll(gameFile(dir)) != before);
+    }
+
+    // A directory the game cannot be written to: the real reason is shown
+    // while the screen, and the set-up on it, are still there.
+    void failedWriteKeepsTheScreenAndNamesTheRealProblem() {
+        App app;
+        QTemporaryDir tmp;
+        const fs::path dir = tmp.path().toStdString();
+        fs::create_directory(gameLogFile(dir));  // KVGAME.LOG cannot be written
+        NewGameScreen screen(app.ctx, dir);
+        screen.show();
+        screen.goldBar()->setValue(2500);
+        screen.button("Create New Game")->click();
+        QCOMPARE(app.dialogs.shown.back().kind, ScriptedDialogs::Kind::Error);
+        const QString error = app.dialogs.lastText();
+        QVERIFY2(error.contains("KVGAME.LOG"), qPrintable(error));
+        QVERIFY2(!error.contains(QString(kManagerFileName)), qPrintable(error));
+        QVERIFY(screen.isVisible());
+        QVERIFY(screen.isEnabled());
+        QVERIFY(screen.result() != QDialog::Accepted);
+        QCOMPARE(screen.goldBar()->value(), 2500);
+        QVERIFY(!fs::exists(gameFile(dir)));
     }
 };
 

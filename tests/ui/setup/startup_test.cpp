@@ -53,9 +53,10 @@ class StartupTest : public QObject {
         // The converter screen exists, so its menu is enabled.
         QCOMPARE(p.program->frame().converterAction()->text(), QString("&Converter"));
         QVERIFY(p.program->frame().converterAction()->isEnabled());
-        // The frame refuses to close.
-        QVERIFY(!p.program->frame().close());
-        QVERIFY(p.program->frame().isVisible());
+        // The frame's close button does what "Quit Korvanth" does.
+        QCOMPARE(p.quits, 0);
+        p.program->frame().close();
+        QCOMPARE(p.quits, 1);
     }
 
     void everyNavigationLinkHasAScreen() {
@@ -89,7 +90,7 @@ class StartupTest : public QObject {
         QVERIFY(p.rig.music.opened.isEmpty());
     }
 
-    void optionsWrittenAtQuitAndReadAtNextStart() {
+    void optionsWrittenOnLeavingOptionsAndReadAtNextStart() {
         Program p;
         QVERIFY(kv::WriteSettings(p.rig.session.programDirectory, kv::Settings{0, 0, 1, 0}));
         p.program->start();
@@ -99,9 +100,10 @@ class StartupTest : public QObject {
         QVERIFY(options != nullptr && options->isVisible());
         QTest::mouseClick(options->soundBox(), Qt::LeftButton, {}, QPoint(8, 10));
         QTest::mouseClick(options->territoryTooltipBox(), Qt::LeftButton, {}, QPoint(8, 10));
-        // Only "Quit Korvanth" writes them.
-        QVERIFY(kv::ReadSettings(p.rig.session.programDirectory) == (kv::Settings{0, 0, 1, 0}));
         QTRY_VERIFY(!p.rig.music.opened.isEmpty());  // music on: the home tune plays
+        // Leaving the screen keeps them, whatever becomes of the program.
+        QTest::mouseClick(options->navLabel("Game Slots"), Qt::LeftButton);
+        QVERIFY(kv::ReadSettings(p.rig.session.programDirectory) == (kv::Settings{1, 0, 1, 1}));
 
         auto* home = qobject_cast<GameSlotsScreen*>(p.program->gameSlotsScreen());
         QVERIFY(home != nullptr);

@@ -1,6 +1,7 @@
 // The Turn Manager screen on a stored game: what it shows of the closed turns
 // that have arrived, who plays each family, KVMANG.DAT, and the log window.
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -229,8 +230,24 @@ class TurnManagerTest : public QObject {
         QVERIFY(!log.closeButton()->isEnabled());
         QVERIFY(!log.textBox()->isEnabled());
         QVERIFY(log.waitShown());
-        QCOMPARE(log.textBox()->toPlainText(), QString("Opening old KVGAME.DAT\n."));
+        // The text box catches up within a glance.
+        QTRY_COMPARE(log.textBox()->toPlainText(), QString("Opening old KVGAME.DAT\n."));
         QCOMPARE(log.text(), std::string("Opening old KVGAME.DAT\r\n."));
+
+        // The window manager's close is refused with a beep while the turn
+        // is made; afterwards it acts as "Close LOG Window".
+        QSignalSpy closed(&log, &LogWindow::closedLog);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(log.windowHandle(), &close);
+        QVERIFY(log.isVisible());
+        QCOMPARE(dialogs.beeps, 1);
+        QVERIFY(!fs::exists(gameLogFile(tmp.path().toStdString())));
+        log.finish();
+        QCoreApplication::sendEvent(log.windowHandle(), &close);
+        QVERIFY(!log.isVisible());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(readAll(gameLogFile(tmp.path().toStdString())),
+                 std::string("Opening old KVGAME.DAT\r\n.\r\n\r\n"));
     }
 };
 
