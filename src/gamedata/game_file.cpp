@@ -173,8 +173,10 @@ class RecordReader {
         : bytes_(bytes), progress_(progress) {}
 
     // Reads the next record of `plainSize` bytes; on failure records why and
-    // returns false, and every later call fails too.
-    bool record(size_t plainSize, const std::string& what) {
+    // returns false, and every later call fails too. `what()` names the
+    // record; it is asked only on a failure, so a sound file builds no texts.
+    template <typename What>
+    bool record(size_t plainSize, const What& what) {
         if (failed_) {
             return false;
         }
@@ -183,14 +185,14 @@ class RecordReader {
         }
         const size_t stored = plainSize + kScrambleOverhead;
         if (bytes_.size() - pos_ < stored) {
-            return fail(what + ": the file ends inside the record");
+            return fail(what() + ": the file ends inside the record");
         }
         plain_.clear();
         pos_ += stored;
         if (!scrambler_.UnscrambleAppend(bytes_.subspan(pos_ - stored, stored), plain_)) {
-            return fail(what + (scrambler_.scrambleError == 1
-                                    ? ": record too short"
-                                    : ": check value does not match (damaged or out of order)"));
+            return fail(what() + (scrambler_.scrambleError == 1
+                                      ? ": record too short"
+                                      : ": check value does not match (damaged or out of order)"));
         }
         at_ = 0;
         return true;
@@ -244,31 +246,31 @@ std::string unitWhere(const char* kind, int family, int n) {
 
 bool readMessages(RecordReader& r, std::vector<Message>& messages, const char* kind,
                   size_t maxCount) {
-    const std::string countWhat = std::string(kind) + " count record";
+    auto countWhat = [&] { return std::string(kind) + " count record"; };
     if (!r.record(kCountRecord, countWhat)) {
         return false;
     }
     const size_t count = r.u16();
     if (count > maxCount) {
-        return r.fail(countWhat + ": " + std::to_string(count) + " messages, at most " +
+        return r.fail(countWhat() + ": " + std::to_string(count) + " messages, at most " +
                       std::to_string(maxCount) + " fit");
     }
     messages.resize(count);
     for (size_t i = 0; i < count; ++i) {
         Message& m = messages[i];
-        const std::string what = std::string(kind) + " message " + std::to_string(i + 1);
-        if (!r.record(kMessageFixedPart, what + " fixed part record")) {
+        auto what = [&] { return std::string(kind) + " message " + std::to_string(i + 1); };
+        if (!r.record(kMessageFixedPart, [&] { return what() + " fixed part record"; })) {
             return false;
         }
         messageFixedFields(r, m);
-        if (!r.record(kLengthRecord, what + " length record")) {
+        if (!r.record(kLengthRecord, [&] { return what() + " length record"; })) {
             return false;
         }
         const size_t length = r.u16();
         if (length == 0) {
-            return r.fail(what + " length record: text length 0");
+            return r.fail(what() + " length record: text length 0");
         }
-        if (!r.record(length, what + " text record")) {
+        if (!r.record(length, [&] { return what() + " text record"; })) {
             return false;
         }
         m.text.assign(r.plain().begin(), r.plain().end());
@@ -277,24 +279,25 @@ bool readMessages(RecordReader& r, std::vector<Message>& messages, const char* k
 }
 
 bool readState(RecordReader& r, GameState& s, uint8_t& filler) {
-    if (!r.record(kHeaderRecord, "header record")) {
+    if (!r.record(kHeaderRecord, [] { return std::string("header record"); })) {
         return false;
     }
     r.bytes(s.header.bytes);
-    if (!r.record(kNumberFieldRecord, "number field record") ||
-        !r.record(kFillerRecord, "filler record")) {
+    if (!r.record(kNumberFieldRecord, [] { return std::string("number field record"); }) ||
+        !r.record(kFillerRecord, [] { return std::string("filler record"); })) {
         return false;
     }
     filler = r.u8();
     for (int t = 1; t <= kTerritoryCount; ++t) {
-        if (!r.record(kTerritoryRecord, "territory " + std::to_string(t) + " record")) {
+        if (!r.record(kTerritoryRecord,
+                      [&] { return "territory " + std::to_string(t) + " record"; })) {
             return false;
         }
         territoryFields(r, s.territory(t));
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
-            if (!r.record(kArmyRecord, unitWhere("army", f, n))) {
+            if (!r.record(kArmyRecord, [&] { return unitWhere("army", f, n); })) {
                 return false;
             }
             armyFields(r, s.army(f, n));
@@ -302,7 +305,7 @@ bool readState(RecordReader& r, GameState& s, uint8_t& filler) {
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
-            if (!r.record(kTacticsPerArmy, unitWhere("tactics of army", f, n))) {
+            if (!r.record(kTacticsPerArmy, [&] { return unitWhere("tactics of army", f, n); })) {
                 return false;
             }
             r.bytes(s.tactics(f, n));
@@ -310,7 +313,7 @@ bool readState(RecordReader& r, GameState& s, uint8_t& filler) {
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
-            if (!r.record(kShipRecord, unitWhere("ship", f, n))) {
+            if (!r.record(kShipRecord, [&] { return unitWhere("ship", f, n); })) {
                 return false;
             }
             shipFields(r, s.ship(f, n));
@@ -318,7 +321,7 @@ bool readState(RecordReader& r, GameState& s, uint8_t& filler) {
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
-            if (!r.record(kSpyRecord, unitWhere("spy", f, n))) {
+            if (!r.record(kSpyRecord, [&] { return unitWhere("spy", f, n); })) {
                 return false;
             }
             spyFields(r, s.spy(f, n));
