@@ -83,6 +83,10 @@ inline const std::string kBuildCastleRules =
     "  - A Castle to upgrade must be not damaged\r\n"
     "  - A Castle to upgrade must have a sufficient quantity of Iron\r\n"
     "  - A Castle to upgrade must have a sufficient quantity of Wood";
+// Which of those rules a refused castle order broke, with the numbers: "The
+// Army has 120 Soldiers, at least 150 are needed". Empty when none was.
+std::string castleBuildRefusal(const Territory& t, int family, const Army& army);
+
 inline const std::string kBuildShipRules =
     "In order to Build a Ship:\r\n"
     "\r\n"
