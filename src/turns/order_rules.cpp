@@ -278,6 +278,30 @@ bool orderCombine(GameState& state, const OrderContext& ctx, int army, OrderProm
     return true;
 }
 
+int homeArea(const GameState& state, int family) {
+    if (!isFamily(family)) {
+        return 0;
+    }
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        if (state.territory(t).owner == family && hasCastle(state.territory(t))) {
+            return t;
+        }
+    }
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        for (MapShow kind : {MapShow::Armies, MapShow::Ships}) {
+            if (const int area = unitArea(state, kind, UnitRef{family, n})) {
+                return area;
+            }
+        }
+    }
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        if (state.territory(t).owner == family) {
+            return t;
+        }
+    }
+    return 0;
+}
+
 std::string castleBuildRefusal(const Territory& t, int family, const Army& army) {
     const Cost cost = castleBuildCost(t.castleLevel);
     switch (checkCastleBuild(t, family, army, CastleDamageRule::MustBeSound)) {

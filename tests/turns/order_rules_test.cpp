@@ -112,6 +112,21 @@ TEST(PresenceLists, LandHoldsEveryFamilySeaOnlyOwnArmiesAboardOwnShips) {
     EXPECT_EQ(armiesPresent(s, 1, kZone8).size(), 1u);
 }
 
+TEST(HomeArea, FirstCastleThenFirstUnitThenFirstLand) {
+    GameState s;
+    EXPECT_EQ(homeArea(s, 1), 0);
+    s.territory(40).owner = 1;
+    EXPECT_EQ(homeArea(s, 1), 40);
+    putArmy(s, 1, 2, 61, 40, 0);
+    EXPECT_EQ(homeArea(s, 1), 61);
+    s.territory(90).owner = 1;
+    s.territory(90).castleLevel = Donjon;
+    s.territory(12).owner = 2;
+    s.territory(12).castleLevel = Donjon;
+    EXPECT_EQ(homeArea(s, 1), 90);
+    EXPECT_EQ(homeArea(s, 9), 0);
+}
+
 TEST(AttackArmy, ListsEnemiesInOrderAndStoresTheUnitRef) {
     GameState s = yorkOfCartan();
     putArmy(s, 1, 1, kYork);
