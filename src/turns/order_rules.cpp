@@ -278,6 +278,57 @@ bool orderCombine(GameState& state, const OrderContext& ctx, int army, OrderProm
     return true;
 }
 
+int homeArea(const GameState& state, int family) {
+    if (!isFamily(family)) {
+        return 0;
+    }
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        if (state.territory(t).owner == family && hasCastle(state.territory(t))) {
+            return t;
+        }
+    }
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        for (MapShow kind : {MapShow::Armies, MapShow::Ships}) {
+            if (const int area = unitArea(state, kind, UnitRef{family, n})) {
+                return area;
+            }
+        }
+    }
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        if (state.territory(t).owner == family) {
+            return t;
+        }
+    }
+    return 0;
+}
+
+std::string castleBuildRefusal(const Territory& t, int family, const Army& army) {
+    const Cost cost = castleBuildCost(t.castleLevel);
+    switch (checkCastleBuild(t, family, army, CastleDamageRule::MustBeSound)) {
+        case CastleBuildCheck::Allowed:
+            return {};
+        case CastleBuildCheck::NotOwner:
+            return "the territory is not yours";
+        case CastleBuildCheck::NoHigherLevel:
+            return "the Castle is Double Defenced already";
+        case CastleBuildCheck::TooFewSoldiers:
+            return "the Army has" + numText(army.soldiers) + " Soldiers, at least" +
+                   numText(kCastleBuildSoldiers) + " are needed";
+        case CastleBuildCheck::Damaged:
+            return "the Castle is" + numText(t.castleDamage) + "% damaged: repair it first";
+        case CastleBuildCheck::TooLittleGold:
+            return "the Army carries" + numText(army.gold) + " Gold," + numText(cost.gold) +
+                   " are needed";
+        case CastleBuildCheck::TooLittleIron:
+            return "the Castle holds" + numText(t.castleGoods[Iron]) + " Iron," +
+                   numText(cost.iron) + " are needed";
+        case CastleBuildCheck::TooLittleWood:
+            return "the Castle holds" + numText(t.castleGoods[Wood]) + " Wood," +
+                   numText(cost.wood) + " are needed";
+    }
+    return {};
+}
+
 bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
     Army* a = orderedArmy(state, ctx, army);
     if (a == nullptr) {
@@ -289,7 +340,11 @@ bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, Order
                                  CastleDamageRule::MustBeSound);
     }
     if (!allowed) {
-        prompts.show(PromptIcon::Information, kBuildCastleRules);
+        const std::string why =
+            isLandArea(ctx.currentArea)
+                ? castleBuildRefusal(state.territory(ctx.currentArea), ctx.playerFamily, *a)
+                : std::string("The Army is not on land");
+        prompts.show(PromptIcon::Information, kBuildCastleRules + "\r\n\r\nNot met here: " + why);
         return false;
     }
     store(*a, BuildCastle, 0);

@@ -58,6 +58,10 @@ std::vector<UnitRef> ownSpiesPresent(const GameState& state, int playerFamily, i
 // that ship), and where its order takes it (its own area when it stays).
 // 0 for a unit that does not exist or whose carrier does not.
 int unitArea(const GameState& state, MapShow kind, UnitRef unit);
+
+// Where the Map opens for a family: its first castle, else where its first
+// army or ship stands, else its first territory; 0 when it has nothing.
+int homeArea(const GameState& state, int family);
 int unitDestination(const GameState& state, MapShow kind, UnitRef unit);
 
 // The Army Orders buttons for army `army` of the player, standing in
@@ -83,6 +87,10 @@ inline const std::string kBuildCastleRules =
     "  - A Castle to upgrade must be not damaged\r\n"
     "  - A Castle to upgrade must have a sufficient quantity of Iron\r\n"
     "  - A Castle to upgrade must have a sufficient quantity of Wood";
+// Which of those rules a refused castle order broke, with the numbers: "The
+// Army has 120 Soldiers, at least 150 are needed". Empty when none was.
+std::string castleBuildRefusal(const Territory& t, int family, const Army& army);
+
 inline const std::string kBuildShipRules =
     "In order to Build a Ship:\r\n"
     "\r\n"

@@ -112,6 +112,21 @@ TEST(PresenceLists, LandHoldsEveryFamilySeaOnlyOwnArmiesAboardOwnShips) {
     EXPECT_EQ(armiesPresent(s, 1, kZone8).size(), 1u);
 }
 
+TEST(HomeArea, FirstCastleThenFirstUnitThenFirstLand) {
+    GameState s;
+    EXPECT_EQ(homeArea(s, 1), 0);
+    s.territory(40).owner = 1;
+    EXPECT_EQ(homeArea(s, 1), 40);
+    putArmy(s, 1, 2, 61, 40, 0);
+    EXPECT_EQ(homeArea(s, 1), 61);
+    s.territory(90).owner = 1;
+    s.territory(90).castleLevel = Donjon;
+    s.territory(12).owner = 2;
+    s.territory(12).castleLevel = Donjon;
+    EXPECT_EQ(homeArea(s, 1), 90);
+    EXPECT_EQ(homeArea(s, 9), 0);
+}
+
 TEST(AttackArmy, ListsEnemiesInOrderAndStoresTheUnitRef) {
     GameState s = yorkOfCartan();
     putArmy(s, 1, 1, kYork);
@@ -214,19 +229,27 @@ TEST(BuildCastle, EveryConditionMustHold) {
         const char* name;
         int owner, level, damage, soldiers, gold, iron, wood;
         bool allowed;
+        const char* unmet;  // the condition the refusal names
     };
     const Case cases[] = {
-        {"donjon from nothing needs only gold", 1, NoCastle, 0, 150, 3000, 0, 0, true},
-        {"2999 gold", 1, NoCastle, 0, 150, 2999, 0, 0, false},
-        {"149 soldiers", 1, NoCastle, 0, 149, 5000, 0, 0, false},
-        {"not the owner", 2, NoCastle, 0, 160, 5000, 0, 0, false},
-        {"donjon to defenced", 1, Donjon, 0, 150, 500, 200, 200, true},
-        {"donjon short of iron", 1, Donjon, 0, 150, 500, 199, 200, false},
-        {"donjon short of wood", 1, Donjon, 0, 150, 500, 200, 199, false},
-        {"damaged donjon", 1, Donjon, 1, 150, 500, 200, 200, false},
-        {"defenced to double", 1, Defenced, 0, 150, 1000, 300, 300, true},
-        {"defenced short of gold", 1, Defenced, 0, 150, 999, 300, 300, false},
-        {"double defenced always refuses", 1, DoubleDefenced, 0, 160, 5000, 999, 999, false},
+        {"donjon from nothing needs only gold", 1, NoCastle, 0, 150, 3000, 0, 0, true, ""},
+        {"2999 gold", 1, NoCastle, 0, 150, 2999, 0, 0, false,
+         "the Army carries 2999 Gold, 3000 are needed"},
+        {"149 soldiers", 1, NoCastle, 0, 149, 5000, 0, 0, false,
+         "the Army has 149 Soldiers, at least 150 are needed"},
+        {"not the owner", 2, NoCastle, 0, 160, 5000, 0, 0, false, "the territory is not yours"},
+        {"donjon to defenced", 1, Donjon, 0, 150, 500, 200, 200, true, ""},
+        {"donjon short of iron", 1, Donjon, 0, 150, 500, 199, 200, false,
+         "the Castle holds 199 Iron, 200 are needed"},
+        {"donjon short of wood", 1, Donjon, 0, 150, 500, 200, 199, false,
+         "the Castle holds 199 Wood, 200 are needed"},
+        {"damaged donjon", 1, Donjon, 1, 150, 500, 200, 200, false,
+         "the Castle is 1% damaged: repair it first"},
+        {"defenced to double", 1, Defenced, 0, 150, 1000, 300, 300, true, ""},
+        {"defenced short of gold", 1, Defenced, 0, 150, 999, 300, 300, false,
+         "the Army carries 999 Gold, 1000 are needed"},
+        {"double defenced always refuses", 1, DoubleDefenced, 0, 160, 5000, 999, 999, false,
+         "the Castle is Double Defenced already"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,7 +269,8 @@ TEST(BuildCastle, EveryConditionMustHold) {
         } else {
             ASSERT_EQ(p.shown.size(), 1u);
             EXPECT_EQ(p.shown[0].icon, PromptIcon::Information);
-            EXPECT_EQ(p.shown[0].text, kBuildCastleRules);
+            EXPECT_EQ(p.shown[0].text,
+                      kBuildCastleRules + "\r\n\r\nNot met here: " + std::string(c.unmet));
             EXPECT_EQ(s.army(1, 1).action, StayStill);
         }
     }

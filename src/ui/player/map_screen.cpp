@@ -118,6 +118,10 @@ MapScreen::MapScreen(AppContext& ctx, QWidget* parent)
 
     setZoomIndex(2);
     clickMapPoint(31, 54);
+    // The map opens on the player's own realm rather than on Iceland.
+    if (const int home = homeArea(context().session.state, context().session.playerFamily)) {
+        clickAreaCentre(home);
+    }
 
     frameTimer_.setInterval(kFrameIntervalMs);
     connect(&frameTimer_, &QTimer::timeout, this, &MapScreen::drawMapFrame);
@@ -371,6 +375,7 @@ void MapScreen::setZoomIndex(int index) {
 void MapScreen::zoomIn() {
     if (zoomIndex_ < 3) {
         setZoomIndex(zoomIndex_ + 1);
+        keepInView(currentArea());
         drawMapFrame();
     }
 }
@@ -378,8 +383,30 @@ void MapScreen::zoomIn() {
 void MapScreen::zoomOut() {
     if (zoomIndex_ > 0) {
         setZoomIndex(zoomIndex_ - 1);
+        keepInView(currentArea());
         drawMapFrame();
     }
+}
+
+void MapScreen::keepInView(int area) {
+    if (area < 1 || area > kAreaCount) {
+        return;
+    }
+    const MapPoint c = world().areaCentre(area);
+    const double span = zoom() * kViewportSize;
+    // Scrolls only when the centre is outside the view or hard at its edge,
+    // so a click inside the view never moves the map under the mouse.
+    const double margin = span / 10;
+    auto follow = [&](QScrollBar* bar, double centre, int offset, int mapSize) {
+        const double room = mapSize - span;
+        if (room <= 0 || (centre >= offset + margin && centre <= offset + span - margin)) {
+            return;
+        }
+        bar->setValue(std::clamp(static_cast<int>(std::lround((centre - span / 2) * 100.0 / room)),
+                                 bar->minimum(), bar->maximum()));
+    };
+    follow(hScroll_, c.x, offsetX(), kMapWidth);
+    follow(vScroll_, c.y, offsetY(), kMapHeight);
 }
 
 // ---- the area panel ----------------------------------------------------------
@@ -687,6 +714,8 @@ void MapScreen::clickMapPoint(int x, int y) {
 void MapScreen::clickAreaCentre(int area) {
     const MapPoint c = world().areaCentre(area);
     clickMapPoint(c.x, c.y);
+    // Chosen by keys or by the program: the view follows it.
+    keepInView(area);
 }
 
 void MapScreen::applyMapOrder(int area) {

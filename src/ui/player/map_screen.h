@@ -74,6 +74,8 @@ class MapScreen : public MainScreen {
     void setShow(MapShow show);
     void zoomIn();
     void zoomOut();
+    // Scrolls so that the area's centre is in view; nothing when it is.
+    void keepInView(int area);
     void giveOrders();
     // After a screen that may change units has closed: the area panel and
     // the list again, the selection dropped.

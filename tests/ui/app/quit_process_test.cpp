@@ -131,16 +131,24 @@ class QuitProcessTest : public QObject {
         const QString frame = s.frame();
         QVERIFY2(!frame.isEmpty(), "the frame never showed");
         const QRect g = s.geometry(frame);
-        QTest::qWait(1500);  // the title loads
-        s.click(g.center());
-        QTest::qWait(1500);
         // Game Slots, 634 x 474, is centred under the frame's menu bar (about
         // 20 pixels); "Quit Korvanth" is 280 x 30 at (22, 380) in it.
         const int menu = 20;
         const QPoint home(g.x() + (g.width() - 634) / 2,
                           g.y() + menu + (g.height() - menu - 474) / 2);
-        s.click(home + QPoint(22 + 140, 380 + 15));
-        QVERIFY2(s.ended(10000), "the program did not end after Quit Korvanth");
+        // A loaded machine may still be drawing the title when a fixed pause
+        // ends, so the clicks are tried again until the program has ended: a
+        // click on the title leads on to Game Slots, one on Game Slots' empty
+        // middle does nothing.
+        bool ended = false;
+        for (int attempt = 0; attempt < 8 && !ended; ++attempt) {
+            QTest::qWait(1000);
+            s.click(g.center());
+            QTest::qWait(1000);
+            s.click(home + QPoint(22 + 140, 380 + 15));
+            ended = s.ended(3000);
+        }
+        QVERIFY2(ended, "the program did not end after Quit Korvanth");
         QCOMPARE(s.game().exitStatus(), QProcess::NormalExit);
         QCOMPARE(s.game().exitCode(), 0);
         QVERIFY(s.settingsWritten());
@@ -154,11 +162,15 @@ class QuitProcessTest : public QObject {
         QVERIFY(s.start(true));
         const QString frame = s.frame();
         QVERIFY(!frame.isEmpty());
-        QTest::qWait(1500);
-        s.click(s.geometry(frame).center());
-        QTest::qWait(1000);
-        s.keys(frame, "alt+F4");
-        QVERIFY2(s.ended(10000), "the program did not end after the frame's close");
+        bool ended = false;
+        for (int attempt = 0; attempt < 8 && !ended; ++attempt) {
+            QTest::qWait(1000);
+            s.click(s.geometry(frame).center());
+            QTest::qWait(500);
+            s.keys(frame, "alt+F4");
+            ended = s.ended(3000);
+        }
+        QVERIFY2(ended, "the program did not end after the frame's close");
         QCOMPARE(s.game().exitStatus(), QProcess::NormalExit);
         QCOMPARE(s.game().exitCode(), 0);
         QVERIFY(s.settingsWritten());

@@ -102,7 +102,8 @@ class ArmyOrdersTest : public QObject {
             {"Attack Enemy Castle", ScriptedDialogs::Kind::Warning,
              "No enemy castle to attack on this territory"},
             {"Build/Upgrade Castle", ScriptedDialogs::Kind::Information,
-             QString::fromStdString(kBuildCastleRules)},
+             QString::fromStdString(kBuildCastleRules) +
+                 "\r\n\r\nNot met here: the Army has 120 Soldiers, at least 150 are needed"},
         };
         for (const Case& c : cases) {
             test::Rig rig;

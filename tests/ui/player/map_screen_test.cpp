@@ -56,7 +56,7 @@ void cartanGame(test::Rig& rig) {
 class MapScreenTest : public QObject {
     Q_OBJECT
   private slots:
-    void opensOnTheAreaAtTheTopLeftCorner() {
+    void opensOnThePlayersFirstCastleAndKeepsTheAreaInView() {
         test::Rig rig;
         cartanGame(rig);
         MapScreen map(rig.ctx);
@@ -72,8 +72,22 @@ class MapScreenTest : public QObject {
             QCOMPARE(map.showList()->itemText(i), shows[i]);
         }
         QCOMPARE(map.show(), MapShow::Nothing);
-        QCOMPARE(map.currentArea(), hitTestArea(31, 54));
+        QCOMPARE(map.currentArea(), kYork);
         QCOMPARE(map.zoom(), 1.0);
+        const QRectF view(0, 0, MapScreen::kViewportSize, MapScreen::kViewportSize);
+        auto inView = [&](int area) {
+            const MapPoint c = world().areaCentre(area);
+            return view.contains(map.mapToViewport(c.x, c.y));
+        };
+        QVERIFY(inView(kYork));
+        // An area chosen far away, then zoomed in on: the view follows it.
+        const int barca = 105;
+        map.clickAreaCentre(barca);
+        QVERIFY(inView(barca));
+        map.zoomIn();
+        QVERIFY(inView(barca));
+        map.zoomOut();
+        map.clickAreaCentre(kYork);
         QCOMPARE(map.movementSwitch()->text(), QString("Cartan Movements"));
         QVERIFY(map.movementsOn());
         QVERIFY(!map.button("Search")->isEnabled());
