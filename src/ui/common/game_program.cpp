@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <memory>
 
 #include "gamedata/settings_file.h"
@@ -100,6 +101,22 @@ void GameProgram::registerScreens() {
             };
         }
         map_->openScreen();
+    });
+    // The turn digest's lines lead to a place on the Map or to an event.
+    navigator_.setAreaOpener([this](int area) {
+        navigator_.open(ScreenId::Map);
+        // With a unit selected a click on the map is an order: only look.
+        if (!map_.isNull() && map_->selectedSlot() == MapScreen::kNoSlot) {
+            map_->clickAreaCentre(area);
+        }
+    });
+    navigator_.setMessageOpener([this](int message) {
+        navigator_.open(ScreenId::Messages);
+        if (!messages_.isNull() && messages_->mode() != MessagesScreen::Mode::Writing) {
+            messages_->showInList();
+            messages_->scrollBar()->setValue(message);
+            messages_->displayMessage(message);
+        }
     });
     navigator_.setOpener(ScreenId::BattleSimulator, [this] {
         if (simulator_.isNull()) {
