@@ -171,7 +171,7 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
     setWindowTitle("Since Your Last Turn");
     setModal(false);
     setFixedSize(kWidth, kHeight);
-    ScreenLook::apply(*this, ctx, "TurnDigest");
+    ScreenLook::apply(*this, ctx, "TurnDigestScreen");
 
     heading_ = new QLabel(this);
     QFont big = heading_->font();
@@ -222,7 +222,8 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
     ok_ = new QPushButton("OK", this);
     ok_->setGeometry(kWidth - 104, kHeight - 38, 90, 28);
     ok_->setToolTip("Put the digest away and play the turn");
-    ok_->setDefault(true);
+    // Enter belongs to the list (it follows a line), not to OK.
+    ok_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     ScreenLook::place(*this);
 }
