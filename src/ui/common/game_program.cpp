@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <memory>
 
 #include "gamedata/settings_file.h"
@@ -19,6 +20,7 @@
 #include "ui/setup/game_slots_screen.h"
 #include "ui/setup/old_turns_screen.h"
 #include "ui/setup/title_screen.h"
+#include "ui/turns/turn_digest_screen.h"
 
 namespace kv::ui {
 
@@ -99,6 +101,11 @@ void GameProgram::registerScreens() {
             map_->openers.armyScreen = [this, unitOpeners](QWidget* parent) {
                 openArmyScreen(ctx_, parent, unitOpeners);
             };
+            // "D" (a letter the Map leaves free) shows the turn's digest again.
+            auto* digestAgain = new QShortcut(QKeySequence(Qt::Key_D), map_);
+            digestAgain->setContext(Qt::WidgetWithChildrenShortcut);
+            QObject::connect(digestAgain, &QShortcut::activated, map_,
+                             [this] { reopenTurnDigest(ctx_, &frame_); });
         }
         map_->openScreen();
     });

@@ -17,8 +17,9 @@ namespace kv::ui {
 namespace {
 
 constexpr int kWidth = 480;
-constexpr int kHeight = 440;
-constexpr int kLegendWidth = 92;
+constexpr int kHeight = 460;
+// The legend runs under the plot, four families to a row.
+constexpr int kLegendColumns = 4;
 
 QColor colourOf(int family) {
     const Rgb c = world().familyColour(family);
@@ -93,10 +94,12 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     top = std::max(10, top);
 
     // Plot area: room for the score labels on the left, the turn labels
-    // below and the legend on the right.
+    // and the legend below.
+    const int legendRows =
+        (static_cast<int>(families.size()) + kLegendColumns - 1) / kLegendColumns;
     const int labelWidth = fm.horizontalAdvance(QString::number(top)) + 6;
-    const QRect plot(labelWidth + 4, 8, width() - labelWidth - kLegendWidth - 12,
-                     height() - fm.height() - 16);
+    const QRect plot(labelWidth + 4, 8, width() - labelWidth - 16,
+                     height() - fm.height() * (1 + legendRows) - 16);
     p.setPen(ScreenLook::text());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
@@ -147,14 +150,16 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     }
 
     // Legend: a swatch and the name of every family charted.
-    const int lx = width() - kLegendWidth - 4;
-    int ly = 8;
-    for (int f : families) {
+    const int columnWidth = (width() - 16) / kLegendColumns;
+    const int legendTop = plot.bottom() + fm.height() + 6;
+    for (size_t i = 0; i < families.size(); ++i) {
+        const int f = families[i];
+        const int lx = 8 + columnWidth * static_cast<int>(i % kLegendColumns);
+        const int ly = legendTop + fm.height() * static_cast<int>(i / kLegendColumns);
         p.fillRect(QRect(lx, ly + 3, 12, fm.height() - 6), colourOf(f));
         p.setPen(ScreenLook::text());
-        p.drawText(QRect(lx + 16, ly, kLegendWidth - 16, fm.height()), Qt::AlignVCenter,
+        p.drawText(QRect(lx + 16, ly, columnWidth - 16, fm.height()), Qt::AlignVCenter,
                    QString::fromStdString(world().familyName(f)));
-        ly += fm.height();
     }
 }
 
@@ -166,7 +171,9 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
       ctx_(ctx),
-      digest_(std::move(digest)) {
+      digest_(std::move(digest)),
+      family_(ctx.session.playerFamily),
+      header_(ctx.session.state.header) {
     setObjectName("TurnDigestScreen");
     setWindowTitle("Since Your Last Turn");
     setModal(false);
@@ -189,7 +196,8 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
     sub->setWordWrap(true);
     sub->setText(digest_.previousTurn >= 0
                      ? "What changed since Turn #" + QString::number(digest_.previousTurn) +
-                           ". Click a line to see it on the Map or read its event."
+                           ". Click a line to see it on the Map or read its event; D on the Map "
+                           "shows this again."
                      : (note.isEmpty() ? QString("No earlier turn to compare with.") : note));
     sub->setGeometry(14, 34, kWidth - 28, 32);
     ScreenLook::markValueLabel(*sub);
@@ -217,10 +225,10 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
     auto* chartCaption = new QLabel("Score of the families, turn by turn", this);
     chartCaption->setGeometry(14, 264, kWidth - 28, 18);
     chart_ = new ScoreChart(std::move(history), this);
-    chart_->setGeometry(14, 284, kWidth - 28, 110);
+    chart_->setGeometry(14, 284, kWidth - 28, 134);
 
     ok_ = new QPushButton("OK", this);
-    ok_->setGeometry(kWidth - 104, kHeight - 38, 90, 28);
+    ok_->setGeometry(kWidth - 104, kHeight - 36, 90, 28);
     ok_->setToolTip("Put the digest away and play the turn");
     // Enter belongs to the list (it follows a line), not to OK.
     ok_->setAutoDefault(false);
@@ -246,9 +254,14 @@ void TurnDigestScreen::followLine(int row) {
     } else {
         return;
     }
-    // The screen just shown comes up in front of the frame; the digest
-    // stays beside it until it is put away.
-    raise();
+    // The place is what the player wants to see now; "D" on the Map brings
+    // the digest back.
+    hide();
+}
+
+bool TurnDigestScreen::belongsTo(const Session& session) const {
+    return family_ == session.playerFamily && header_ == session.state.header &&
+           !session.viewingOldTurn;
 }
 
 TurnDigestScreen* showTurnDigest(AppContext& ctx, QWidget* parent) {
@@ -258,13 +271,33 @@ TurnDigestScreen* showTurnDigest(AppContext& ctx, QWidget* parent) {
         readPreviousTurn(s.gameDirectory, s.playerFamily, s.state.header.turnNumber(), &why);
     TurnDigest digest = computeTurnDigest(previous ? &*previous : nullptr, s.state, s.playerFamily);
     auto history = readScoreHistory(s.gameDirectory, s.playerFamily, s.state);
+    // One digest at a time: the one of an earlier opening is stale.
+    if (parent != nullptr) {
+        for (TurnDigestScreen* old : parent->findChildren<TurnDigestScreen*>()) {
+            delete old;
+        }
+    }
     auto* screen = new TurnDigestScreen(ctx, std::move(digest), std::move(history),
                                         QString::fromStdString(why), parent);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->show();
     screen->raise();
     screen->activateWindow();
     return screen;
+}
+
+bool reopenTurnDigest(AppContext& ctx, QWidget* parent) {
+    if (parent == nullptr) {
+        return false;
+    }
+    for (TurnDigestScreen* screen : parent->findChildren<TurnDigestScreen*>()) {
+        if (screen->belongsTo(ctx.session)) {
+            screen->show();
+            screen->raise();
+            screen->activateWindow();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kv::ui

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "gamedata/session.h"
 #include "turns/turn_digest.h"
 
 class QLabel;
@@ -51,12 +52,17 @@ class TurnDigestScreen : public QDialog {
     ScoreChart* chart() const { return chart_; }
 
     // What a click on line `row` (0-based) does: the Map on its area, or the
-    // Messages screen on its event, through the navigator.
+    // Messages screen on its event, through the navigator; the digest steps
+    // aside (hides) so that the place can be seen.
     void followLine(int row);
+    // True while the session still plays the turn this digest was made for.
+    bool belongsTo(const Session& session) const;
 
   private:
     AppContext& ctx_;
     TurnDigest digest_;
+    int family_ = 0;
+    GameHeader header_;
     QLabel* heading_ = nullptr;
     QListWidget* list_ = nullptr;
     ScoreChart* chart_ = nullptr;
@@ -65,7 +71,10 @@ class TurnDigestScreen : public QDialog {
 
 // Builds the digest of the session's turn (compared with the family's newest
 // kept turn before it) with the score history and shows it without waiting.
-// The window deletes itself when it is put away.
+// Put away, it is only hidden; a new one replaces it.
 TurnDigestScreen* showTurnDigest(AppContext& ctx, QWidget* parent);
+// Shows again the digest made when the session's turn was opened; false when
+// there is none (the turn was resumed, or is an old one).
+bool reopenTurnDigest(AppContext& ctx, QWidget* parent);
 
 }  // namespace kv::ui

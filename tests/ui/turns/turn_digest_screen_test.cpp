@@ -154,6 +154,10 @@ class TurnDigestScreenTest : public QObject {
                  qPrintable(text));
         clickRow(*digest, row);
         QCOMPARE(app.areas, QList<int>{gained});
+        // It steps aside for the Map and comes back on request.
+        QVERIFY(!digest->isVisible());
+        QVERIFY(reopenTurnDigest(app.ctx, &gs));
+        QVERIFY(digest->isVisible());
 
         // The battle leads to its event (the second IN message).
         int battleRow = -1;
@@ -165,11 +169,11 @@ class TurnDigestScreenTest : public QObject {
         QVERIFY(battleRow >= 0);
         clickRow(*digest, battleRow);
         QCOMPARE(app.messages, QList<int>{2});
-        QVERIFY(digest->isVisible());  // it stays until put away
+        QVERIFY(reopenTurnDigest(app.ctx, &gs));
 
         // Escape puts it away.
         QTest::keyClick(digest.data(), Qt::Key_Escape);
-        QTRY_VERIFY(digest.isNull() || !digest->isVisible());
+        QVERIFY(!digest->isVisible());
     }
 
     void withoutAnyEarlierTurnItShowsThePositionAndCloses() {
@@ -186,7 +190,15 @@ class TurnDigestScreenTest : public QObject {
         QVERIFY(digest->findChild<QLabel*>("digestSince")->text().contains("No earlier turn"));
         QVERIFY(digest->lineList()->count() > 2);
         digest->okButton()->click();
-        QTRY_VERIFY(digest.isNull());
+        QVERIFY(!digest->isVisible());
+        QVERIFY(reopenTurnDigest(app.ctx, &host));
+        // Another turn in play: that digest is stale and a new one replaces it.
+        s.state.header.set(2, "02-04-2025", "09:10:11");
+        QVERIFY(!reopenTurnDigest(app.ctx, &host));
+        QPointer<TurnDigestScreen> next = showTurnDigest(app.ctx, &host);
+        QVERIFY(digest.isNull());
+        QCOMPARE(host.findChildren<TurnDigestScreen*>().size(), 1);
+        QCOMPARE(next->digest().turn, 2);
     }
 };
 
