@@ -114,7 +114,7 @@ std::string battleText(const BattleOutcome& o, int ownUnit) {
                    std::to_string(ownUnit) + " against " + enemy + ")";
         } else {
             text = std::string(won    ? "Castle held"
-                               : lost ? "Castle lost its fight"
+                               : lost ? "Castle defence lost"
                                       : "Castle assault undecided") +
                    " at " + where + " (against " + enemy + ")";
         }
@@ -156,9 +156,10 @@ void addTerritoryChanges(const GameState& before, const GameState& now, int fami
         if (!was && is) {
             const std::string from = isFamily(a.owner) ? " from " + familyOf(a.owner) : "";
             if (hasCastle(b)) {
-                lines.push_back({DigestKind::CastleGained,
-                                 "Castle gained: " + name + ", " + castleName(b.castleLevel) + from,
-                                 t, 0});
+                lines.push_back(
+                    {DigestKind::CastleGained,
+                     "Castle gained: " + name + " (" + castleName(b.castleLevel) + ")" + from, t,
+                     0});
             } else {
                 lines.push_back(
                     {DigestKind::TerritoryGained, "Territory gained: " + name + from, t, 0});
@@ -166,9 +167,9 @@ void addTerritoryChanges(const GameState& before, const GameState& now, int fami
         } else if (was && !is) {
             const std::string to = isFamily(b.owner) ? " to " + familyOf(b.owner) : "";
             if (hasCastle(a)) {
-                lines.push_back({DigestKind::CastleLost,
-                                 "Castle lost: " + name + ", " + castleName(a.castleLevel) + to, t,
-                                 0});
+                lines.push_back(
+                    {DigestKind::CastleLost,
+                     "Castle lost: " + name + " (" + castleName(a.castleLevel) + ")" + to, t, 0});
             } else {
                 lines.push_back({DigestKind::TerritoryLost, "Territory lost: " + name + to, t, 0});
             }
@@ -267,10 +268,13 @@ void addForces(const GameState& now, int family, std::vector<DigestLine>& lines)
         }
         ships += now.ship(family, n).exists() ? 1 : 0;
     }
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
     lines.push_back({DigestKind::Forces,
-                     "Forces: " + std::to_string(armies) + " armies (" + std::to_string(soldiers) +
-                         " men), " + std::to_string(ships) + " ships, " +
-                         std::to_string(now.spyCount(family)) + " spies",
+                     "Forces: " + count(armies, "army", "armies") + " (" +
+                         count(soldiers, "man", "men") + "), " + count(ships, "ship", "ships") +
+                         ", " + count(now.spyCount(family), "spy", "spies"),
                      0, 0});
 }
 

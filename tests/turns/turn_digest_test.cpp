@@ -168,9 +168,9 @@ TEST(TurnDigest, ChangesBetweenTwoTurnsWithNamesAndLinks) {
     };
     const Expect expected[] = {
         {DigestKind::TerritoryLost, 21, world().territoryName(21) + " to Leibner"},
-        {DigestKind::CastleLost, 53, world().territoryName(53) + ", Defenced to Leibner"},
+        {DigestKind::CastleLost, 53, world().territoryName(53) + " (Defenced) to Leibner"},
         {DigestKind::TerritoryGained, 54, world().territoryName(54) + " from Leibner"},
-        {DigestKind::CastleGained, 55, world().territoryName(55) + ", Donjon from Leibner"},
+        {DigestKind::CastleGained, 55, world().territoryName(55) + " (Donjon) from Leibner"},
         {DigestKind::CastleChanged, 20, "Defenced (was Donjon)"},
         {DigestKind::ArmyLost, 21, "Army #1 lost (last in " + world().territoryName(21)},
         {DigestKind::ShipLost, areaOfSeaZone(7), "Ship #1 lost (last in Sea Zone # 7)"},
@@ -218,8 +218,7 @@ TEST(TurnDigest, WithoutAnEarlierTurnDescribesThePosition) {
     const TurnDigest d = computeTurnDigest(nullptr, now, 4);
     EXPECT_EQ(d.previousTurn, -1);
     ASSERT_NE(findLine(d, DigestKind::Note), nullptr);
-    EXPECT_TRUE(
-        contains(findLine(d, DigestKind::Forces)->text, "1 armies (45 men), 0 ships, 1 spies"));
+    EXPECT_TRUE(contains(findLine(d, DigestKind::Forces)->text, "1 army (45 men), 0 ships, 1 spy"));
     const DigestLine* castle = findLine(d, DigestKind::Castle);
     ASSERT_NE(castle, nullptr);
     EXPECT_EQ(castle->text,
