@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <memory>
 
 #include "gamedata/settings_file.h"
@@ -18,6 +20,7 @@
 #include "ui/setup/game_slots_screen.h"
 #include "ui/setup/old_turns_screen.h"
 #include "ui/setup/title_screen.h"
+#include "ui/turns/turn_digest_screen.h"
 
 namespace kv::ui {
 
@@ -98,8 +101,29 @@ void GameProgram::registerScreens() {
             map_->openers.armyScreen = [this, unitOpeners](QWidget* parent) {
                 openArmyScreen(ctx_, parent, unitOpeners);
             };
+            // "D" (a letter the Map leaves free) shows the turn's digest again.
+            auto* digestAgain = new QShortcut(QKeySequence(Qt::Key_D), map_);
+            digestAgain->setContext(Qt::WidgetWithChildrenShortcut);
+            QObject::connect(digestAgain, &QShortcut::activated, map_,
+                             [this] { reopenTurnDigest(ctx_, &frame_); });
         }
         map_->openScreen();
+    });
+    // The turn digest's lines lead to a place on the Map or to an event.
+    navigator_.setAreaOpener([this](int area) {
+        navigator_.open(ScreenId::Map);
+        // With a unit selected a click on the map is an order: only look.
+        if (!map_.isNull() && map_->selectedSlot() == MapScreen::kNoSlot) {
+            map_->clickAreaCentre(area);
+        }
+    });
+    navigator_.setMessageOpener([this](int message) {
+        navigator_.open(ScreenId::Messages);
+        if (!messages_.isNull() && messages_->mode() != MessagesScreen::Mode::Writing) {
+            messages_->showInList();
+            messages_->scrollBar()->setValue(message);
+            messages_->displayMessage(message);
+        }
     });
     navigator_.setOpener(ScreenId::BattleSimulator, [this] {
         if (simulator_.isNull()) {

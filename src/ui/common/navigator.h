@@ -31,6 +31,29 @@ class Navigator {
         opener();
         return true;
     }
+    // The Map on one area, the Messages screen on one IN message (1-based):
+    // for screens that point at a place or an event. False when the program
+    // has registered no such opener.
+    void setAreaOpener(std::function<void(int area)> opener) { areaOpener_ = std::move(opener); }
+    bool openArea(int area) {
+        if (!areaOpener_) {
+            return false;
+        }
+        auto opener = areaOpener_;
+        opener(area);
+        return true;
+    }
+    void setMessageOpener(std::function<void(int message)> opener) {
+        messageOpener_ = std::move(opener);
+    }
+    bool openMessage(int message) {
+        if (!messageOpener_) {
+            return false;
+        }
+        auto opener = messageOpener_;
+        opener(message);
+        return true;
+    }
     // Ends the program (after the caller has done what quitting asks).
     void setQuit(std::function<void()> quit) { quit_ = std::move(quit); }
     void quit() {
@@ -42,6 +65,8 @@ class Navigator {
   private:
     std::map<ScreenId, std::function<void()>> openers_;
     std::function<void()> quit_;
+    std::function<void(int)> areaOpener_;
+    std::function<void(int)> messageOpener_;
 };
 
 }  // namespace kv::ui

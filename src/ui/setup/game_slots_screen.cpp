@@ -26,6 +26,7 @@
 #include "ui/setup/game_slots_mail.h"
 #include "ui/setup/new_game_screen.h"
 #include "ui/turns/log_window.h"
+#include "ui/turns/turn_digest_screen.h"
 #include "ui/turns/turn_manager_screen.h"
 
 namespace kv::ui {
@@ -504,6 +505,10 @@ void GameSlotsScreen::startTurn(TurnMode mode) {
         emit turnLoaded();
     }
     setEnabled(true);
+    // A new turn starts with what happened since the last one.
+    if (loaded && mode == TurnMode::Open) {
+        showTurnDigest(ctx_, window());
+    }
 }
 
 void GameSlotsScreen::suspendPlayingTurn() {
