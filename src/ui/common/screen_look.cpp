@@ -14,6 +14,7 @@
 #include "ui/common/help_viewer.h"
 #include "ui/common/pictures.h"
 #include "ui/common/skin_style.h"
+#include "ui/common/status_line.h"
 
 namespace kv::ui {
 
@@ -236,6 +237,7 @@ void ScreenLook::apply(QWidget& window, AppContext& ctx, const QString& helpTopi
     applyColours(window);
     applySkin(window, ctx.session.settings, ctx.pictures);
     installHelp(window, ctx.help, helpTopic);
+    applyButtonTips(window);
 }
 
 }  // namespace kv::ui

@@ -38,6 +38,18 @@ void DialogPrompts::beep() {
     dialogs_.beep();
 }
 
+void DialogPrompts::status(StatusKind kind, const std::string& text) {
+    if (status_ == nullptr) {
+        return;
+    }
+    statusShown_ = true;
+    if (kind == StatusKind::Refused) {
+        status_->showRefusal(text);
+    } else {
+        status_->showDone(text);
+    }
+}
+
 namespace {
 
 const char* const kLeftColumn[] = {"Attack Enemy Army", "Attack Enemy Castle", "Pillage Territory",
@@ -87,6 +99,8 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
     };
     addColumn(kLeftColumn, 18);
     addColumn(kRightColumn, 208);
+    // Below the shorter right column.
+    status_ = new StatusLine(this, QRect(208, 236, 182, 42));
 
     connect(button("Attack Enemy Army"), &QPushButton::clicked, this,
             [this] { run(orderAttackArmy); });
@@ -120,12 +134,19 @@ OrderContext ArmyOrdersScreen::orderContext() const {
 }
 
 void ArmyOrdersScreen::run(bool (*rule)(GameState&, const OrderContext&, int, OrderPrompts&)) {
-    DialogPrompts prompts(ctx_.dialogs);
+    status_->clearStatus();
+    DialogPrompts prompts(ctx_.dialogs, status_);
     if (!rule(ctx_.session.state, orderContext(), army_, prompts)) {
+        if (!prompts.statusShown() && ctx_.session.viewingOldTurn) {
+            status_->showRefusal(QString("An old turn is only shown: no orders can be given."));
+        }
         return;
     }
     const QString text = QString::fromStdString(
-        describeArmyOrder(ctx_.session.state, ctx_.session.playerFamily, army_));
+        describeArmyOrderNamed(ctx_.session.state, ctx_.session.playerFamily, army_));
+    if (!prompts.statusShown()) {
+        status_->showDone(QString("Army #%1: %2").arg(army_).arg(text));
+    }
     action_->setText(text);
     if (orderChanged) {
         orderChanged(text);

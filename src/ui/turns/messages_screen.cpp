@@ -115,6 +115,7 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
     delete_ = button(this, "Delete Message", QRect(300, 430, 130, 28));
     send_ = button(this, "Send Message", QRect(380, 430, 120, 28));
     cancel_ = button(this, "Cancel", QRect(510, 430, 104, 28));
+    status_ = new StatusLine(this, QRect(20, 459, 594, 14));
     send_->hide();
     cancel_->hide();
 
@@ -369,6 +370,9 @@ void MessagesScreen::sendMessage() {
     std::vector<Message>& out = s.state.outMessages;
     if (int(out.size()) >= kMaxOutMessages || !isFamily(s.playerFamily)) {
         context().dialogs.beep();
+        status_->showRefusal(QString("A turn sends at most %1 messages: delete one from the OUT "
+                                     "Messages first.")
+                                 .arg(kMaxOutMessages));
         return;
     }
     Message m;
