@@ -145,7 +145,7 @@ void ArmyOrdersScreen::run(bool (*rule)(GameState&, const OrderContext&, int, Or
     const QString text = QString::fromStdString(
         describeArmyOrderNamed(ctx_.session.state, ctx_.session.playerFamily, army_));
     if (!prompts.statusShown()) {
-        status_->showDone(QString("Army #%1: %2").arg(army_).arg(text));
+        status_->showDone(QString("Army # %1: %2").arg(army_).arg(text));
     }
     action_->setText(text);
     if (orderChanged) {

@@ -544,7 +544,7 @@ void ArmyScreen::toUnit() {
 
 QString ArmyScreen::holderName() const {
     const UnitHolder h = holder();
-    return h.isCastle() ? QString("the garrison") : QString("Army #%1").arg(h.army.number);
+    return h.isCastle() ? QString("the garrison") : QString("Army # %1").arg(h.army.number);
 }
 
 void ArmyScreen::buy(int row) {
@@ -596,7 +596,7 @@ void ArmyScreen::createNewArmy() {
         return;
     }
     fillList(0);
-    status_->showDone(QString("Created Army #%1 with %2 Soldiers and %3 Knights")
+    status_->showDone(QString("Created Army # %1 with %2 Soldiers and %3 Knights")
                           .arg(made.army)
                           .arg(kNewArmySoldiers)
                           .arg(kNewArmyKnights));

@@ -599,7 +599,7 @@ void MapScreen::clickSlot(int slot) {
                            : show_ == MapShow::Spies ? "Spy"
                                                      : "Army";
         QString text =
-            QString("%1 #%2 of %3").arg(kind).arg(u.number).arg(qs(world().familyName(u.family)));
+            QString("%1 # %2 of %3").arg(kind).arg(u.number).arg(qs(world().familyName(u.family)));
         if (u.family == context().session.playerFamily && show_ != MapShow::Nothing) {
             text += ": click a neighbouring area (or use the arrow keys) to move it";
         }

@@ -263,7 +263,7 @@ void ShipsScreen::repairShip() {
     GameState& state = ctx_.session.state;
     const std::string why = shipRepairRefusal(state, u.family, u.number);
     if (kv::repairShip(state, u.family, u.number)) {
-        status_->showDone(QString("Ship #%1 repaired by 1% for %2 Gold: %3% damage left")
+        status_->showDone(QString("Ship # %1 repaired by 1% for %2 Gold: %3% damage left")
                               .arg(u.number)
                               .arg(kShipRepairGoldPerPercent)
                               .arg(state.ship(u.family, u.number).damage));
@@ -312,7 +312,8 @@ void ShipsScreen::attackEnemyShip() {
     }
     if (orderShipAttack(state, u.family, u.number, enemies[size_t(*chosen - 1)])) {
         action_->setText(qs(describeShipOrder(state, u.family, u.number)));
-        status_->showDone(QString("Ship #%1 will attack %2").arg(u.number).arg(items[*chosen - 1]));
+        status_->showDone(
+            QString("Ship # %1 will attack %2").arg(u.number).arg(items[*chosen - 1]));
     }
 }
 
