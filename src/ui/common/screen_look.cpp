@@ -14,7 +14,6 @@
 #include "ui/common/help_viewer.h"
 #include "ui/common/pictures.h"
 #include "ui/common/skin_style.h"
-#include "ui/common/status_line.h"
 
 namespace kv::ui {
 
@@ -237,7 +236,6 @@ void ScreenLook::apply(QWidget& window, AppContext& ctx, const QString& helpTopi
     applyColours(window);
     applySkin(window, ctx.session.settings, ctx.pictures);
     installHelp(window, ctx.help, helpTopic);
-    applyButtonTips(window);
 }
 
 }  // namespace kv::ui

@@ -30,7 +30,7 @@ void StatusLine::showText(const QString& text, Kind kind) {
     // Refusals in a warm orange that stays legible on the brown background
     // and on the skin; results in the captions' yellow.
     pal.setColor(QPalette::WindowText,
-                 kind == Kind::Refused ? QColor(255, 150, 90) : ScreenLook::text());
+                 kind == Kind::Refused ? QColor(255, 180, 120) : ScreenLook::text());
     setPalette(pal);
     setText(text);
     setToolTip(text);
@@ -104,6 +104,11 @@ QString buttonTip(const QString& caption) {
         {"OUT Messages", "Messages you sent this turn"},
         // Tactics.
         {"Save as Custom", "Keep these tactics under a name of your own"},
+        {"Linear Front", "Load the standard Linear Front tactics"},
+        {"Wedge", "Load the standard Wedge tactics"},
+        {"Enticement", "Load the standard Enticement tactics"},
+        {"Reset", "Send every group back to its starting cell"},
+        {"To:", "Choose the families who receive the message"},
         {"SAVE", "Store the tactics under this name"},
         {"ABORT", "Close without saving"},
         {"OK", "Accept and close"},

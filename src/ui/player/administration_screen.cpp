@@ -12,6 +12,7 @@
 #include "gamedata/turn_files.h"
 #include "gamedata/world_tables.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -99,6 +100,7 @@ AdministrationScreen::AdministrationScreen(AppContext& ctx, UnitScreenOpeners op
     chooseQuantity(0);
     fillValues();
     snapshot_ = takeUndoSnapshot(ctx.session.state, ctx.session.playerFamily);
+    applyButtonTips(*this);
 }
 
 Territory& AdministrationScreen::territory() {

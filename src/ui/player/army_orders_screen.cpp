@@ -7,6 +7,7 @@
 
 #include "gamedata/order_codes.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -122,6 +123,7 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
             button(text)->setEnabled(false);
         }
     }
+    applyButtonTips(*this);
 }
 
 QPushButton* ArmyOrdersScreen::button(const QString& text) const {

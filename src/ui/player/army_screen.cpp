@@ -18,6 +18,7 @@
 #include "turns/administration_rules.h"
 #include "turns/order_rules.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -84,6 +85,7 @@ ArmyScreen::ArmyScreen(AppContext& ctx, UnitScreenOpeners openers, QWidget* pare
     buffer_.fill(0);
     chooseQuantity(0);
     fillList(0);
+    applyButtonTips(*this);
 }
 
 bool ArmyScreen::oldTurn() const {

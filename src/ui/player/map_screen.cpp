@@ -19,6 +19,7 @@
 #include "ui/common/game_text.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/administration_screen.h"
 #include "ui/player/notes_window.h"
@@ -132,6 +133,7 @@ MapScreen::MapScreen(AppContext& ctx, QWidget* parent)
         child->installEventFilter(this);
     }
     drawMapFrame();
+    applyButtonTips(*this);
 }
 
 MapScreen::~MapScreen() = default;

@@ -12,6 +12,7 @@
 #include "turns/ship_orders.h"
 #include "ui/battles/ship_tactics_screen.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/notes_window.h"
 #include "ui/player/prices_screen.h"
@@ -154,6 +155,7 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     } else {
         list_->setCurrentRow(0);
     }
+    applyButtonTips(*this);
 }
 
 QPushButton* ShipsScreen::button(const QString& text) const {

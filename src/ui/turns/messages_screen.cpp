@@ -15,6 +15,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/game_text.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 
 namespace kv::ui {
 
@@ -136,6 +137,7 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
 
     lengthCheck_.setInterval(1000);
     connect(&lengthCheck_, &QTimer::timeout, this, [this] { checkTextLength(); });
+    applyButtonTips(*this);
 }
 
 MessagesScreen::TurnIdentity MessagesScreen::currentTurn() const {
