@@ -365,11 +365,10 @@ ArmyScreenRefusal checkCreateArmy(const GameState& state, const ArmyScreenPlace&
 }
 
 std::string firstArmyPath() {
-    return "To raise an army: buy goods in Territory Administration, Buy recruits into the "
-           "castle garrison, move men to the buffer with the arrow, then Create New Army with at "
-           "least " +
-           std::to_string(kNewArmySoldiers) + " Soldiers and " + std::to_string(kNewArmyKnights) +
-           " Knights (" + costText(newArmyCost()) + " in all).";
+    return "First army: buy goods in Territory Administration, Buy into the garrison, move men "
+           "to the buffer, then Create New Army (at least " +
+           std::to_string(kNewArmySoldiers) + " Soldiers, " + std::to_string(kNewArmyKnights) +
+           " Knights).";
 }
 
 std::string boughtText(int row, long long bought) {
@@ -411,7 +410,7 @@ std::string armyScreenRefusalText(const GameState& state, const ArmyScreenPlace&
             return "Recruits are bought only in your own territory with a castle.";
         case ArmyScreenRefusal::StoresShort: {
             const std::string lack = castleShortfall(state.territory(place.area), recruitCost(row));
-            std::string text = "Cannot recruit: " + lack + " for one of the " + name + ".";
+            std::string text = "Cannot recruit " + name + ": " + lack + ".";
             if (armyCount(state, place.playerFamily) == 0) {
                 text += " " + firstArmyPath();
             } else {

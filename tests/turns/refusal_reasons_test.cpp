@@ -164,7 +164,7 @@ TEST(RefusalReasons, EmptyStoresWithoutAnArmyTellTheWayToAFirstArmy) {
     for (const std::string& part :
          {std::string("Territory Administration"), std::string("garrison"), std::string("buffer"),
           std::string("Create New Army"), std::to_string(kNewArmySoldiers) + " Soldiers",
-          std::to_string(kNewArmyKnights) + " Knights", costText(newArmyCost())}) {
+          std::to_string(kNewArmyKnights) + " Knights"}) {
         EXPECT_TRUE(contains(path, part)) << part;
     }
     EXPECT_EQ(boughtText(RowSoldiers, 10),

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QPalette>
 
@@ -32,6 +33,17 @@ void StatusLine::showText(const QString& text, Kind kind) {
     pal.setColor(QPalette::WindowText,
                  kind == Kind::Refused ? QColor(255, 180, 120) : ScreenLook::text());
     setPalette(pal);
+    // A long explanation takes a smaller type rather than being cut off.
+    QFont f = font();
+    for (double size : {8.0, 7.5, 7.0, 6.5}) {
+        f.setPointSizeF(size);
+        const QRect need =
+            QFontMetrics(f).boundingRect(QRect(0, 0, width(), 10000), Qt::TextWordWrap, text);
+        if (need.height() <= height()) {
+            break;
+        }
+    }
+    setFont(f);
     setText(text);
     setToolTip(text);
     raise();

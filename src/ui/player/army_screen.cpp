@@ -264,7 +264,9 @@ void ArmyScreen::buildControls() {
     addButton("Keys", QRect(318, 424, 92, 28));
     addButton("Help", QRect(416, 424, 92, 28));
     addButton("Quit", QRect(514, 424, 106, 28));
-    status_ = new StatusLine(this, QRect(220, 453, 400, 20));
+    // Beside the title, where nothing else is: room for an explanation of
+    // a few lines, such as the way to a first army.
+    status_ = new StatusLine(this, QRect(262, 4, 358, 44));
     connect(button("Give Orders"), &QPushButton::clicked, this, [this] { giveOrders(); });
     connect(button("Create New Army"), &QPushButton::clicked, this, [this] { createNewArmy(); });
     connect(button("Undo Buy/Buffer"), &QPushButton::clicked, this, [this] { undo(); });

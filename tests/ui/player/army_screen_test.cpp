@@ -200,7 +200,8 @@ class ArmyScreenTest : public QObject {
         QCOMPARE(rig.dialogs.beeps, 1);
         QCOMPARE(screen.statusLine()->kind(), StatusLine::Kind::Refused);
         const QString why = screen.statusLine()->text();
-        QVERIFY2(why.startsWith("Cannot recruit: the castle holds 0 Gold"), qPrintable(why));
+        QVERIFY2(why.startsWith("Cannot recruit Knights: the castle holds 0 Gold"),
+                 qPrintable(why));
         QVERIFY2(why.contains(QString::fromStdString(firstArmyPath())), qPrintable(why));
 
         home(rig).castleGold = 100;
