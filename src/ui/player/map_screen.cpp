@@ -385,6 +385,7 @@ void MapScreen::setZoomIndex(int index) {
 void MapScreen::zoomIn() {
     if (zoomIndex_ < 3) {
         setZoomIndex(zoomIndex_ + 1);
+        status_->clearStatus();
         keepInView(currentArea());
         drawMapFrame();
     }
@@ -393,6 +394,7 @@ void MapScreen::zoomIn() {
 void MapScreen::zoomOut() {
     if (zoomIndex_ > 0) {
         setZoomIndex(zoomIndex_ - 1);
+        status_->clearStatus();
         keepInView(currentArea());
         drawMapFrame();
     }
@@ -727,6 +729,7 @@ void MapScreen::clickMapPoint(int x, int y) {
         }
     } else {
         context().session.currentArea = area;
+        status_->clearStatus();
         if (area != panelArea_) {
             showAreaInfo();
             setPage(1);
