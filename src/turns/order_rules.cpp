@@ -237,7 +237,8 @@ bool orderAttackArmy(GameState& state, const OrderContext& ctx, int army, OrderP
         std::clamp(prompts.select("Selected Army:", items), 1, static_cast<int>(enemies.size()));
     const UnitRef& enemy = enemies[chosen - 1];
     store(*a, AttackArmy, encodeUnitRef(enemy.family, enemy.number));
-    prompts.status(StatusKind::Done, "Army #" + numText(army) + " will attack " + items[chosen - 1]);
+    prompts.status(StatusKind::Done,
+                   "Army #" + numText(army) + " will attack " + items[chosen - 1]);
     return true;
 }
 
@@ -252,12 +253,13 @@ bool orderAttackCastle(GameState& state, const OrderContext& ctx, int army, Orde
                              state.territory(ctx.currentArea).owner != ctx.playerFamily;
     if (!enemyCastle) {
         prompts.show(PromptIcon::Warning, "No enemy castle to attack on this territory");
-        prompts.status(StatusKind::Refused, "Only a castle of another family (or of none) can be attacked.");
+        prompts.status(StatusKind::Refused,
+                       "Only a castle of another family (or of none) can be attacked.");
         return false;
     }
     store(*a, AttackCastle, 0);
     prompts.status(StatusKind::Done, "Army #" + numText(army) + " will attack the castle of " +
-                   world().territoryName(ctx.currentArea));
+                                         world().territoryName(ctx.currentArea));
     return true;
 }
 
@@ -292,13 +294,15 @@ bool orderCombine(GameState& state, const OrderContext& ctx, int army, OrderProm
     }
     if (values.empty()) {
         prompts.show(PromptIcon::Error, "No Friend Army or Castle to combine to");
-        prompts.status(StatusKind::Refused, "Combining needs another army of yours here, or your own castle.");
+        prompts.status(StatusKind::Refused,
+                       "Combining needs another army of yours here, or your own castle.");
         return false;
     }
     const int chosen = std::clamp(prompts.select("Selected Friend Army:", items), 1,
                                   static_cast<int>(values.size()));
     store(*a, Combine, values[chosen - 1]);
-    prompts.status(StatusKind::Done, "Army #" + numText(army) + " will combine to " + items[chosen - 1]);
+    prompts.status(StatusKind::Done,
+                   "Army #" + numText(army) + " will combine to " + items[chosen - 1]);
     return true;
 }
 
@@ -373,7 +377,8 @@ bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, Order
         return false;
     }
     store(*a, BuildCastle, 0);
-    prompts.status(StatusKind::Done, "Army #" + numText(army) + " will build or upgrade the castle");
+    prompts.status(StatusKind::Done,
+                   "Army #" + numText(army) + " will build or upgrade the castle");
     return true;
 }
 
@@ -394,13 +399,15 @@ bool orderBuildShip(GameState& state, const OrderContext& ctx, int army, OrderPr
     }
     if (!canBuildShip(*a) || zones.empty()) {
         prompts.show(PromptIcon::Information, kBuildShipRules);
-        prompts.status(StatusKind::Refused, "Cannot build a ship: " + shipBuildRefusal(*a, !zones.empty()));
+        prompts.status(StatusKind::Refused,
+                       "Cannot build a ship: " + shipBuildRefusal(*a, !zones.empty()));
         return false;
     }
     const int chosen =
         std::clamp(prompts.select("Select Sea Zone", items), 1, static_cast<int>(zones.size()));
     store(*a, BuildShip, zones[chosen - 1]);
-    prompts.status(StatusKind::Done, "Army #" + numText(army) + " will build a ship in " + items[chosen - 1]);
+    prompts.status(StatusKind::Done,
+                   "Army #" + numText(army) + " will build a ship in " + items[chosen - 1]);
     return true;
 }
 
