@@ -839,8 +839,9 @@ bool MapScreen::handleKey(QKeyEvent* e) {
             const int next = selected_ + (key == Qt::Key_Up ? -1 : 1);
             if (next < 0 || next >= kSlotCount || slotUnits_[next].family == 0) {
                 context().dialogs.beep();
-                status_->showRefusal(QString(key == Qt::Key_Up ? "This is the first unit listed."
-                                                               : "No more units on this page."));
+                status_->showRefusal(QString(key == Qt::Key_Up
+                                                 ? "This is the first unit on this page."
+                                                 : "No more units on this page."));
             } else {
                 selectSlot(next);
             }
