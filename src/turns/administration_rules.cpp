@@ -142,4 +142,96 @@ void restoreUndoSnapshot(GameState& state, const UndoSnapshot& snapshot) {
     state = snapshot.state;
 }
 
+namespace {
+
+const char* goodName(int good) {
+    static const char* const kNames[kGoodCount] = {"Iron", "Wood", "Horses", "Food", "Textiles"};
+    return validGood(good) ? kNames[good] : "";
+}
+
+std::string goldText(long long hundredths) {
+    std::string cents = std::to_string(hundredths % 100);
+    if (cents.size() < 2) {
+        cents.insert(0, "0");
+    }
+    return std::to_string(hundredths / 100) + "." + cents;
+}
+
+}  // namespace
+
+std::string buyGoodsRefusal(const Territory& t, int good, int quantity) {
+    if (!validGood(good) || quantity <= 0) {
+        return {};
+    }
+    const std::string name = goodName(good);
+    if (t.territoryGoods[good] == 0) {
+        return "The market has no " + name + " to sell.";
+    }
+    if (t.castleGoods[good] >= kMaxGoodsStock) {
+        return "The castle stores hold " + std::to_string(kMaxGoodsStock) + " " + name +
+               ", the most they can.";
+    }
+    if (castleMoney(t) < static_cast<long long>(t.prices[good])) {
+        return "The castle has " + goldText(castleMoney(t)) + " Gold; one " + name + " costs " +
+               goldText(t.prices[good]) + ".";
+    }
+    return {};
+}
+
+std::string sellGoodsRefusal(const Territory& t, int good, int quantity) {
+    if (!validGood(good) || quantity <= 0) {
+        return {};
+    }
+    const std::string name = goodName(good);
+    if (t.castleGoods[good] == 0) {
+        return "The castle stores hold no " + name + " to sell.";
+    }
+    if (t.territoryGoods[good] >= kMaxGoodsStock) {
+        return "The market holds " + std::to_string(kMaxGoodsStock) + " " + name +
+               " and takes no more.";
+    }
+    if (castleMoney(t) >= kMaxCastleMoney) {
+        return "The castle treasury is full.";
+    }
+    return {};
+}
+
+std::string repairRefusal(const Territory& t) {
+    switch (checkCastleRepair(t)) {
+        case CastleRepairCheck::Allowed:
+            return {};
+        case CastleRepairCheck::NoCastle:
+            return "There is no castle to repair.";
+        case CastleRepairCheck::NoDamage:
+            return "The castle is not damaged.";
+        case CastleRepairCheck::CannotPay:
+            return "Cannot repair 1%: " + castleShortfall(t, castleRepairCost(t.castleLevel)) + ".";
+    }
+    return {};
+}
+
+std::string buySpiesRefusal(const GameState& state, int family, int territory, int count) {
+    if (!isFamily(family) || !isLandArea(territory) || count <= 0) {
+        return {};
+    }
+    if (state.spyCount(family) + count > kMaxSpies) {
+        return "Your family has " + std::to_string(state.spyCount(family)) + " spies; at most " +
+               std::to_string(kMaxSpies) + " are allowed.";
+    }
+    const long long cost = static_cast<long long>(kSpyPrice) * count;
+    if (state.territory(territory).castleGold < cost) {
+        return "The castle has " + std::to_string(state.territory(territory).castleGold) +
+               " Gold; " + std::to_string(count) + (count == 1 ? " spy costs " : " spies cost ") +
+               std::to_string(cost) + ".";
+    }
+    return {};
+}
+
+std::string tradeDoneText(bool bought, int good, int quantity, long long moneyBefore,
+                          long long moneyAfter) {
+    const long long paid = bought ? moneyBefore - moneyAfter : moneyAfter - moneyBefore;
+    return std::string(bought ? "Bought " : "Sold ") + std::to_string(quantity) + " " +
+           goodName(good) + (bought ? " for " : " for ") + goldText(paid) + " Gold";
+}
+
 }  // namespace kv

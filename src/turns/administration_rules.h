@@ -5,6 +5,7 @@
 // the screen beeps on a refusal. The undo snapshot shared with the Army
 // screen lives here too.
 #include <cstdint>
+#include <string>
 
 #include "gamedata/game_state.h"
 #include "turns/costs.h"
@@ -37,6 +38,16 @@ int sellGoods(Territory& t, int good, int quantity);
 bool buySpies(GameState& state, int family, int territory, int count);
 // Whether "Buy 1" and "Buy 10" are offered with `spyCount` spies.
 bool spyPurchaseOffered(int spyCount, int count);
+
+// Why the trades, the repair and the spies above refused, in words with
+// the numbers of the territory: what the screen says beside its beep.
+std::string buyGoodsRefusal(const Territory& t, int good, int quantity);
+std::string sellGoodsRefusal(const Territory& t, int good, int quantity);
+std::string repairRefusal(const Territory& t);
+std::string buySpiesRefusal(const GameState& state, int family, int territory, int count);
+// "Bought 10 Iron for 35.50 Gold" from the castle money before and after.
+std::string tradeDoneText(bool bought, int good, int quantity, long long moneyBefore,
+                          long long moneyAfter);
 
 // The tax as the scroll bar gives it, kept to 0..100.
 void setTaxRate(Territory& t, int rate);

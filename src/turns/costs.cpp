@@ -202,4 +202,38 @@ int goodPriceFactor(int good) {
     return validGood(good) ? kGoods[static_cast<size_t>(good)].factor : 0;
 }
 
+std::string costText(const Cost& cost) {
+    std::string text;
+    const auto part = [&text](int amount, const char* name) {
+        if (amount != 0) {
+            text += (text.empty() ? "" : ", ") + std::to_string(amount) + " " + name;
+        }
+    };
+    part(cost.gold, "Gold");
+    part(cost.iron, "Iron");
+    part(cost.wood, "Wood");
+    part(cost.horses, "Horses");
+    part(cost.textiles, "Textiles");
+    return text.empty() ? std::string("nothing") : text;
+}
+
+std::string castleShortfall(const Territory& castle, const Cost& cost) {
+    const auto lack = [](long long have, int need, const char* name) {
+        return "the castle holds " + std::to_string(have) + " " + name + ", " +
+               std::to_string(need) + " needed";
+    };
+    if (castle.castleGold < static_cast<uint32_t>(std::max(cost.gold, 0))) {
+        return lack(castle.castleGold, cost.gold, "Gold");
+    }
+    const std::array<std::pair<Good, int>, 4> goods = {
+        {{Iron, cost.iron}, {Wood, cost.wood}, {Horses, cost.horses}, {Textiles, cost.textiles}}};
+    static const char* const kNames[] = {"Iron", "Wood", "Horses", "Textiles"};
+    for (size_t i = 0; i < goods.size(); ++i) {
+        if (castle.castleGoods[goods[i].first] < goods[i].second) {
+            return lack(castle.castleGoods[goods[i].first], goods[i].second, kNames[i]);
+        }
+    }
+    return {};
+}
+
 }  // namespace kv

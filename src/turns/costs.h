@@ -5,6 +5,7 @@
 // balance change is one edit and nobody can charge what the table does not
 // show. Each check that can refuse says which condition failed first.
 #include <array>
+#include <string>
 
 #include "gamedata/game_state.h"
 
@@ -129,6 +130,11 @@ long long affordableCount(const Territory& castle, const Cost& cost, long long u
 // Takes `cost` from the castle's gold and stocks; the caller made sure it
 // can pay.
 void pay(Territory& castle, const Cost& cost);
+// "50 Gold, 2 Iron": the parts of a cost that are not nothing.
+std::string costText(const Cost& cost);
+// What the castle lacks to pay `cost` once: "the castle holds 0 Horses, 1
+// needed". Empty when it can pay.
+std::string castleShortfall(const Territory& castle, const Cost& cost);
 
 // ---- Income and production ----------------------------------------------
 

@@ -198,6 +198,23 @@ int unitDestination(const GameState& state, MapShow kind, UnitRef unit) {
     }
 }
 
+std::string shipBuildRefusal(const Army& army, bool coast) {
+    if (!coast) {
+        return "the territory has no coast";
+    }
+    switch (checkShipBuild(army)) {
+        case ShipBuildCheck::TooFewSoldiers:
+            return "the Army has" + numText(army.soldiers) + " Soldiers, at least" +
+                   numText(kShipBuildSoldiers) + " are needed";
+        case ShipBuildCheck::TooLittleGold:
+            return "the Army carries" + numText(army.gold) + " Gold, at least" +
+                   numText(kShipBuildGold) + " are needed";
+        case ShipBuildCheck::Allowed:
+            break;
+    }
+    return {};
+}
+
 bool orderAttackArmy(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
     Army* a = orderedArmy(state, ctx, army);
     if (a == nullptr) {
@@ -213,12 +230,15 @@ bool orderAttackArmy(GameState& state, const OrderContext& ctx, int army, OrderP
     }
     if (enemies.empty()) {
         prompts.show(PromptIcon::Error, "No Visible Army to Attack in this Territory");
+        prompts.status(StatusKind::Refused, kSpyVisibilityNote);
         return false;
     }
     const int chosen =
         std::clamp(prompts.select("Selected Army:", items), 1, static_cast<int>(enemies.size()));
     const UnitRef& enemy = enemies[chosen - 1];
     store(*a, AttackArmy, encodeUnitRef(enemy.family, enemy.number));
+    prompts.status(StatusKind::Done,
+                   "Army #" + numText(army) + " will attack " + items[chosen - 1]);
     return true;
 }
 
@@ -233,9 +253,13 @@ bool orderAttackCastle(GameState& state, const OrderContext& ctx, int army, Orde
                              state.territory(ctx.currentArea).owner != ctx.playerFamily;
     if (!enemyCastle) {
         prompts.show(PromptIcon::Warning, "No enemy castle to attack on this territory");
+        prompts.status(StatusKind::Refused,
+                       "Only a castle of another family (or of none) can be attacked.");
         return false;
     }
     store(*a, AttackCastle, 0);
+    prompts.status(StatusKind::Done, "Army #" + numText(army) + " will attack the castle of " +
+                                         world().territoryName(ctx.currentArea));
     return true;
 }
 
@@ -270,11 +294,15 @@ bool orderCombine(GameState& state, const OrderContext& ctx, int army, OrderProm
     }
     if (values.empty()) {
         prompts.show(PromptIcon::Error, "No Friend Army or Castle to combine to");
+        prompts.status(StatusKind::Refused,
+                       "Combining needs another army of yours here, or your own castle.");
         return false;
     }
     const int chosen = std::clamp(prompts.select("Selected Friend Army:", items), 1,
                                   static_cast<int>(values.size()));
     store(*a, Combine, values[chosen - 1]);
+    prompts.status(StatusKind::Done,
+                   "Army #" + numText(army) + " will combine to " + items[chosen - 1]);
     return true;
 }
 
@@ -345,9 +373,12 @@ bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, Order
                 ? castleBuildRefusal(state.territory(ctx.currentArea), ctx.playerFamily, *a)
                 : std::string("The Army is not on land");
         prompts.show(PromptIcon::Information, kBuildCastleRules + "\r\n\r\nNot met here: " + why);
+        prompts.status(StatusKind::Refused, "Cannot build a castle: " + why);
         return false;
     }
     store(*a, BuildCastle, 0);
+    prompts.status(StatusKind::Done,
+                   "Army #" + numText(army) + " will build or upgrade the castle");
     return true;
 }
 
@@ -368,11 +399,15 @@ bool orderBuildShip(GameState& state, const OrderContext& ctx, int army, OrderPr
     }
     if (!canBuildShip(*a) || zones.empty()) {
         prompts.show(PromptIcon::Information, kBuildShipRules);
+        prompts.status(StatusKind::Refused,
+                       "Cannot build a ship: " + shipBuildRefusal(*a, !zones.empty()));
         return false;
     }
     const int chosen =
         std::clamp(prompts.select("Select Sea Zone", items), 1, static_cast<int>(zones.size()));
     store(*a, BuildShip, zones[chosen - 1]);
+    prompts.status(StatusKind::Done,
+                   "Army #" + numText(army) + " will build a ship in " + items[chosen - 1]);
     return true;
 }
 
@@ -389,19 +424,10 @@ MapOrderResult orderByMapClick(GameState& state, const OrderContext& ctx, MapSho
         return MapOrderResult::NoOrder;
     }
     const int here = ctx.currentArea;
-    bool allowed = area == here;
-    if (!allowed) {
-        if (show == MapShow::Ships) {
-            const auto zones = world().seaNeighbours(seaZoneOfArea(here));
-            allowed = isSeaArea(area) && isSeaArea(here) &&
-                      std::find(zones.begin(), zones.end(), seaZoneOfArea(area)) != zones.end();
-        } else {
-            allowed = contains(landNeighbours(here), area) &&
-                      (show == MapShow::Armies || isLandArea(area));
-        }
-    }
-    if (!allowed) {
+    const MapMoveCheck check = checkMapMove(show, here, area);
+    if (check != MapMoveCheck::Allowed) {
         prompts.beep();
+        prompts.status(StatusKind::Refused, mapMoveRefusalText(show, here, area, check));
         return MapOrderResult::NotAllowed;
     }
     switch (show) {
@@ -477,6 +503,101 @@ int stepDestinationCursor(int cursor, int step, int size) {
         return 0;
     }
     return ((cursor + step) % size + size) % size;
+}
+
+std::string describeArmyOrderNamed(const GameState& state, int family, int number) {
+    std::string text = describeArmyOrder(state, family, number);
+    const Army& a = state.army(family, number);
+    if (a.action == MoveToTerritory && isLandArea(a.target)) {
+        text += " (" + world().territoryName(a.target) + ")";
+    }
+    return text;
+}
+
+MapMoveCheck checkMapMove(MapShow show, int here, int area) {
+    if (area == here) {
+        return MapMoveCheck::Allowed;
+    }
+    if (show == MapShow::Ships) {
+        if (!isSeaArea(area)) {
+            return MapMoveCheck::ShipToLand;
+        }
+        if (!isSeaArea(here)) {
+            return MapMoveCheck::NotNeighbour;
+        }
+        const auto zones = world().seaNeighbours(seaZoneOfArea(here));
+        return std::find(zones.begin(), zones.end(), seaZoneOfArea(area)) != zones.end()
+                   ? MapMoveCheck::Allowed
+                   : MapMoveCheck::NotNeighbour;
+    }
+    if (!contains(landNeighbours(here), area)) {
+        return MapMoveCheck::NotNeighbour;
+    }
+    return show == MapShow::Spies && !isLandArea(area) ? MapMoveCheck::SpyToSea
+                                                       : MapMoveCheck::Allowed;
+}
+
+std::string mapMoveRefusalText(MapShow show, int here, int area, MapMoveCheck check) {
+    const auto name = [](int a) {
+        return isLandArea(a) ? world().territoryName(a) : world().areaName(a);
+    };
+    switch (check) {
+        case MapMoveCheck::Allowed:
+            return {};
+        case MapMoveCheck::NotNeighbour:
+            return name(area) + " is not next to " + name(here) + ": " +
+                   (show == MapShow::Ships ? "a ship sails one sea zone a turn."
+                                           : "a unit moves one area a turn.");
+        case MapMoveCheck::ShipToLand:
+            return "A ship sails only into a neighbouring sea zone.";
+        case MapMoveCheck::SpyToSea:
+            return "A spy travels only on land.";
+    }
+    return {};
+}
+
+std::string mapOrderDoneText(const GameState& state, MapShow show, UnitRef unit) {
+    if (!validUnit(unit)) {
+        return {};
+    }
+    const std::string who = [&] {
+        switch (show) {
+            case MapShow::Spies:
+                return "Spy #";
+            case MapShow::Ships:
+                return "Ship #";
+            default:
+                return "Army #";
+        }
+    }() + numText(unit.number);
+    switch (show) {
+        case MapShow::Armies: {
+            const Army& a = state.army(unit.family, unit.number);
+            if (a.action == MoveToTerritory && isLandArea(a.target)) {
+                return who + " will move to " + world().territoryName(a.target);
+            }
+            if (a.action == BoardShip) {
+                return who + " will board Ship #" + numText(a.target);
+            }
+            return who + " will stay still";
+        }
+        case MapShow::Spies: {
+            const Spy& s = state.spy(unit.family, unit.number);
+            if (s.destination != s.location && isLandArea(s.destination)) {
+                return who + " will go to " + world().territoryName(s.destination);
+            }
+            return who + " will stay";
+        }
+        case MapShow::Ships: {
+            const Ship& s = state.ship(unit.family, unit.number);
+            if (s.action == MoveToSeaZone) {
+                return who + " will sail to Sea Zone #" + numText(s.target);
+            }
+            return who + " will stay still";
+        }
+        default:
+            return {};
+    }
 }
 
 }  // namespace kv

@@ -27,6 +27,8 @@ enum class MapShow {
 constexpr int kMapShowCount = 9;
 
 enum class PromptIcon { Error, Warning, Information };
+// A status line says what was done or why something was refused.
+enum class StatusKind { Done, Refused };
 
 class OrderPrompts {
   public:
@@ -36,6 +38,9 @@ class OrderPrompts {
     virtual int select(const std::string& prompt, const std::vector<std::string>& items) = 0;
     virtual void show(PromptIcon icon, const std::string& text) = 0;
     virtual void beep() = 0;
+    // A line for the screen's status line: why an order was refused, or
+    // what was stored. Screens without one ignore it.
+    virtual void status(StatusKind /*kind*/, const std::string& /*text*/) {}
 };
 
 // Who gives orders and where: the values the player's screens run with.
@@ -100,6 +105,26 @@ inline const std::string kBuildShipRules =
     " Soldiers in the Army\r\n"
     "  - You must have at least " +
     std::to_string(kShipBuildGold) + " pieces of Gold in the Army";
+
+// The order as the screens show it: the text of the order with the name of
+// the territory it leads to, "Move in Territory # 32 (York)".
+std::string describeArmyOrderNamed(const GameState& state, int family, int number);
+
+// Said beside "No Visible Army to Attack": what makes an enemy army visible.
+inline const std::string kSpyVisibilityNote =
+    "An enemy army is visible only where you have a Spy: send a Spy here first.";
+
+// Whether a unit of the kind `show` lists, standing in `here`, may be sent
+// to `area` by a click on the map, and why not.
+enum class MapMoveCheck { Allowed, NotNeighbour, ShipToLand, SpyToSea };
+MapMoveCheck checkMapMove(MapShow show, int here, int area);
+std::string mapMoveRefusalText(MapShow show, int here, int area, MapMoveCheck check);
+// What a stored map order will do: "Army # 3 will move to York".
+std::string mapOrderDoneText(const GameState& state, MapShow show, UnitRef unit);
+
+// Which of the ship-building rules an army breaks, with the numbers; empty
+// when it may build. `coast`: its territory touches a sea zone.
+std::string shipBuildRefusal(const Army& army, bool coast);
 
 enum class MapOrderResult {
     NoOrder,     // nothing selected of the player's, another Show, an old turn

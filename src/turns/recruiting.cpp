@@ -291,4 +291,143 @@ int armyCount(const GameState& state, int family) {
     return n;
 }
 
+const char* unitRowName(int row) {
+    static const char* const kNames[kUnitRowCount] = {"Soldiers", "Archers",   "Knights", "Rams",
+                                                      "Towers",   "Catapults", "Gold"};
+    return validRow(row) ? kNames[row] : "";
+}
+
+ArmyScreenRefusal checkTakeIntoBuffer(const GameState& state, const ArmyScreenPlace& place,
+                                      const UnitHolder& holder, int row, long long quantity) {
+    if (!playerHolds(state, place, holder) || !validRow(row) || quantity <= 0) {
+        return ArmyScreenRefusal::NotYours;
+    }
+    const long long present = holderCount(state, holder, row);
+    if (present <= 0) {
+        return ArmyScreenRefusal::NothingToTake;
+    }
+    if (!holder.isCastle() && present <= armyMinimumKept(row)) {
+        return ArmyScreenRefusal::ArmyMinimum;
+    }
+    return ArmyScreenRefusal::None;
+}
+
+ArmyScreenRefusal checkPutFromBuffer(const GameState& state, const ArmyScreenPlace& place,
+                                     const UnitHolder& holder, int row, const UnitBuffer& buffer) {
+    if (!playerHolds(state, place, holder) || !validRow(row)) {
+        return ArmyScreenRefusal::NotYours;
+    }
+    if (buffer[row] <= 0) {
+        return ArmyScreenRefusal::BufferEmpty;
+    }
+    if (holderRoom(state, holder, row, holderCount(state, holder, row)) <= 0) {
+        return ArmyScreenRefusal::HolderFull;
+    }
+    return ArmyScreenRefusal::None;
+}
+
+ArmyScreenRefusal checkBuyUnits(const GameState& state, const ArmyScreenPlace& place,
+                                const UnitHolder& holder, int row, const UnitBuffer& buffer) {
+    if (row < 0 || row >= kRecruitRowCount) {
+        return ArmyScreenRefusal::NotRecruitable;
+    }
+    if (buffer[row] != 0) {
+        return ArmyScreenRefusal::BufferInUse;
+    }
+    if (!playerHolds(state, place, holder)) {
+        return ArmyScreenRefusal::NotYours;
+    }
+    if (!ownCastleAt(state, place)) {
+        return ArmyScreenRefusal::NoOwnCastle;
+    }
+    if (holderRoom(state, holder, row, holderCount(state, holder, row)) <= 0) {
+        return ArmyScreenRefusal::HolderFull;
+    }
+    if (affordableCount(state.territory(place.area), recruitCost(row), 1) < 1) {
+        return ArmyScreenRefusal::StoresShort;
+    }
+    return ArmyScreenRefusal::None;
+}
+
+ArmyScreenRefusal checkCreateArmy(const GameState& state, const ArmyScreenPlace& place,
+                                  const UnitBuffer& buffer) {
+    if (!isFamily(place.playerFamily) || !isLandArea(place.area) ||
+        !bufferOffered(state, place.playerFamily, place.area)) {
+        return ArmyScreenRefusal::NotYours;
+    }
+    if (buffer[RowSoldiers] < kNewArmySoldiers || buffer[RowKnights] < kNewArmyKnights) {
+        return ArmyScreenRefusal::TooFewForArmy;
+    }
+    if (state.freeArmySlot(place.playerFamily) == 0) {
+        return ArmyScreenRefusal::NoFreeArmySlot;
+    }
+    return ArmyScreenRefusal::None;
+}
+
+std::string firstArmyPath() {
+    return "First army: buy goods in Territory Administration, Buy into the garrison, move men "
+           "to the buffer, then Create New Army (at least " +
+           std::to_string(kNewArmySoldiers) + " Soldiers, " + std::to_string(kNewArmyKnights) +
+           " Knights).";
+}
+
+std::string boughtText(int row, long long bought) {
+    const Cost each = recruitCost(row);
+    return "Bought " + std::to_string(bought) + " " + unitRowName(row) + " for " +
+           costText(each * static_cast<int>(bought));
+}
+
+std::string armyScreenRefusalText(const GameState& state, const ArmyScreenPlace& place,
+                                  const UnitHolder& holder, int row, const UnitBuffer& buffer,
+                                  ArmyScreenRefusal refusal) {
+    const std::string name = unitRowName(row);
+    switch (refusal) {
+        case ArmyScreenRefusal::None:
+            return {};
+        case ArmyScreenRefusal::NotYours:
+            return "Only your own armies here and the castle of your own territory can be changed.";
+        case ArmyScreenRefusal::NothingToTake:
+            return "There are no " + name + " to move to the buffer.";
+        case ArmyScreenRefusal::ArmyMinimum:
+            return "An army keeps at least " + std::to_string(armyMinimumKept(row)) + " " + name +
+                   ".";
+        case ArmyScreenRefusal::BufferEmpty:
+            return "The buffer holds no " + name + ".";
+        case ArmyScreenRefusal::HolderFull:
+            return std::string(holder.isCastle() ? "The garrison" : "The army") +
+                   " is full: at most " +
+                   std::to_string(
+                       holder.isCastle()
+                           ? garrisonMaximum(state.territory(place.area).castleLevel, row)
+                           : armyMaximum(row)) +
+                   " " + name + ".";
+        case ArmyScreenRefusal::NotRecruitable:
+            return "Gold cannot be bought; it comes from taxes and trade.";
+        case ArmyScreenRefusal::BufferInUse:
+            return "The buffer holds " + std::to_string(buffer[row]) + " " + name +
+                   ": put them into an army or the garrison before buying more.";
+        case ArmyScreenRefusal::NoOwnCastle:
+            return "Recruits are bought only in your own territory with a castle.";
+        case ArmyScreenRefusal::StoresShort: {
+            const std::string lack = castleShortfall(state.territory(place.area), recruitCost(row));
+            std::string text = "Cannot recruit " + name + ": " + lack + ".";
+            if (armyCount(state, place.playerFamily) == 0) {
+                text += " " + firstArmyPath();
+            } else {
+                text += " Buy goods in Territory Administration.";
+            }
+            return text;
+        }
+        case ArmyScreenRefusal::TooFewForArmy:
+            return "The buffer holds " + std::to_string(buffer[RowSoldiers]) + " Soldiers and " +
+                   std::to_string(buffer[RowKnights]) + " Knights; a new army needs " +
+                   std::to_string(kNewArmySoldiers) + " and " + std::to_string(kNewArmyKnights) +
+                   ". " + firstArmyPath();
+        case ArmyScreenRefusal::NoFreeArmySlot:
+            return "Your family has " + std::to_string(kUnitsPerFamily) +
+                   " armies, the most it may have.";
+    }
+    return {};
+}
+
 }  // namespace kv

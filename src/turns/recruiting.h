@@ -4,6 +4,7 @@
 // screen's buffer, and new armies made out of the buffer. Every operation
 // changes the game state at once or refuses and changes nothing.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "gamedata/game_state.h"
@@ -72,6 +73,42 @@ struct CreatedArmy {
 // A new army of 40 Soldiers and 5 Knights from the buffer in the place's
 // territory, with the "Linear Front" tactics, standing still.
 CreatedArmy createArmy(GameState& state, const ArmyScreenPlace& place, UnitBuffer& buffer);
+
+// Why an Army screen operation above did nothing, so the screen can say it
+// in words; each check mirrors the operation it explains.
+enum class ArmyScreenRefusal {
+    None,
+    NotYours,        // not an army of the player standing here, nor its castle
+    NothingToTake,   // the holder has none of the row
+    ArmyMinimum,     // an army keeps its minimum of Soldiers, Archers, Knights
+    BufferEmpty,     // the buffer holds none of the row
+    HolderFull,      // the army's or the garrison's maximum is reached
+    NotRecruitable,  // Gold is not bought
+    BufferInUse,     // the row's buffer must be used first
+    NoOwnCastle,     // recruits come only from an own territory with a castle
+    StoresShort,     // the castle cannot pay a single recruit
+    TooFewForArmy,   // the buffer lacks the men a new army starts with
+    NoFreeArmySlot,  // every army number is taken
+};
+ArmyScreenRefusal checkTakeIntoBuffer(const GameState& state, const ArmyScreenPlace& place,
+                                      const UnitHolder& holder, int row, long long quantity);
+ArmyScreenRefusal checkPutFromBuffer(const GameState& state, const ArmyScreenPlace& place,
+                                     const UnitHolder& holder, int row, const UnitBuffer& buffer);
+ArmyScreenRefusal checkBuyUnits(const GameState& state, const ArmyScreenPlace& place,
+                                const UnitHolder& holder, int row, const UnitBuffer& buffer);
+ArmyScreenRefusal checkCreateArmy(const GameState& state, const ArmyScreenPlace& place,
+                                  const UnitBuffer& buffer);
+// The refusal in words, with the numbers of the place: "The castle holds 0
+// Horses, 1 needed for one Knight".
+std::string armyScreenRefusalText(const GameState& state, const ArmyScreenPlace& place,
+                                  const UnitHolder& holder, int row, const UnitBuffer& buffer,
+                                  ArmyScreenRefusal refusal);
+// How a family without an army raises its first one, with the real numbers.
+std::string firstArmyPath();
+// "Bought 10 Soldiers for 50 Gold".
+std::string boughtText(int row, long long bought);
+// "Soldiers", "Gold": the row's name.
+const char* unitRowName(int row);
 
 // A row of the screen's list: the castle, then every army present.
 struct ArmyListRow {

@@ -45,6 +45,24 @@ bool canRepairShip(const GameState& state, int family, int ship) {
     return army != 0 && state.army(family, army).gold >= kShipRepairGoldPerPercent;
 }
 
+std::string shipRepairRefusal(const GameState& state, int family, int ship) {
+    if (!ownShipExists(state, family, ship)) {
+        return "Select one of your ships.";
+    }
+    if (state.ship(family, ship).damage == 0) {
+        return "The ship is not damaged.";
+    }
+    const int army = armyAboard(state, family, ship);
+    if (army == 0) {
+        return "Repairs are paid by the army aboard, and this ship carries none.";
+    }
+    if (state.army(family, army).gold < kShipRepairGoldPerPercent) {
+        return "The army aboard carries " + std::to_string(state.army(family, army).gold) +
+               " Gold; 1% of repair costs " + std::to_string(kShipRepairGoldPerPercent) + ".";
+    }
+    return {};
+}
+
 bool repairShip(GameState& state, int family, int ship) {
     if (!canRepairShip(state, family, ship)) {
         return false;

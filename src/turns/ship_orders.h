@@ -3,6 +3,7 @@
 // gold of the army aboard, order it to attack another family's ship in its
 // sea zone, and set its manoeuvre. Each step checks its own preconditions,
 // so a screen (or a damaged turn) can never push a field out of range.
+#include <string>
 #include <vector>
 
 #include "gamedata/game_state.h"
@@ -28,6 +29,8 @@ int armyAboard(const GameState& state, int family, int ship);
 // "Repair Ship" is possible: the ship exists, is damaged, and an army is
 // aboard with at least the gold for 1%.
 bool canRepairShip(const GameState& state, int family, int ship);
+// Why "Repair Ship" is not possible, in words; empty when it is.
+std::string shipRepairRefusal(const GameState& state, int family, int ship);
 // Repairs 1%: damage down by 1, the aboard army's gold down by 5. False
 // (nothing changed) when the repair is not possible.
 bool repairShip(GameState& state, int family, int ship);

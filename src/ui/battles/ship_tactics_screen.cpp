@@ -9,6 +9,7 @@
 
 #include "turns/ship_orders.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -167,6 +168,7 @@ ShipTacticsScreen::ShipTacticsScreen(AppContext& ctx, int value, bool readOnly, 
             f->update();
         }
     });
+    applyButtonTips(*this);
 }
 
 void ShipTacticsScreen::choose(int value) {

@@ -20,6 +20,7 @@
 #include "battles/battle_engine.h"
 #include "battles/standard_tactics.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 
 // This file uses no slots keyword; the tactics set's member of that name wins.
 #undef slots
@@ -424,6 +425,7 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
         }
     }
     showBuffer();
+    applyButtonTips(*this);
 }
 
 QWidget* TacticsScreen::field() const {

@@ -12,6 +12,7 @@
 #include "gamedata/turn_files.h"
 #include "gamedata/world_tables.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -99,6 +100,7 @@ AdministrationScreen::AdministrationScreen(AppContext& ctx, UnitScreenOpeners op
     chooseQuantity(0);
     fillValues();
     snapshot_ = takeUndoSnapshot(ctx.session.state, ctx.session.playerFamily);
+    applyButtonTips(*this);
 }
 
 Territory& AdministrationScreen::territory() {
@@ -201,6 +203,7 @@ void AdministrationScreen::buildControls() {
     addButton("Prices", QRect(540, 74, 82, 28));
     addButton("Undo All", QRect(540, 110, 82, 28));
     addButton("Quit", QRect(540, 146, 82, 28));
+    status_ = new StatusLine(this, QRect(412, 208, 210, 88));
 
     // The goods table.
     const int heads[] = {100, 186, 262, 352};
@@ -229,6 +232,10 @@ void AdministrationScreen::buildControls() {
         row.production = cell(352, 86);
         row.buy = addButton("Buy", QRect(462, top - 2, 70, 24));
         row.sell = addButton("Sell", QRect(540, top - 2, 70, 24));
+        row.buy->setToolTip(
+            QString("Buy %1 from the market into the castle's stores").arg(kGoodNames[k]));
+        row.sell->setToolTip(
+            QString("Sell %1 from the castle's stores to the market").arg(kGoodNames[k]));
         connect(row.buy, &QPushButton::clicked, this, [this, k] { buy(k); });
         connect(row.sell, &QPushButton::clicked, this, [this, k] { sell(k); });
     }
@@ -388,36 +395,71 @@ void AdministrationScreen::chooseQuantity(int index) {
     }
 }
 
-void AdministrationScreen::buy(int good) {
-    if (!editable() || buyGoods(territory(), good, quantity()) == 0) {
-        ctx_.dialogs.beep();
+void AdministrationScreen::refuse(const std::string& why) {
+    ctx_.dialogs.beep();
+    status_->showRefusal(editable() ? why
+                                    : std::string("An old turn is only shown: nothing can be "
+                                                  "changed."));
+}
+
+void AdministrationScreen::trade(int good, bool buying) {
+    if (!editable()) {
+        refuse({});
         return;
     }
+    Territory& t = territory();
+    const long long before = castleMoney(t);
+    const std::string why =
+        buying ? buyGoodsRefusal(t, good, quantity()) : sellGoodsRefusal(t, good, quantity());
+    const int traded = buying ? buyGoods(t, good, quantity()) : sellGoods(t, good, quantity());
+    if (traded == 0) {
+        refuse(why);
+        return;
+    }
+    status_->showDone(tradeDoneText(buying, good, traded, before, castleMoney(t)));
     fillValues();
+}
+
+void AdministrationScreen::buy(int good) {
+    trade(good, true);
 }
 
 void AdministrationScreen::sell(int good) {
-    if (!editable() || sellGoods(territory(), good, quantity()) == 0) {
-        ctx_.dialogs.beep();
-        return;
-    }
-    fillValues();
+    trade(good, false);
 }
 
 void AdministrationScreen::repair() {
-    if (!editable() || !repairCastle(territory())) {
-        ctx_.dialogs.beep();
+    if (!editable()) {
+        refuse({});
         return;
     }
+    const std::string why = repairRefusal(territory());
+    if (!repairCastle(territory())) {
+        refuse(why);
+        return;
+    }
+    status_->showDone(
+        QString("Castle repaired by 1%: %1% damage left").arg(territory().castleDamage));
     fillValues();
 }
 
 void AdministrationScreen::buySpies(int count) {
     const Session& s = ctx_.session;
-    if (!editable() || !kv::buySpies(ctx_.session.state, s.playerFamily, area_, count)) {
-        ctx_.dialogs.beep();
+    if (!editable()) {
+        refuse({});
         return;
     }
+    const std::string why = buySpiesRefusal(s.state, s.playerFamily, area_, count);
+    if (!kv::buySpies(ctx_.session.state, s.playerFamily, area_, count)) {
+        refuse(why);
+        return;
+    }
+    status_->showDone(QString("Recruited %1 %2 for %3 Gold; %4 stay here until you move them "
+                              "on the Map")
+                          .arg(count)
+                          .arg(count == 1 ? "spy" : "spies")
+                          .arg(count * kSpyPrice)
+                          .arg(count == 1 ? "it" : "they"));
     fillValues();
 }
 
@@ -435,6 +477,7 @@ void AdministrationScreen::undoAll() {
     }
     restoreUndoSnapshot(ctx_.session.state, snapshot_);
     fillValues();
+    status_->showDone(QString("Every change on this screen undone"));
 }
 
 void AdministrationScreen::quit() {

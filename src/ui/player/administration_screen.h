@@ -15,6 +15,7 @@
 #include "turns/administration_rules.h"
 #include "ui/common/app_context.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 
 class QPushButton;
 class QScrollBar;
@@ -108,6 +109,7 @@ class AdministrationScreen : public QDialog {
     Lamp foodLamp() const { return foodLamp_; }
     QLabel* lamp(bool tax, Lamp which) const;
     QLabel* notesIcon() const { return notes_; }
+    StatusLine* statusLine() const { return status_; }
     const UndoSnapshot& snapshot() const { return snapshot_; }
 
     static QColor unlitLamp() { return {115, 89, 23}; }
@@ -139,6 +141,8 @@ class AdministrationScreen : public QDialog {
     void showNotesIcon();
     void openNotes();
     Territory& territory();
+    void trade(int good, bool buying);
+    void refuse(const std::string& why);
     Territory shown() const;
     bool editable() const;
 
@@ -154,6 +158,7 @@ class AdministrationScreen : public QDialog {
     std::array<QLabel*, 3> foodLamps_{};
     QScrollBar* tax_ = nullptr;
     QLabel* notes_ = nullptr;
+    StatusLine* status_ = nullptr;
     int quantityIndex_ = 0;
     Lamp taxLamp_ = Lamp::Green;
     Lamp foodLamp_ = Lamp::Green;

@@ -7,6 +7,7 @@
 
 #include "gamedata/order_codes.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -36,6 +37,18 @@ void DialogPrompts::show(PromptIcon icon, const std::string& text) {
 
 void DialogPrompts::beep() {
     dialogs_.beep();
+}
+
+void DialogPrompts::status(StatusKind kind, const std::string& text) {
+    if (status_ == nullptr) {
+        return;
+    }
+    statusShown_ = true;
+    if (kind == StatusKind::Refused) {
+        status_->showRefusal(text);
+    } else {
+        status_->showDone(text);
+    }
 }
 
 namespace {
@@ -87,6 +100,8 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
     };
     addColumn(kLeftColumn, 18);
     addColumn(kRightColumn, 208);
+    // Below the shorter right column.
+    status_ = new StatusLine(this, QRect(208, 236, 182, 42));
 
     connect(button("Attack Enemy Army"), &QPushButton::clicked, this,
             [this] { run(orderAttackArmy); });
@@ -108,6 +123,7 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
             button(text)->setEnabled(false);
         }
     }
+    applyButtonTips(*this);
 }
 
 QPushButton* ArmyOrdersScreen::button(const QString& text) const {
@@ -120,12 +136,19 @@ OrderContext ArmyOrdersScreen::orderContext() const {
 }
 
 void ArmyOrdersScreen::run(bool (*rule)(GameState&, const OrderContext&, int, OrderPrompts&)) {
-    DialogPrompts prompts(ctx_.dialogs);
+    status_->clearStatus();
+    DialogPrompts prompts(ctx_.dialogs, status_);
     if (!rule(ctx_.session.state, orderContext(), army_, prompts)) {
+        if (!prompts.statusShown() && ctx_.session.viewingOldTurn) {
+            status_->showRefusal(QString("An old turn is only shown: no orders can be given."));
+        }
         return;
     }
     const QString text = QString::fromStdString(
-        describeArmyOrder(ctx_.session.state, ctx_.session.playerFamily, army_));
+        describeArmyOrderNamed(ctx_.session.state, ctx_.session.playerFamily, army_));
+    if (!prompts.statusShown()) {
+        status_->showDone(QString("Army # %1: %2").arg(army_).arg(text));
+    }
     action_->setText(text);
     if (orderChanged) {
         orderChanged(text);

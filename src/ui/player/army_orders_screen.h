@@ -9,6 +9,7 @@
 #include "gamedata/game_state.h"
 #include "turns/order_rules.h"
 #include "ui/common/app_context.h"
+#include "ui/common/status_line.h"
 
 class QLabel;
 class QPushButton;
@@ -18,13 +19,19 @@ namespace kv::ui {
 // The rules' questions and refusals shown through the program's dialogs.
 class DialogPrompts : public OrderPrompts {
   public:
-    explicit DialogPrompts(Dialogs& dialogs) : dialogs_(dialogs) {}
+    // Status lines go to `status` when the screen has one.
+    explicit DialogPrompts(Dialogs& dialogs, StatusLine* status = nullptr)
+        : dialogs_(dialogs), status_(status) {}
     int select(const std::string& prompt, const std::vector<std::string>& items) override;
     void show(PromptIcon icon, const std::string& text) override;
     void beep() override;
+    void status(StatusKind kind, const std::string& text) override;
+    bool statusShown() const { return statusShown_; }
 
   private:
     Dialogs& dialogs_;
+    StatusLine* status_ = nullptr;
+    bool statusShown_ = false;
 };
 
 // What the Army's Tactics screen receives and gives back: the 30 tactic
@@ -51,6 +58,7 @@ class ArmyOrdersScreen : public QDialog {
 
     QPushButton* button(const QString& text) const;
     QLabel* actionLabel() const { return action_; }
+    StatusLine* statusLine() const { return status_; }
     int army() const { return army_; }
 
     // Told the new description whenever an order is stored: the caller's
@@ -71,6 +79,7 @@ class ArmyOrdersScreen : public QDialog {
     AppContext& ctx_;
     int army_;
     QLabel* action_ = nullptr;
+    StatusLine* status_ = nullptr;
     QList<QPushButton*> buttons_;
 };
 

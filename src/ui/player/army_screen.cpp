@@ -16,7 +16,9 @@
 #include "gamedata/turn_files.h"
 #include "gamedata/world_tables.h"
 #include "turns/administration_rules.h"
+#include "turns/order_rules.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -83,6 +85,7 @@ ArmyScreen::ArmyScreen(AppContext& ctx, UnitScreenOpeners openers, QWidget* pare
     buffer_.fill(0);
     chooseQuantity(0);
     fillList(0);
+    applyButtonTips(*this);
 }
 
 bool ArmyScreen::oldTurn() const {
@@ -233,6 +236,11 @@ void ArmyScreen::buildControls() {
         }
         if (r < kRecruitRowCount) {
             line.buy = addButton("Buy", QRect(540, top - 1, 70, 24));
+            line.buy->setToolTip(
+                QString("Recruit %1 into the selected army or garrison; each costs %2, paid by "
+                        "the castle")
+                    .arg(unitRowName(r))
+                    .arg(QString::fromStdString(costText(recruitCost(r)))));
             connect(line.buy, &QPushButton::clicked, this, [this, r] { buy(r); });
         }
     }
@@ -256,6 +264,9 @@ void ArmyScreen::buildControls() {
     addButton("Keys", QRect(318, 424, 92, 28));
     addButton("Help", QRect(416, 424, 92, 28));
     addButton("Quit", QRect(514, 424, 106, 28));
+    // Beside the title, where nothing else is: room for an explanation of
+    // a few lines, such as the way to a first army.
+    status_ = new StatusLine(this, QRect(262, 4, 358, 44));
     connect(button("Give Orders"), &QPushButton::clicked, this, [this] { giveOrders(); });
     connect(button("Create New Army"), &QPushButton::clicked, this, [this] { createNewArmy(); });
     connect(button("Undo Buy/Buffer"), &QPushButton::clicked, this, [this] { undo(); });
@@ -305,6 +316,9 @@ void ArmyScreen::selectListRow(int index) {
         return;
     }
     listRow_ = index;
+    if (status_ != nullptr) {
+        status_->clearStatus();
+    }
     if (list_->currentRow() != index) {
         filling_ = true;
         list_->setCurrentRow(index);
@@ -358,7 +372,7 @@ void ArmyScreen::showRow() {
     action_->setVisible(ownArmy);
     if (ownArmy) {
         action_->setText(
-            QString::fromStdString(describeArmyOrder(s.state, row.family, row.number)));
+            QString::fromStdString(describeArmyOrderNamed(s.state, row.family, row.number)));
     }
     button("Give Orders")->setVisible(ownArmy);
     notesKey_ = !any         ? 0
@@ -492,11 +506,20 @@ void ArmyScreen::toBuffer() {
     if (oldTurn() || tableRow_ == kNoRow || !ownRow()) {
         return;
     }
-    if (takeIntoBuffer(ctx_.session.state, place(), holder(), tableRow_, quantity(), buffer_) ==
-        0) {
+    const ArmyScreenRefusal why =
+        checkTakeIntoBuffer(ctx_.session.state, place(), holder(), tableRow_, quantity());
+    const long long moved =
+        takeIntoBuffer(ctx_.session.state, place(), holder(), tableRow_, quantity(), buffer_);
+    if (moved == 0) {
         ctx_.dialogs.beep();
+        status_->showRefusal(
+            armyScreenRefusalText(ctx_.session.state, place(), holder(), tableRow_, buffer_, why));
         return;
     }
+    status_->showDone(QString("Moved %1 %2 from %3 to the buffer")
+                          .arg(moved)
+                          .arg(unitRowName(tableRow_))
+                          .arg(holderName()));
     setUndoEnabled(true);
     showRow();
 }
@@ -505,12 +528,27 @@ void ArmyScreen::toUnit() {
     if (oldTurn() || tableRow_ == kNoRow || !ownRow()) {
         return;
     }
-    if (putFromBuffer(ctx_.session.state, place(), holder(), tableRow_, quantity(), buffer_) == 0) {
+    const ArmyScreenRefusal why =
+        checkPutFromBuffer(ctx_.session.state, place(), holder(), tableRow_, buffer_);
+    const long long moved =
+        putFromBuffer(ctx_.session.state, place(), holder(), tableRow_, quantity(), buffer_);
+    if (moved == 0) {
         ctx_.dialogs.beep();
+        status_->showRefusal(
+            armyScreenRefusalText(ctx_.session.state, place(), holder(), tableRow_, buffer_, why));
         return;
     }
+    status_->showDone(QString("Moved %1 %2 from the buffer to %3")
+                          .arg(moved)
+                          .arg(unitRowName(tableRow_))
+                          .arg(holderName()));
     setUndoEnabled(true);
     showRow();
+}
+
+QString ArmyScreen::holderName() const {
+    const UnitHolder h = holder();
+    return h.isCastle() ? QString("the garrison") : QString("Army # %1").arg(h.army.number);
 }
 
 void ArmyScreen::buy(int row) {
@@ -518,15 +556,24 @@ void ArmyScreen::buy(int row) {
         return;
     }
     selectTableRow(row);
+    const ArmyScreenRefusal why =
+        checkBuyUnits(ctx_.session.state, place(), holder(), row, buffer_);
     const BuyResult r = buyUnits(ctx_.session.state, place(), holder(), row, quantity(), buffer_);
+    const auto refuse = [&] {
+        status_->showRefusal(
+            armyScreenRefusalText(ctx_.session.state, place(), holder(), row, buffer_, why));
+    };
     if (r.bufferInUse) {
+        refuse();
         ctx_.dialogs.error("Use Units in the Buffer first");
         return;
     }
     if (r.bought == 0) {
         ctx_.dialogs.beep();
+        refuse();
         return;
     }
+    status_->showDone(boughtText(row, r.bought));
     setUndoEnabled(true);
     showRow();
 }
@@ -535,7 +582,13 @@ void ArmyScreen::createNewArmy() {
     if (oldTurn()) {
         return;
     }
+    const ArmyScreenRefusal why = checkCreateArmy(ctx_.session.state, place(), buffer_);
+    const UnitBuffer before = buffer_;
     const CreatedArmy made = createArmy(ctx_.session.state, place(), buffer_);
+    if (made.result != CreateArmyResult::Created) {
+        status_->showRefusal(
+            armyScreenRefusalText(ctx_.session.state, place(), holder(), RowSoldiers, before, why));
+    }
     if (made.result == CreateArmyResult::TooFewInBuffer) {
         ctx_.dialogs.beep();
         ctx_.dialogs.warning(
@@ -547,6 +600,10 @@ void ArmyScreen::createNewArmy() {
         return;
     }
     fillList(0);
+    status_->showDone(QString("Created Army # %1 with %2 Soldiers and %3 Knights")
+                          .arg(made.army)
+                          .arg(kNewArmySoldiers)
+                          .arg(kNewArmyKnights));
 }
 
 void ArmyScreen::undo() {
@@ -559,6 +616,7 @@ void ArmyScreen::undo() {
     const int chosen = quantityIndex_;
     fillList(row);
     chooseQuantity(chosen);
+    status_->showDone(QString("Purchases and moves since the last selection undone"));
 }
 
 void ArmyScreen::giveOrders() {
@@ -574,7 +632,7 @@ void ArmyScreen::giveOrders() {
     openers_.armyOrders(this, row.number, action_);
     // The order as stored, whatever the other screen showed.
     action_->setText(
-        QString::fromStdString(describeArmyOrder(ctx_.session.state, row.family, row.number)));
+        QString::fromStdString(describeArmyOrderNamed(ctx_.session.state, row.family, row.number)));
     tableRow_ = kept;
     showTableSelection();
 }
@@ -623,6 +681,9 @@ void ArmyScreen::closeEvent(QCloseEvent* event) {
 
 void ArmyScreen::quit() {
     if (!bufferEmpty(buffer_)) {
+        status_->showRefusal(
+            QString("Put the units in the buffer into an army or the garrison, "
+                    "or Create New Army, before leaving."));
         ctx_.dialogs.warning("You must empty the buffer first");
         return;
     }

@@ -12,6 +12,7 @@
 
 #include "turns/recruiting.h"
 #include "ui/common/app_context.h"
+#include "ui/common/status_line.h"
 #include "ui/player/administration_screen.h"
 
 class QLabel;
@@ -76,6 +77,7 @@ class ArmyScreen : public QDialog {
     QLabel* castlePicture() const { return castlePicture_; }
     QLabel* shield() const { return shield_; }
     QLabel* notesIcon() const { return notes_; }
+    StatusLine* statusLine() const { return status_; }
     int notesKey() const { return notesKey_; }
 
   protected:
@@ -104,6 +106,7 @@ class ArmyScreen : public QDialog {
     void showTableSelection();
     void showShield(int family);
     void showNotesIcon();
+    QString holderName() const;
     void setUndoEnabled(bool enabled);
     bool handleKey(QKeyEvent* key);
     ArmyScreenPlace place() const;
@@ -144,6 +147,7 @@ class ArmyScreen : public QDialog {
     QLabel* castlePicture_ = nullptr;
     QLabel* shield_ = nullptr;
     QLabel* notes_ = nullptr;
+    StatusLine* status_ = nullptr;
 };
 
 // Opens the Army screen modally over `parent` for the session's

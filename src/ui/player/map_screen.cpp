@@ -19,6 +19,7 @@
 #include "ui/common/game_text.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/administration_screen.h"
 #include "ui/player/notes_window.h"
@@ -132,6 +133,7 @@ MapScreen::MapScreen(AppContext& ctx, QWidget* parent)
         child->installEventFilter(this);
     }
     drawMapFrame();
+    applyButtonTips(*this);
 }
 
 MapScreen::~MapScreen() = default;
@@ -302,6 +304,7 @@ void MapScreen::buildUnitPanel() {
     give->setFocusPolicy(Qt::NoFocus);
     buttons_.append(give);
     connect(give, &QPushButton::clicked, this, &MapScreen::giveOrders);
+    status_ = new StatusLine(this, QRect(345, 414, 277, 54));
     hideUnitPanel();
 }
 
@@ -365,6 +368,13 @@ QPointF MapScreen::mapToViewport(double x, double y) const {
     return {std::floor((x - offsetX()) / z), std::floor((y - offsetY()) / z)};
 }
 
+double MapScreen::markerScale() const {
+    // At most this much smaller than at full size: a 3-pixel symbol stays
+    // at least 2.4 pixels across its radius.
+    constexpr double kSmallest = 0.8;
+    return std::max(1.0 / zoom(), kSmallest);
+}
+
 void MapScreen::setZoomIndex(int index) {
     zoomIndex_ = std::clamp(index, 0, 3);
     context().session.mapZoom = zoom();
@@ -375,6 +385,7 @@ void MapScreen::setZoomIndex(int index) {
 void MapScreen::zoomIn() {
     if (zoomIndex_ < 3) {
         setZoomIndex(zoomIndex_ + 1);
+        status_->clearStatus();
         keepInView(currentArea());
         drawMapFrame();
     }
@@ -383,6 +394,7 @@ void MapScreen::zoomIn() {
 void MapScreen::zoomOut() {
     if (zoomIndex_ > 0) {
         setZoomIndex(zoomIndex_ - 1);
+        status_->clearStatus();
         keepInView(currentArea());
         drawMapFrame();
     }
@@ -533,6 +545,9 @@ void MapScreen::refreshItemList() {
         square.fill(familyQColor(u.family));
         slots_[s].square->setPixmap(square);
         slots_[s].text->setText("#" + classic(u.number));
+        const QString owner = qs(world().familyName(u.family));
+        slots_[s].text->setToolTip(owner);
+        slots_[s].square->setToolTip(owner);
         slots_[s].square->show();
         slots_[s].text->show();
         paintSlot(s);
@@ -580,8 +595,19 @@ void MapScreen::clickSlot(int slot) {
     }
     if (selected_ == slot) {
         dropSelection();
+        status_->clearStatus();
     } else {
         selectSlot(slot);
+        const UnitRef u = slotUnits_[slot];
+        const char* kind = show_ == MapShow::Ships   ? "Ship"
+                           : show_ == MapShow::Spies ? "Spy"
+                                                     : "Army";
+        QString text =
+            QString("%1 # %2 of %3").arg(kind).arg(u.number).arg(qs(world().familyName(u.family)));
+        if (u.family == context().session.playerFamily && show_ != MapShow::Nothing) {
+            text += ": click a neighbouring area (or use the arrow keys) to move it";
+        }
+        status_->showDone(text);
     }
     showSelectedItem();
 }
@@ -641,7 +667,7 @@ void MapScreen::showSelectedItem() {
             button("Give Orders")->setVisible(own && isLandArea(a.location));
             if (own) {
                 armyActionCaption_->show();
-                armyAction_->setText(qs(describeArmyOrder(s.state, u.family, u.number)));
+                armyAction_->setText(qs(describeArmyOrderNamed(s.state, u.family, u.number)));
                 armyAction_->show();
                 unitNotesKey_ = notesKeyOfArmy(u.number);
                 showNotesIcon(unitNotes_, unitNotesKey_);
@@ -703,6 +729,7 @@ void MapScreen::clickMapPoint(int x, int y) {
         }
     } else {
         context().session.currentArea = area;
+        status_->clearStatus();
         if (area != panelArea_) {
             showAreaInfo();
             setPage(1);
@@ -722,9 +749,16 @@ void MapScreen::applyMapOrder(int area) {
     if (selected_ == kNoSlot) {
         return;
     }
-    DialogPrompts prompts(context().dialogs);
-    orderByMapClick(context().session.state, orderContext(), show_, slotUnits_[selected_], area,
-                    prompts);
+    DialogPrompts prompts(context().dialogs, status_);
+    const UnitRef unit = slotUnits_[selected_];
+    const MapOrderResult result =
+        orderByMapClick(context().session.state, orderContext(), show_, unit, area, prompts);
+    if (result == MapOrderResult::Stored) {
+        status_->showDone(mapOrderDoneText(context().session.state, show_, unit));
+    } else if (result == MapOrderResult::NoOrder && unit.family != context().session.playerFamily) {
+        status_->showRefusal(QString("Only your own units take orders; this one is %1's.")
+                                 .arg(qs(world().familyName(unit.family))));
+    }
 }
 
 void MapScreen::cycleDestination(int step) {
@@ -805,6 +839,9 @@ bool MapScreen::handleKey(QKeyEvent* e) {
             const int next = selected_ + (key == Qt::Key_Up ? -1 : 1);
             if (next < 0 || next >= kSlotCount || slotUnits_[next].family == 0) {
                 context().dialogs.beep();
+                status_->showRefusal(QString(key == Qt::Key_Up
+                                                 ? "This is the first unit on this page."
+                                                 : "No more units on this page."));
             } else {
                 selectSlot(next);
             }
@@ -1027,18 +1064,18 @@ void MapScreen::drawAreaMarker(QPainter& p) const {
     if (area < 1 || area > kAreaCount) {
         return;
     }
-    const double z = zoom();
+    const double k = markerScale();
     const MapPoint c = world().areaCentre(area);
     const QPointF at = mapToViewport(c.x, c.y);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    p.drawEllipse(at, 5 / z, 5 / z);
+    p.drawEllipse(at, 5 * k, 5 * k);
     if (isLandArea(area)) {
         const int level = s.state.territory(area).castleLevel;
         if (level >= Donjon && level <= DoubleDefenced) {
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
-            p.drawEllipse(at, 1.5 / z, 1.5 / z);
+            p.drawEllipse(at, 1.5 * k, 1.5 * k);
         }
     }
 }
@@ -1113,15 +1150,22 @@ void MapScreen::drawMapFrame() {
         const MapPoint c = world().areaCentre(area);
         return mapToViewport(c.x + dx, c.y + dy);
     };
+    // Unit symbols and their offsets from the area's centre keep a size
+    // that can be seen and clicked at the widest zoom.
+    const double k = markerScale();
+    auto symbolAt = [this, k](int area, int dx, int dy) {
+        const MapPoint c = world().areaCentre(area);
+        return mapToViewport(c.x, c.y) + QPointF(dx * k, dy * k);
+    };
     // 6. Wedges from each moving unit's symbol to where it goes.
     if (movementsOn()) {
         p.setPen(QPen(antiBlink, 1));
         for (const Movement& m : moves) {
-            const QPointF from = screenOf(m.from, -5, 7);
+            const QPointF from = symbolAt(m.from, -5, 7);
             const QPointF to = screenOf(m.to, 0, 0);
-            for (int k = 0; k < 24; ++k) {
-                const double angle = k * std::numbers::pi / 12;
-                p.drawLine(from + QPointF(2 / z * std::cos(angle), 2 / z * std::sin(angle)), to);
+            for (int i = 0; i < 24; ++i) {
+                const double angle = i * std::numbers::pi / 12;
+                p.drawLine(from + QPointF(2 * k * std::cos(angle), 2 * k * std::sin(angle)), to);
             }
         }
     }
@@ -1130,12 +1174,12 @@ void MapScreen::drawMapFrame() {
         if (marks[area].own) {
             p.setPen(QPen(antiBlink, 1));
             p.setBrush(blink);
-            p.drawEllipse(screenOf(area, -5, 7), 3 / z, 3 / z);
+            p.drawEllipse(symbolAt(area, -5, 7), 3 * k, 3 * k);
         }
         if (marks[area].enemy) {
-            const QPointF at = screenOf(area, 5, 7);
-            const QPointF corners[3] = {at + QPointF(-3 / z, 2 / z), at + QPointF(3 / z, 2 / z),
-                                        at + QPointF(0, -4 / z)};
+            const QPointF at = symbolAt(area, 5, 7);
+            const QPointF corners[3] = {at + QPointF(-3 * k, 2 * k), at + QPointF(3 * k, 2 * k),
+                                        at + QPointF(0, -4 * k)};
             p.setPen(QPen(antiBlink, 1));
             p.setBrush(blink);
             p.drawPolygon(corners, 3);

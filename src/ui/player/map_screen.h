@@ -14,6 +14,7 @@
 #include "gamedata/order_codes.h"
 #include "turns/order_rules.h"
 #include "ui/common/main_screen.h"
+#include "ui/common/status_line.h"
 #include "ui/player/army_orders_screen.h"
 
 class QCheckBox;
@@ -117,6 +118,7 @@ class MapScreen : public MainScreen {
     QPushButton* button(const QString& text) const;
     QLabel* slotLabel(int slot) const { return slots_[slot].text; }
     QLabel* areaCaption() const { return areaCaption_; }
+    StatusLine* statusLine() const { return status_; }
     QLabel* areaValue() const { return areaValue_; }
     QLabel* familyValue() const { return familyValue_; }
     QLabel* populationValue() const { return populationValue_; }
@@ -174,6 +176,8 @@ class MapScreen : public MainScreen {
     void buildDestinations();
     void cycleDestination(int step);
     void applyMapOrder(int area);
+    // The size of unit and area symbols against their size at zoom 1.
+    double markerScale() const;
     void setZoomIndex(int index);
     void paintSlot(int slot);
     void showArmyCounts(const Army& army, bool visible);
@@ -222,6 +226,7 @@ class MapScreen : public MainScreen {
     QLabel* passenger_ = nullptr;
     QLabel* unitNotes_ = nullptr;
     QLabel* passengerNotes_ = nullptr;
+    StatusLine* status_ = nullptr;
 
     MapShow show_ = MapShow::Nothing;
     MapShow lastFrameShow_ = MapShow::Nothing;

@@ -6,6 +6,7 @@
 
 #include "gamedata/settings_file.h"
 #include "ui/common/app_context.h"
+#include "ui/common/status_line.h"
 
 namespace kv::ui {
 
@@ -54,6 +55,7 @@ OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
     connect(sound_, &QCheckBox::toggled, this,
             [this](bool on) { context().session.settings.soundOn = on ? 1 : 0; });
     connect(this, &MainScreen::navigationClicked, this, &OptionsScreen::navigate);
+    applyButtonTips(*this);
 }
 
 void OptionsScreen::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 
 #include "turns/costs.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -170,6 +171,7 @@ PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
     }
     connect(button("Quit"), &QPushButton::clicked, this, [this] { accept(); });
     connect(button("Help"), &QPushButton::clicked, this, [this] { ScreenLook::pressF1(*this); });
+    applyButtonTips(*this);
 }
 
 QLabel* PricesScreen::cell(const QString& section, const QString& row,

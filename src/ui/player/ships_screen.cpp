@@ -12,6 +12,7 @@
 #include "turns/ship_orders.h"
 #include "ui/battles/ship_tactics_screen.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/notes_window.h"
 #include "ui/player/prices_screen.h"
@@ -129,6 +130,7 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
             [this] { ScreenLook::pressF1(*this); });
     connect(addButton("Quit", {410, 268, 108, 28}), &QPushButton::clicked, this,
             [this] { accept(); });
+    status_ = new StatusLine(this, QRect(170, 241, 184, 27));
 
     armyFrame_ = new QFrame(this);
     armyFrame_->setFrameShape(QFrame::Box);
@@ -153,6 +155,7 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     } else {
         list_->setCurrentRow(0);
     }
+    applyButtonTips(*this);
 }
 
 QPushButton* ShipsScreen::button(const QString& text) const {
@@ -219,6 +222,7 @@ void ShipsScreen::showShip() {
     showNotesIcon(shipNotes_, notesKeyOfShip(u.number));
     button("Repair Ship")
         ->setEnabled(!viewingOldTurn() && canRepairShip(state, u.family, u.number));
+    showRepairTip();
     button("Attack Enemy Ship")->setEnabled(!viewingOldTurn());
     showArmy();
 }
@@ -259,12 +263,31 @@ void ShipsScreen::repairShip() {
         return;
     }
     GameState& state = ctx_.session.state;
-    kv::repairShip(state, u.family, u.number);
+    const std::string why = shipRepairRefusal(state, u.family, u.number);
+    if (kv::repairShip(state, u.family, u.number)) {
+        status_->showDone(QString("Ship # %1 repaired by 1% for %2 Gold: %3% damage left")
+                              .arg(u.number)
+                              .arg(kShipRepairGoldPerPercent)
+                              .arg(state.ship(u.family, u.number).damage));
+    } else {
+        status_->showRefusal(why);
+    }
     value("Damage %:")->setText(QString::number(state.ship(u.family, u.number).damage));
     if (army_ != 0) {
         value("Gold:")->setText(QString::number(state.army(u.family, army_).gold));
     }
     button("Repair Ship")->setEnabled(canRepairShip(state, u.family, u.number));
+    showRepairTip();
+}
+
+void ShipsScreen::showRepairTip() {
+    // A disabled Repair Ship says on hover why it cannot be used.
+    const UnitRef u = selectedShip();
+    const std::string why =
+        ownShipSelected() ? shipRepairRefusal(ctx_.session.state, u.family, u.number) : "";
+    button("Repair Ship")
+        ->setToolTip(why.empty() ? buttonTip("Repair Ship")
+                                 : buttonTip("Repair Ship") + " - not now: " + qs(why));
 }
 
 void ShipsScreen::attackEnemyShip() {
@@ -275,6 +298,9 @@ void ShipsScreen::attackEnemyShip() {
     GameState& state = ctx_.session.state;
     const std::vector<UnitRef> enemies = attackableShips(state, u.family, u.number);
     if (enemies.empty()) {
+        status_->showRefusal(
+            QString("Only ships of other families in this sea zone can be "
+                    "attacked."));
         ctx_.dialogs.error(kNoShipToAttack);
         return;
     }
@@ -288,6 +314,8 @@ void ShipsScreen::attackEnemyShip() {
     }
     if (orderShipAttack(state, u.family, u.number, enemies[size_t(*chosen - 1)])) {
         action_->setText(qs(describeShipOrder(state, u.family, u.number)));
+        status_->showDone(
+            QString("Ship # %1 will attack %2").arg(u.number).arg(items[*chosen - 1]));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "gamedata/order_codes.h"
 #include "ui/common/app_context.h"
+#include "ui/common/status_line.h"
 
 class QFrame;
 class QLabel;
@@ -24,6 +25,7 @@ class ShipsScreen : public QDialog {
     static constexpr int kWidth = 530;
     static constexpr int kHeight = 307;
     static constexpr const char* kNoShipToAttack = "No Visible Ship to Attack in this Sea Zone";
+    StatusLine* statusLine() const { return status_; }
 
     // For the sea zone of the session's `currentArea`.
     ShipsScreen(AppContext& ctx, QWidget* parent = nullptr);
@@ -63,6 +65,7 @@ class ShipsScreen : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void showRepairTip();
     void showShip();
     void showArmy();
     void showNotesIcon(QLabel* icon, int key);
@@ -80,6 +83,7 @@ class ShipsScreen : public QDialog {
     QLabel* overall_ = nullptr;
     QLabel* shield_ = nullptr;
     QLabel* action_ = nullptr;
+    StatusLine* status_ = nullptr;
     QLabel* actionCaption_ = nullptr;
     QLabel* shipNotes_ = nullptr;
     QLabel* armyNotes_ = nullptr;

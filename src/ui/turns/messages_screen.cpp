@@ -15,6 +15,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/game_text.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/status_line.h"
 
 namespace kv::ui {
 
@@ -115,6 +116,7 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
     delete_ = button(this, "Delete Message", QRect(300, 430, 130, 28));
     send_ = button(this, "Send Message", QRect(380, 430, 120, 28));
     cancel_ = button(this, "Cancel", QRect(510, 430, 104, 28));
+    status_ = new StatusLine(this, QRect(20, 459, 594, 14));
     send_->hide();
     cancel_->hide();
 
@@ -135,6 +137,7 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
 
     lengthCheck_.setInterval(1000);
     connect(&lengthCheck_, &QTimer::timeout, this, [this] { checkTextLength(); });
+    applyButtonTips(*this);
 }
 
 MessagesScreen::TurnIdentity MessagesScreen::currentTurn() const {
@@ -369,6 +372,9 @@ void MessagesScreen::sendMessage() {
     std::vector<Message>& out = s.state.outMessages;
     if (int(out.size()) >= kMaxOutMessages || !isFamily(s.playerFamily)) {
         context().dialogs.beep();
+        status_->showRefusal(QString("A turn sends at most %1 messages: delete one from the OUT "
+                                     "Messages first.")
+                                 .arg(kMaxOutMessages));
         return;
     }
     Message m;

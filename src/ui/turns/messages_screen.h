@@ -14,6 +14,7 @@
 
 #include "gamedata/game_state.h"
 #include "ui/common/main_screen.h"
+#include "ui/common/status_line.h"
 #include "ui/turns/recipients_screen.h"
 
 class QLabel;
@@ -78,6 +79,7 @@ class MessagesScreen : public MainScreen {
     QPushButton* toButton() const { return toButton_; }
     QPushButton* sendButton() const { return send_; }
     QPushButton* cancelButton() const { return cancel_; }
+    StatusLine* status_ = nullptr;
     QTimer& lengthCheckTimer() { return lengthCheck_; }
     // The replay or recipients window last opened, while it is open.
     QWidget* battleScreen() const { return battle_; }

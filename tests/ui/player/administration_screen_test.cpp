@@ -107,11 +107,14 @@ class AdministrationScreenTest : public QObject {
         QCOMPARE(int(home(rig).territoryGoods[Wood]), 0);
         QCOMPARE(screen.marketStock(Wood)->text(), QString("0"));
         QCOMPARE(screen.value("Castle Gold:")->text(), QString("99999.98"));
-        // Nothing left to buy: a beep and no change.
+        QCOMPARE(screen.statusLine()->text(), QString("Bought 7 Wood for 0.07 Gold"));
+        // Nothing left to buy: a beep, the reason, and no change.
         const GameState before = rig.session.state;
         QTest::mouseClick(screen.buyButton(Wood), Qt::LeftButton);
         QCOMPARE(rig.dialogs.beeps, 1);
         QVERIFY(rig.session.state == before);
+        QCOMPARE(screen.statusLine()->text(), QString("The market has no Wood to sell."));
+        QCOMPARE(screen.statusLine()->kind(), StatusLine::Kind::Refused);
         // Selling Food turns the food lamp green: 157 on the market.
         QTest::mouseClick(screen.quantityOption(1), Qt::LeftButton);
         QTest::mouseClick(screen.sellButton(Food), Qt::LeftButton);

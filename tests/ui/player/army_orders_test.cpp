@@ -72,18 +72,30 @@ class ArmyOrdersTest : public QObject {
             const char* button;
             std::deque<int> answers;
             const char* description;
+            const char* status;
         };
         const Case cases[] = {
-            {"Attack Enemy Army", {}, "Attack Leibner Army # 5"},
-            {"Pillage Territory", {}, "Pillage Territory"},
-            {"Combine to Friend Army", {2}, "Combine to Army # 7"},
-            {"Build Ship", {}, "Build Ship and launch it in Sea Zone # 8"},
+            {"Attack Enemy Army",
+             {},
+             "Attack Leibner Army # 5",
+             "Army # 3 will attack Leibner Army # 5"},
+            {"Pillage Territory", {}, "Pillage Territory", "Army # 3: Pillage Territory"},
+            {"Combine to Friend Army",
+             {2},
+             "Combine to Army # 7",
+             "Army # 3 will combine to Army # 7"},
+            {"Build Ship",
+             {},
+             "Build Ship and launch it in Sea Zone # 8",
+             "Army # 3 will build a ship in Sea Zone # 8"},
         };
         for (const Case& c : cases) {
             rig.dialogs.selectAnswers = c.answers;
             QTest::mouseClick(screen.button(c.button), Qt::LeftButton);
             QCOMPARE(screen.actionLabel()->text(), QString(c.description));
             QCOMPARE(callerLabel.text(), QString(c.description));
+            QCOMPARE(screen.statusLine()->text(), QString(c.status));
+            QCOMPARE(screen.statusLine()->kind(), StatusLine::Kind::Done);
         }
         QCOMPARE(rig.dialogs.selectItems[1], QStringList({"Castle Guard", "Army # 7"}));
         QCOMPARE(rig.session.state.army(1, 3).action, uint8_t(BuildShip));
@@ -95,15 +107,19 @@ class ArmyOrdersTest : public QObject {
             const char* button;
             ScriptedDialogs::Kind kind;
             QString text;
+            QString status;  // what the status line adds to the box
         };
         const Case cases[] = {
             {"Attack Enemy Army", ScriptedDialogs::Kind::Error,
-             "No Visible Army to Attack in this Territory"},
+             "No Visible Army to Attack in this Territory",
+             QString::fromStdString(kSpyVisibilityNote)},
             {"Attack Enemy Castle", ScriptedDialogs::Kind::Warning,
-             "No enemy castle to attack on this territory"},
+             "No enemy castle to attack on this territory",
+             "Only a castle of another family (or of none) can be attacked."},
             {"Build/Upgrade Castle", ScriptedDialogs::Kind::Information,
              QString::fromStdString(kBuildCastleRules) +
-                 "\r\n\r\nNot met here: the Army has 120 Soldiers, at least 150 are needed"},
+                 "\r\n\r\nNot met here: the Army has 120 Soldiers, at least 150 are needed",
+             "Cannot build a castle: the Army has 120 Soldiers, at least 150 are needed"},
         };
         for (const Case& c : cases) {
             test::Rig rig;
@@ -119,6 +135,8 @@ class ArmyOrdersTest : public QObject {
             QVERIFY(rig.session.state == before);
             QCOMPARE(screen.actionLabel()->text(), QString("Stay Still"));
             QCOMPARE(callerLabel.text(), QString("Stay Still"));
+            QCOMPARE(screen.statusLine()->text(), c.status);
+            QCOMPARE(screen.statusLine()->kind(), StatusLine::Kind::Refused);
         }
     }
 

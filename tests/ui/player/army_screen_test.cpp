@@ -170,6 +170,7 @@ class ArmyScreenTest : public QObject {
         QVERIFY(screen.button("Undo Buy/Buffer")->isEnabled());
         QTest::mouseClick(screen.arrowToBuffer(), Qt::LeftButton);
         QCOMPARE(rig.dialogs.beeps, 1);
+        QCOMPARE(screen.statusLine()->text(), QString("An army keeps at least 40 Soldiers."));
         // Archers at 5 cannot go either.
         QTest::mouseClick(screen.unitValue(RowArchers), Qt::LeftButton);
         QTest::mouseClick(screen.arrowToBuffer(), Qt::LeftButton);
@@ -185,6 +186,31 @@ class ArmyScreenTest : public QObject {
         QTest::mouseClick(screen.arrowToUnit(), Qt::LeftButton);
         QCOMPARE(int(home(rig).guardSoldiers), 35);
         QVERIFY(bufferEmpty(screen.buffer()));
+    }
+
+    // A family with empty stores and no army is told, at the refused Buy,
+    // how a first army is raised; a purchase says what it cost.
+    void refusedRecruitingExplainsTheWayToAFirstArmy() {
+        test::Rig rig;
+        cartanHome(rig);
+        rig.session.state.army(1, 2) = Army{};
+        home(rig).castleGold = 0;
+        ArmyScreen screen(rig.ctx);
+        QTest::mouseClick(screen.buyButton(RowKnights), Qt::LeftButton);
+        QCOMPARE(rig.dialogs.beeps, 1);
+        QCOMPARE(screen.statusLine()->kind(), StatusLine::Kind::Refused);
+        const QString why = screen.statusLine()->text();
+        QVERIFY2(why.startsWith("Cannot recruit Knights: the castle holds 0 Gold"),
+                 qPrintable(why));
+        QVERIFY2(why.contains(QString::fromStdString(firstArmyPath())), qPrintable(why));
+
+        home(rig).castleGold = 100;
+        QTest::mouseClick(screen.buyButton(RowSoldiers), Qt::LeftButton);
+        QCOMPARE(screen.statusLine()->text(), QString::fromStdString(boughtText(RowSoldiers, 1)));
+        QCOMPARE(screen.statusLine()->kind(), StatusLine::Kind::Done);
+        // Selecting another row is a new start: the line is cleared.
+        screen.list()->setCurrentRow(1);
+        QCOMPARE(screen.statusLine()->text(), QString());
     }
 
     void donjonTakesNoTowersAndQuitNeedsAnEmptyBuffer() {

@@ -240,11 +240,18 @@ class MapScreenTest : public QObject {
         QCOMPARE(map.currentArea(), kYork);
         QCOMPARE(a.action, uint8_t(MoveToTerritory));
         QCOMPARE(a.target, uint8_t(kEdinburg));
-        QCOMPARE(map.armyActionValue()->text(), QString("Move in Territory # 3"));
+        // The order on screen names where it leads; the status line says
+        // what was done, and then why a click was refused.
+        QCOMPARE(map.armyActionValue()->text(), QString("Move in Territory # 3 (Edinburg)"));
+        QCOMPARE(map.statusLine()->text(), QString("Army # 2 will move to Edinburg"));
+        QCOMPARE(map.statusLine()->kind(), StatusLine::Kind::Done);
         // Not adjacent: a beep and the order stays.
         map.clickAreaCentre(50);
         QCOMPARE(rig.dialogs.beeps, 1);
         QCOMPARE(a.target, uint8_t(kEdinburg));
+        QCOMPARE(map.statusLine()->kind(), StatusLine::Kind::Refused);
+        QVERIFY2(map.statusLine()->text().contains("is not next to York"),
+                 qPrintable(map.statusLine()->text()));
         // The arrows step from the present destination.
         QTest::keyClick(&map, Qt::Key_Right);
         QCOMPARE(a.target, uint8_t(5));
