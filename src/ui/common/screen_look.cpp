@@ -207,7 +207,10 @@ void ScreenLook::applySkin(QWidget& window, const Settings& settings, Pictures& 
     if (settings.enhancedGraphics != 1) {
         return;
     }
-    auto* background = window.findChild<SkinBackground*>(QString(), Qt::FindDirectChildrenOnly);
+    // By name and dynamic_cast: the helper has no meta-object of its own, so
+    // findChild<SkinBackground*> would take any child for it.
+    auto* background = dynamic_cast<SkinBackground*>(
+        window.findChild<QObject*>("kvSkinBackground", Qt::FindDirectChildrenOnly));
     if (background == nullptr) {
         background = new SkinBackground(window, pictures);
     }

@@ -146,6 +146,8 @@ class ScreenLookTest : public QObject {
         rig.session.settings.enhancedGraphics = 1;
         QWidget window;
         window.resize(634, 474);
+        new QLabel("A child made before the skin", &window);
+        ScreenLook::applySkin(window, rig.session.settings, rig.pictures);
         ScreenLook::applySkin(window, rig.session.settings, rig.pictures);
         window.show();
         QCOMPARE(window.palette().brush(QPalette::Window).texture().size(), QSize(634, 474));
