@@ -14,6 +14,7 @@
 #include "ui/common/media_paths.h"
 #include "ui/common/music_player.h"
 #include "ui/common/pictures.h"
+#include "ui/common/screen_look.h"
 #include "ui/common/sound_player.h"
 
 namespace {
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     // Boxes and the help window belong to the frame, so the window manager
     // keeps them in front of the game.
     dialogs.setParent(&program.frame());
+    dialogs.setLook([&session, &pictures](QWidget& window) {
+        kv::ui::ScreenLook::applyColours(window);
+        kv::ui::ScreenLook::applySkin(window, session.settings, pictures);
+    });
     help.setParent(&program.frame(), Qt::Window);
     program.start();
     kv::app::openGivenFileWhenStarted(QApplication::arguments(), dialogs);

@@ -39,10 +39,8 @@ struct Session {
     // file of that turn.
     int oldTurnNumber = 0;
     Settings settings;
-    double mapZoom = 1.0;
     uint8_t saveFiller = 0;
     bool turnInPlay = false;
-    int progressValue = 0;
     // Where KORVANTH.INI, KVSLOTS.DAT and KVTAC.DAT live.
     std::filesystem::path programDirectory;
     Random random;

@@ -5,6 +5,7 @@
 
 #include "battles/battle_engine.h"
 #include "battles/ship_battle.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 
 namespace kv::master {
@@ -134,6 +135,9 @@ void usage(std::ostream& out) {
 }  // namespace
 
 int cmdBattle(const Args& args, Streams io) {
+    // "-h" and "-" (standard input) are not options the common parser knows,
+    // and anything else is taken as the descriptor: the arguments are read here.
+    CommandArgs cmd("battle", io);
     bool trace = false;
     std::optional<std::string> input;
     for (const std::string& a : args) {
@@ -146,8 +150,7 @@ int cmdBattle(const Args& args, Streams io) {
         } else if (!input) {
             input = a;
         } else {
-            io.err << "korvanth-master battle: one descriptor only\n";
-            return 2;
+            return cmd.bad("one descriptor only");
         }
     }
     if (!input) {
@@ -157,8 +160,7 @@ int cmdBattle(const Args& args, Streams io) {
     if (*input != "-") {
         const auto d = parseHex(*input);
         if (!d) {
-            io.err << "korvanth-master battle: not a hexadecimal descriptor\n";
-            return 2;
+            return cmd.bad("not a hexadecimal descriptor");
         }
         io.out << answer(*d, trace);
         return 0;

@@ -5,6 +5,7 @@
 #include "gamedata/game_file.h"
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 #include "master/turn_cli.h"
 #include "master/turn_settings_cli.h"
@@ -29,25 +30,18 @@ std::string headerText(const GameHeader& h) {
 }  // namespace
 
 int cmdCheck(const Args& args, Streams io) {
-    ParsedArgs p;
+    CommandArgs cmd("check", io);
+    if (auto done = cmd.parse(args, {"--computer"}, {}, kHelp)) {
+        return *done;
+    }
+    const ParsedArgs& p = cmd.parsed();
     std::string error;
-    auto bad = [&](const std::string& why) {
-        io.err << "korvanth-master check: " << why << "\n";
-        return 2;
-    };
-    if (!parseArgs(args, {"--computer"}, {"--help"}, p, error)) {
-        return bad(error);
-    }
-    if (p.has("--help")) {
-        io.out << kHelp;
-        return 0;
-    }
-    if (p.positional.size() != 1) {
-        return bad("give exactly one game directory (see --help)");
+    if (auto misuse = cmd.needOneDirectory()) {
+        return *misuse;
     }
     const std::filesystem::path dir = p.positional[0];
     if (TurnSettings probe; !settingsForTurn(dir, 0, p, probe, error)) {
-        return bad(error);  // a bad option is reported before any file is looked at
+        return cmd.bad(error);  // a bad option is reported before any file is looked at
     }
     std::error_code ec;
     if (std::filesystem::exists(dir / kCommittedFolder, ec)) {
@@ -56,13 +50,12 @@ int cmdCheck(const Args& args, Streams io) {
     }
     GameState game;
     if (FileResult r = ReadGameFile(dir / "KVGAME.DAT", game); !r) {
-        io.err << "korvanth-master check: KVGAME.DAT is missing or damaged: " << r.reason << "\n";
-        return 1;
+        return cmd.fail("KVGAME.DAT is missing or damaged: " + r.reason);
     }
     TurnSettings settings;
     const int turn = game.header.turnNumber();
     if (!settingsForTurn(dir, turn, p, settings, error)) {
-        return bad(error);
+        return cmd.bad(error);
     }
     io.out << "KVGAME.DAT: " << headerText(game.header) << "; the next turn is" << numText(turn + 1)
            << "\n";

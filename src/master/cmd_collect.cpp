@@ -3,6 +3,7 @@
 
 #include "gamedata/manager_file.h"
 #include "mail/turn_mail.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 #include "master/turn_cli.h"
 
@@ -23,20 +24,13 @@ constexpr const char* kHelp =
 }  // namespace
 
 int cmdCollect(const Args& args, Streams io) {
-    ParsedArgs p;
-    std::string error;
-    if (!parseArgs(args, {}, {"--help"}, p, error)) {
-        io.err << "korvanth-master collect: " << error << "\n";
-        return 2;
+    CommandArgs cmd("collect", io);
+    if (auto done = cmd.parse(args, {}, {}, kHelp)) {
+        return *done;
     }
-    if (p.has("--help")) {
-        io.out << kHelp;
-        return 0;
-    }
+    const ParsedArgs& p = cmd.parsed();
     if (p.positional.size() < 2) {
-        io.err << "korvanth-master collect: give a game directory and at least one source (see "
-                  "--help)\n";
-        return 2;
+        return cmd.bad("give a game directory and at least one source (see --help)");
     }
     const std::filesystem::path dir = p.positional[0];
     const std::vector<std::filesystem::path> sources(p.positional.begin() + 1, p.positional.end());

@@ -4,6 +4,7 @@
 
 #include "gamedata/game_file.h"
 #include "gamedata/order_codes.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 #include "master/turn_cli.h"
 #include "turns/new_game.h"
@@ -42,41 +43,32 @@ bool verifyFile(const std::filesystem::path& file, std::ostream& err) {
 }  // namespace
 
 int cmdDemo(const Args& args, Streams io) {
-    ParsedArgs p;
+    CommandArgs cmd("demo", io);
+    if (auto done = cmd.parse(args, {"--turns", "--gold", "--seed"}, {"--force"}, kHelp)) {
+        return *done;
+    }
+    const ParsedArgs& p = cmd.parsed();
     std::string error;
-    auto bad = [&](const std::string& why) {
-        io.err << "korvanth-master demo: " << why << "\n";
-        return 2;
-    };
-    if (!parseArgs(args, {"--turns", "--gold", "--seed"}, {"--help", "--force"}, p, error)) {
-        return bad(error);
-    }
-    if (p.has("--help")) {
-        io.out << kHelp;
-        return 0;
-    }
-    if (p.positional.size() != 1) {
-        return bad("give exactly one game directory (see --help)");
+    if (auto misuse = cmd.needOneDirectory()) {
+        return *misuse;
     }
     const std::filesystem::path dir = p.positional[0];
     long long turns = 20;
     if (auto v = p.value("--turns"); v && !parseNumber(*v, 1, 10000, turns)) {
-        return bad("--turns wants a number 1..10000");
+        return cmd.bad("--turns wants a number 1..10000");
     }
     long long gold = 0;
     if (!startingGoldFromArgs(p, gold, error)) {
-        return bad(error);
+        return cmd.bad(error);
     }
     std::unique_ptr<Random> random = randomFromArgs(p, error);
     if (!random) {
-        return bad(error);
+        return cmd.bad(error);
     }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        io.err << "korvanth-master demo: cannot create " << dir.string() << ": " << ec.message()
-               << "\n";
-        return 1;
+        return cmd.fail("cannot create " + dir.string() + ": " + ec.message());
     }
     const Clock clock;
     GameState state;
@@ -85,14 +77,12 @@ int cmdDemo(const Args& args, Streams io) {
     distributeDefault(state, all);
     if (!buildNewGame(state, static_cast<int>(gold), kDefaultStartingPopulation, clock.now(),
                       *random, &error)) {
-        io.err << "korvanth-master demo: " << error << "\n";
-        return 1;
+        return cmd.fail(error);
     }
     if (FileResult r = writeNewGame(dir, state, clock.now(), *random, p.has("--force")); !r) {
-        io.err << "korvanth-master demo: " << r.reason
-               << (r.reason.rfind("There is yet", 0) == 0 ? " (use --force to replace it)" : "")
-               << "\n";
-        return 1;
+        return cmd.fail(r.reason + (r.reason.rfind("There is yet", 0) == 0
+                                        ? " (use --force to replace it)"
+                                        : ""));
     }
     io.out << "A new game of eight computer families in " << dir.string() << "\n\n";
 
@@ -105,8 +95,7 @@ int cmdDemo(const Args& args, Streams io) {
     for (long long k = 0; k < turns; ++k) {
         GameState before;
         if (FileResult r = ReadGameFile(dir / "KVGAME.DAT", before); !r) {
-            io.err << "korvanth-master demo: " << r.reason << "\n";
-            return 1;
+            return cmd.fail(r.reason);
         }
         const auto eliminated = findEliminated(before);
         StringTurnLog log;
@@ -114,16 +103,13 @@ int cmdDemo(const Args& args, Streams io) {
         const MakeNewTurnResult result = MakeNewTurn(req);
         appendGameLog(dir, log.text());
         if (!result.ok) {
-            io.err << "korvanth-master demo: turn" << numText(before.header.turnNumber() + 1)
-                   << " failed: " << result.message << "\n";
-            return 1;
+            return cmd.fail("turn" + numText(before.header.turnNumber() + 1) +
+                            " failed: " + result.message);
         }
         GameState after;
         bool valid = verifyFile(dir / "KVGAME.OLD", io.err);
         if (FileResult r = ReadGameFile(dir / "KVGAME.DAT", after); !r) {
-            io.err << "korvanth-master demo: the new KVGAME.DAT does not read back: " << r.reason
-                   << "\n";
-            return 1;
+            return cmd.fail("the new KVGAME.DAT does not read back: " + r.reason);
         }
         for (int f = 1; f <= kFamilyCount; ++f) {
             if (!eliminated[f - 1]) {

@@ -3,6 +3,7 @@
 
 #include "gamedata/game_file.h"
 #include "gamedata/world_tables.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 #include "master/json.h"
 
@@ -167,18 +168,20 @@ void dump(std::ostream& out, const GameState& s, uint8_t filler) {
     messages(root.key("outMessages"), s.outMessages);
 }
 
+constexpr const char* kHelp =
+    "Usage: korvanth-master dump FILE\n"
+    "Prints a game or turn file (KVGAME.DAT, KVPLAn.DAT, KVOPNn.DAT, KVCLSn.DAT,\n"
+    "an archived turn) as one JSON object. Exit 1 when the file cannot be read.\n";
+
 }  // namespace
 
 int cmdDump(const Args& args, Streams io) {
-    if (args.size() == 1 && args[0] == "--help") {
-        io.out << "Usage: korvanth-master dump FILE\n"
-                  "Prints a game or turn file (KVGAME.DAT, KVPLAn.DAT, KVOPNn.DAT, KVCLSn.DAT,\n"
-                  "an archived turn) as one JSON object. Exit 1 when the file cannot be read.\n";
-        return 0;
+    CommandArgs cmd("dump", io);
+    if (auto done = cmd.helpOnly(args, kHelp)) {
+        return *done;
     }
     if (args.size() != 1) {
-        io.err << "korvanth-master dump: takes exactly one FILE\n";
-        return 2;
+        return cmd.bad("takes exactly one FILE");
     }
     GameState state;
     uint8_t filler = 0;

@@ -5,6 +5,7 @@
 #include "gamedata/manager_file.h"
 #include "mail/sendmail.h"
 #include "mail/turn_mail.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 #include "master/turn_cli.h"
 
@@ -31,39 +32,32 @@ constexpr const char* kHelp =
 }  // namespace
 
 int cmdMail(const Args& args, Streams io) {
-    ParsedArgs p;
+    CommandArgs cmd("mail", io);
+    if (auto done =
+            cmd.parse(args, {"--from", "--game", "--sendmail", "--out"}, {"--dry-run"}, kHelp)) {
+        return *done;
+    }
+    const ParsedArgs& p = cmd.parsed();
     std::string error;
-    auto bad = [&](const std::string& why) {
-        io.err << "korvanth-master mail: " << why << "\n";
-        return 2;
-    };
-    if (!parseArgs(args, {"--from", "--game", "--sendmail", "--out"}, {"--help", "--dry-run"}, p,
-                   error)) {
-        return bad(error);
-    }
-    if (p.has("--help")) {
-        io.out << kHelp;
-        return 0;
-    }
-    if (p.positional.size() != 1) {
-        return bad("give exactly one game directory (see --help)");
+    if (auto misuse = cmd.needOneDirectory()) {
+        return *misuse;
     }
     const std::filesystem::path dir = p.positional[0];
     const mail::MailSettings settings = mail::readMailSettings(dir);
     const std::string from = p.value("--from").value_or(settings.master);
     if (!from.empty() && !mail::isValidAddress(from)) {
-        return bad("--from is not an e-mail address: '" + from + "'");
+        return cmd.bad("--from is not an e-mail address: '" + from + "'");
     }
     std::vector<std::string> sendmail = mail::defaultSendmailCommand();
     if (auto command = p.value("--sendmail")) {
         sendmail = mail::splitCommand(*command);
         if (sendmail.empty()) {
-            return bad("--sendmail names no program");
+            return cmd.bad("--sendmail names no program");
         }
     }
     const bool dryRun = p.has("--dry-run");
     if (p.has("--out") && !dryRun) {
-        return bad("--out goes with --dry-run");
+        return cmd.bad("--out goes with --dry-run");
     }
     std::string game =
         p.value("--game").value_or(std::filesystem::absolute(dir).filename().string());
@@ -78,17 +72,14 @@ int cmdMail(const Args& args, Streams io) {
     }
     const mail::MailPlan plan = mail::planTurnFiles(dir, game, from, manager.playerNames, computer);
     if (!plan.error.empty()) {
-        io.err << "korvanth-master mail: " << plan.error << "\n";
-        return 1;
+        return cmd.fail(plan.error);
     }
     const std::filesystem::path outDir = p.value("--out").value_or((dir / "MAILOUT").string());
     if (dryRun) {
         std::error_code ec;
         std::filesystem::create_directories(outDir, ec);
         if (ec) {
-            io.err << "korvanth-master mail: cannot create " << outDir.string() << ": "
-                   << ec.message() << "\n";
-            return 1;
+            return cmd.fail("cannot create " + outDir.string() + ": " + ec.message());
         }
     }
     bool failed = false;

@@ -4,6 +4,7 @@
 
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 #include "master/turn_cli.h"
 #include "turns/new_game.h"
@@ -28,22 +29,15 @@ constexpr const char* kHelp =
 }  // namespace
 
 int cmdNewGame(const Args& args, Streams io) {
-    ParsedArgs p;
+    CommandArgs cmd("newgame", io);
+    if (auto done = cmd.parse(args, {"--families", "--start", "--gold", "--population", "--seed"},
+                              {"--force"}, kHelp)) {
+        return *done;
+    }
+    const ParsedArgs& p = cmd.parsed();
     std::string error;
-    auto bad = [&](const std::string& why) {
-        io.err << "korvanth-master newgame: " << why << "\n";
-        return 2;
-    };
-    if (!parseArgs(args, {"--families", "--start", "--gold", "--population", "--seed"},
-                   {"--force", "--help"}, p, error)) {
-        return bad(error);
-    }
-    if (p.has("--help")) {
-        io.out << kHelp;
-        return 0;
-    }
-    if (p.positional.size() != 1) {
-        return bad("give exactly one game directory (see --help)");
+    if (auto misuse = cmd.needOneDirectory()) {
+        return *misuse;
     }
     const std::filesystem::path dir = p.positional[0];
 
@@ -52,7 +46,7 @@ int cmdNewGame(const Args& args, Streams io) {
     if (auto v = p.value("--families")) {
         std::vector<int> list;
         if (!parseNumberList(*v, 1, kFamilyCount, list)) {
-            return bad("--families wants family numbers 1..8 separated by commas");
+            return cmd.bad("--families wants family numbers 1..8 separated by commas");
         }
         families.fill(false);
         for (int f : list) {
@@ -61,16 +55,16 @@ int cmdNewGame(const Args& args, Streams io) {
     }
     long long gold = 0;
     if (!startingGoldFromArgs(p, gold, error)) {
-        return bad(error);
+        return cmd.bad(error);
     }
     long long population = kDefaultStartingPopulation;
     if (auto v = p.value("--population");
         v && !parseNumber(*v, kMinStartingPopulation, kMaxStartingPopulation, population)) {
-        return bad("--population wants a number 10000..32000");
+        return cmd.bad("--population wants a number 10000..32000");
     }
     std::unique_ptr<Random> random = randomFromArgs(p, error);
     if (!random) {
-        return bad(error);
+        return cmd.bad(error);
     }
 
     GameState state;
@@ -82,10 +76,10 @@ int cmdNewGame(const Args& args, Streams io) {
     } else {
         std::vector<int> territories;
         if (!parseNumberList(start, 1, kTerritoryCount, territories)) {
-            return bad("--start wants default, random or distinct territory numbers 1..108");
+            return cmd.bad("--start wants default, random or distinct territory numbers 1..108");
         }
         if (!distributeGiven(state, families, territories, &error)) {
-            return bad("--start: " + error);
+            return cmd.bad("--start: " + error);
         }
     }
 
@@ -93,21 +87,17 @@ int cmdNewGame(const Args& args, Streams io) {
     const DateTime now = clock.now();
     if (!buildNewGame(state, static_cast<int>(gold), static_cast<int>(population), now, *random,
                       &error)) {
-        io.err << "korvanth-master newgame: " << error << "\n";
-        return 1;
+        return cmd.fail(error);
     }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        io.err << "korvanth-master newgame: cannot create " << dir.string() << ": " << ec.message()
-               << "\n";
-        return 1;
+        return cmd.fail("cannot create " + dir.string() + ": " + ec.message());
     }
     if (FileResult r = writeNewGame(dir, state, now, *random, p.has("--force")); !r) {
-        io.err << "korvanth-master newgame: " << r.reason
-               << (r.reason.rfind("There is yet", 0) == 0 ? " (use --force to replace it)" : "")
-               << "\n";
-        return 1;
+        return cmd.fail(r.reason + (r.reason.rfind("There is yet", 0) == 0
+                                        ? " (use --force to replace it)"
+                                        : ""));
     }
     io.out << "New game created in " << dir.string() << " on " << now.date() << " " << now.time()
            << "\n";

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "gamedata/game_file.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 #include "master/turn_cli.h"
 #include "master/turn_settings_cli.h"
@@ -29,49 +30,38 @@ constexpr const char* kHelp =
 }  // namespace
 
 int cmdTurn(const Args& args, Streams io) {
-    ParsedArgs p;
+    CommandArgs cmd("turn", io);
+    if (auto done =
+            cmd.parse(args, {"--seed", "--computer", "--player", "--game-name"}, {}, kHelp)) {
+        return *done;
+    }
+    const ParsedArgs& p = cmd.parsed();
     std::string error;
-    auto bad = [&](const std::string& why) {
-        io.err << "korvanth-master turn: " << why << "\n";
-        return 2;
-    };
-    if (!parseArgs(args, {"--seed", "--computer", "--player", "--game-name"}, {"--help"}, p,
-                   error)) {
-        return bad(error);
-    }
-    if (p.has("--help")) {
-        io.out << kHelp;
-        return 0;
-    }
-    if (p.positional.size() != 1) {
-        return bad("give exactly one game directory (see --help)");
+    if (auto misuse = cmd.needOneDirectory()) {
+        return *misuse;
     }
     const std::filesystem::path dir = p.positional[0];
     std::unique_ptr<Random> random = randomFromArgs(p, error);
     if (!random) {
-        return bad(error);
+        return cmd.bad(error);
     }
     if (TurnSettings probe; !settingsForTurn(dir, 0, p, probe, error)) {
-        return bad(error);  // a bad option is reported before any file is looked at
+        return cmd.bad(error);  // a bad option is reported before any file is looked at
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
-        io.err << "korvanth-master turn: " << dir.string() << " is not a directory\n";
-        return 1;
+        return cmd.fail(dir.string() + " is not a directory");
     }
     if (!recoverInterruptedTurn(dir, &error)) {
-        io.err << "korvanth-master turn: an interrupted turn could not be completed: " << error
-               << "\n";
-        return 1;
+        return cmd.fail("an interrupted turn could not be completed: " + error);
     }
     GameState old;
     if (FileResult r = ReadGameFile(dir / "KVGAME.DAT", old); !r) {
-        io.err << "korvanth-master turn: KVGAME.DAT is missing or damaged: " << r.reason << "\n";
-        return 1;
+        return cmd.fail("KVGAME.DAT is missing or damaged: " + r.reason);
     }
     MakeNewTurnRequest req;
     if (!settingsForTurn(dir, old.header.turnNumber(), p, req.settings, error)) {
-        return bad(error);
+        return cmd.bad(error);
     }
     std::string name = p.value("--game-name").value_or("");
     if (name.empty()) {
@@ -94,8 +84,7 @@ int cmdTurn(const Args& args, Streams io) {
                << "\n";
     }
     if (!result.ok) {
-        io.err << "korvanth-master turn: " << result.message << "\n";
-        return 1;
+        return cmd.fail(result.message);
     }
     return 0;
 }

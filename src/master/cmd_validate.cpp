@@ -1,20 +1,27 @@
 #include <ostream>
 
 #include "gamedata/game_file.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 
 namespace kv::master {
 
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: korvanth-master validate FILE...\n"
+    "Reads each game or turn file and checks every value. Prints one line per\n"
+    "bad file saying why; exit 0 when every file is sound, else 1.\n";
+
+}  // namespace
+
 int cmdValidate(const Args& args, Streams io) {
-    if (args.size() == 1 && args[0] == "--help") {
-        io.out << "Usage: korvanth-master validate FILE...\n"
-                  "Reads each game or turn file and checks every value. Prints one line per\n"
-                  "bad file saying why; exit 0 when every file is sound, else 1.\n";
-        return 0;
+    CommandArgs cmd("validate", io);
+    if (auto done = cmd.helpOnly(args, kHelp)) {
+        return *done;
     }
     if (args.empty()) {
-        io.err << "korvanth-master validate: name at least one FILE\n";
-        return 2;
+        return cmd.bad("name at least one FILE");
     }
     int code = 0;
     for (const std::string& file : args) {

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "gamedata/world_tables.h"
+#include "master/command_args.h"
 #include "master/commands.h"
 #include "master/json.h"
 
@@ -19,17 +20,19 @@ void writeList(std::ostream& out, const Range& values) {
     out << ']';
 }
 
+constexpr const char* kHelp =
+    "Usage: korvanth-master world\n"
+    "Prints the world tables as one JSON object.\n";
+
 }  // namespace
 
 int cmdWorld(const Args& args, Streams io) {
+    CommandArgs cmd("world", io);
+    if (auto done = cmd.helpOnly(args, kHelp)) {
+        return *done;
+    }
     if (!args.empty()) {
-        if (args[0] == "--help") {
-            io.out << "Usage: korvanth-master world\n"
-                      "Prints the world tables as one JSON object.\n";
-            return 0;
-        }
-        io.err << "korvanth-master world: takes no arguments\n";
-        return 2;
+        return cmd.bad("takes no arguments");
     }
     const WorldTables& w = world();
     std::ostream& out = io.out;

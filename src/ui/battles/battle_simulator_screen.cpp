@@ -398,16 +398,7 @@ bool BattleSimulatorScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BattleSimulatorScreen::navigate(const QString& text) {
-    Navigator& nav = context().navigator;
-    if (text == "Game Slots") {
-        nav.open(context().session.viewingOldTurn ? ScreenId::OldTurns : ScreenId::GameSlots);
-    } else if (text == "Messages") {
-        nav.open(ScreenId::Messages);
-    } else if (text == "Map") {
-        nav.open(ScreenId::Map);
-    } else if (text == "Options") {
-        nav.open(ScreenId::Options);
-    }
+    openLinkedScreen(text);
     close();
 }
 

@@ -299,10 +299,7 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
     ScreenLook::apply(*this, ctx, "BattlefieldScreen");
 
     auto* title = new QLabel("Battlefield", this);
-    QFont big("serif");
-    big.setPointSize(20);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(12, 6, 375, 36);
 
     field_ = new FieldView(*this, this);

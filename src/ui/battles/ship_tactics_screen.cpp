@@ -109,10 +109,7 @@ ShipTacticsScreen::ShipTacticsScreen(AppContext& ctx, int value, bool readOnly, 
     ScreenLook::apply(*this, ctx, "ShipTacticsScreen");
 
     auto* title = new QLabel("Ship's Tactics", this);
-    QFont big("serif");
-    big.setPointSize(18);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(18));
     title->setGeometry(14, 6, 300, 36);
 
     large_ = new ShipTacticsFigure(this, 8);

@@ -250,10 +250,7 @@ ShipsBattleScreen::ShipsBattleScreen(AppContext& ctx, const BattleDescriptor& de
     }
 
     auto* title = new QLabel("Ships' Battle", this);
-    QFont big("serif");
-    big.setPointSize(20);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(12, 4, 401, 36);
 
     sea_ = new SeaView(*this, this);

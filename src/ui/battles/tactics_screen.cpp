@@ -265,10 +265,7 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
     ScreenLook::apply(*this, ctx, "TacticsScreen");
 
     auto* title = new QLabel("Army's Tactics", this);
-    QFont big("serif");
-    big.setPointSize(18);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(18));
     title->setGeometry(14, 6, 400, 36);
 
     QFont small = font();
@@ -376,14 +373,15 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
     setPassword_->installEventFilter(this);
     for (int j = 0; j < kTacticsSlotCount; ++j) {
         auto* b = new QPushButton(this);
-        b->setGeometry(434 + 92 * (j % 2), 378 + 24 * (j / 2), 88, 22);
+        b->setGeometry(434 + 92 * (j % 2), 376 + 23 * (j / 2), 88, 21);
         b->setAutoDefault(false);
         b->setFont(small);
         b->setObjectName(QString("Custom %1").arg(j + 1));
         connect(b, &QPushButton::clicked, this, [this, j] { loadCustom(j); });
         custom_[size_t(j)] = b;
     }
-    connect(addButton("Save as Custom", {434, 452, 180, 22}), &QPushButton::clicked, this,
+    // Inside the Custom Tactics frame, clear of its bottom edge.
+    connect(addButton("Save as Custom", {434, 445, 180, 21}), &QPushButton::clicked, this,
             [this] { saveAsCustom(); });
     connect(setName_, &QLineEdit::textEdited, this, &TacticsScreen::nameEdited);
     connect(setPassword_, &QLineEdit::textEdited, this, &TacticsScreen::passwordEdited);
@@ -712,30 +710,39 @@ SaveCustomTacticsWindow::SaveCustomTacticsWindow(AppContext& ctx, const TacticsS
     ScreenLook::apply(*this, ctx, "TacticsScreen");
 
     auto* title = new QLabel("Save Custom Tactics", this);
-    QFont big("serif");
-    big.setPointSize(14);
-    big.setBold(true);
-    title->setFont(big);
-    title->setGeometry(14, 6, 330, 28);
+    title->setFont(ScreenLook::titleFont(14));
+    title->setGeometry(14, 6, 330, std::max(28, title->sizeHint().height()));
+    // The prompt takes as many lines as the font in use needs; the slots
+    // and the buttons follow it and the window ends below them.
     auto* prompt = new QLabel(kPrompt, this);
     prompt->setWordWrap(true);
-    prompt->setGeometry(14, 36, 332, 40);
+    const int promptTop = title->geometry().bottom() + 3;
+    prompt->setGeometry(14, promptTop, 332, std::max(40, prompt->heightForWidth(332)));
+    const int boxesTop = prompt->geometry().bottom() + 7;
     for (int j = 0; j < kTacticsSlotCount; ++j) {
         auto* box = new QLineEdit(this);
-        box->setGeometry(90, 82 + 28 * j, 180, 24);
+        box->setGeometry(90, boxesTop + 28 * j, 180, 24);
         box->setMaxLength(kTacticsNameWidth);
         box->setReadOnly(true);
         const TacticsSlot& slot = set.tacticsSlots[size_t(j)];
-        box->setText(slot.used == 1 ? fromLatin1(slot.name) : QString("(empty)"));
+        // An unused slot shows "(empty)" only as a hint, so that what the
+        // player types is the whole name.
+        if (slot.used == 1) {
+            box->setText(fromLatin1(slot.name));
+        } else {
+            box->setPlaceholderText("(empty)");
+        }
         box->installEventFilter(this);
         boxes_[size_t(j)] = box;
     }
+    const int buttonsTop = boxesTop + 28 * kTacticsSlotCount + 6;
     save_ = new QPushButton("SAVE", this);
-    save_->setGeometry(60, 256, 110, 28);
+    save_->setGeometry(60, buttonsTop, 110, 28);
     save_->setEnabled(false);
     save_->setAutoDefault(false);
     abort_ = new QPushButton("ABORT", this);
-    abort_->setGeometry(190, 256, 110, 28);
+    abort_->setGeometry(190, buttonsTop, 110, 28);
+    setFixedSize(360, std::max(300, buttonsTop + 28 + 16));
     abort_->setAutoDefault(false);
     connect(save_, &QPushButton::clicked, this, [this] {
         if (selected_ >= 0) {

@@ -20,6 +20,12 @@ struct AppContext {
     Navigator& navigator;
     Pictures& pictures;
 
+    // What the screens share about how they are shown, not about the game:
+    // the Map's zoom (map pixels per screen pixel) and where the "Please
+    // wait..." bar is heading (0..100).
+    double mapZoom = 1.0;
+    int progressValue = 0;
+
     Settings& settings() { return session.settings; }
 };
 

@@ -14,8 +14,12 @@ namespace {
 
 const QString kBoxTitle = QStringLiteral("KORVANTH");
 
-void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+             const std::function<void(QWidget&)>& look) {
     QMessageBox box(icon, kBoxTitle, text, QMessageBox::Ok, owner);
+    if (look) {
+        look(box);
+    }
     box.exec();
 }
 
@@ -71,16 +75,16 @@ QWidget* QtDialogs::owner() const {
 }
 
 void QtDialogs::error(const QString& text) {
-    showBox(owner(), QMessageBox::Critical, text);
+    showBox(owner(), QMessageBox::Critical, text, look_);
 }
 void QtDialogs::warning(const QString& text) {
-    showBox(owner(), QMessageBox::Warning, text);
+    showBox(owner(), QMessageBox::Warning, text, look_);
 }
 void QtDialogs::information(const QString& text) {
-    showBox(owner(), QMessageBox::Information, text);
+    showBox(owner(), QMessageBox::Information, text, look_);
 }
 void QtDialogs::message(const QString& text) {
-    showBox(owner(), QMessageBox::NoIcon, text);
+    showBox(owner(), QMessageBox::NoIcon, text, look_);
 }
 
 bool QtDialogs::question(const QString& text, DefaultAnswer preselected) {
@@ -88,6 +92,9 @@ bool QtDialogs::question(const QString& text, DefaultAnswer preselected) {
                     owner());
     box.setDefaultButton(preselected == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    if (look_) {
+        look_(box);
+    }
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -96,13 +103,17 @@ void QtDialogs::beep() {
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(owner(), kBoxTitle, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok) {
+    QInputDialog box(owner());
+    box.setWindowTitle(kBoxTitle);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    if (look_) {
+        look_(box);
+    }
+    if (box.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text;
+    return box.textValue();
 }
 
 std::optional<int> QtDialogs::selectFromList(const QString& prompt, const QStringList& items) {
@@ -110,6 +121,9 @@ std::optional<int> QtDialogs::selectFromList(const QString& prompt, const QStrin
         return std::nullopt;
     }
     SelectWindow window(owner(), prompt, items);
+    if (look_) {
+        look_(window);
+    }
     window.exec();
     return window.chosenIndex();
 }

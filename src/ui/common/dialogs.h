@@ -3,6 +3,7 @@
 // Dialogs, so that screens can be driven by tests without modal loops.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -39,6 +40,9 @@ class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
+    // Gives the message boxes, the Select Window and the input box the
+    // game's look (colours and skin), as every screen has.
+    void setLook(std::function<void(QWidget&)> look) { look_ = std::move(look); }
 
     void error(const QString& text) override;
     void warning(const QString& text) override;
@@ -52,6 +56,7 @@ class QtDialogs : public Dialogs {
   private:
     QWidget* owner() const;
     QWidget* parent_ = nullptr;
+    std::function<void(QWidget&)> look_;
 };
 
 }  // namespace kv::ui

@@ -24,10 +24,7 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
     ScreenLook::apply(*this, ctx, helpTopic);
 
     title_ = new DragTitle(title, this);
-    QFont big("serif");
-    big.setPointSize(22);
-    big.setBold(true);
-    title_->setFont(big);
+    title_->setFont(ScreenLook::titleFont(22));
     title_->setGeometry(12, 28, 420, 38);
 
     nav_ = NavLabels(this, navTexts, kNavTop);
@@ -55,6 +52,17 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
     closeIcon_->setToolTip("Hide this window");
     closeIcon_->installEventFilter(this);
     ScreenLook::keepPlaced(*this, [this](const QRect& area) { placeOn(area); });
+}
+
+bool MainScreen::openLinkedScreen(const QString& link) {
+    std::optional<ScreenId> id = linkedScreen(link);
+    if (!id) {
+        return false;
+    }
+    if (*id == ScreenId::GameSlots && ctx_.session.viewingOldTurn) {
+        id = ScreenId::OldTurns;
+    }
+    return ctx_.navigator.open(*id);
 }
 
 void MainScreen::openScreen() {

@@ -38,6 +38,9 @@ class MainScreen : public QWidget {
     // its tool tip and the close icon.
     void placeOn(const QRect& screenGeometry);
     bool isMaximisedLook() const { return maximised_; }
+    // Opens the screen a navigation link names ("Game Slots" is the old-turn
+    // viewer while one is shown); false when there is none to open.
+    bool openLinkedScreen(const QString& link);
     // Shows or hides a link and lays the row out again.
     void setNavVisible(const QString& text, bool visible);
 

@@ -135,4 +135,20 @@ void DragTitle::mouseMoveEvent(QMouseEvent* event) {
     QLabel::mouseMoveEvent(event);
 }
 
+std::optional<ScreenId> linkedScreen(const QString& caption) {
+    static const std::pair<const char*, ScreenId> kLinks[] = {
+        {"Game Slots", ScreenId::GameSlots},
+        {"Messages", ScreenId::Messages},
+        {"Map", ScreenId::Map},
+        {"Battle Simulator", ScreenId::BattleSimulator},
+        {"Options", ScreenId::Options},
+    };
+    for (const auto& [text, id] : kLinks) {
+        if (caption == QLatin1String(text)) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace kv::ui

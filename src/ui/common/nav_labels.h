@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QPoint>
 #include <QStringList>
+#include <optional>
 #include <vector>
+
+#include "ui/common/navigator.h"
 
 namespace kv::ui {
 
@@ -49,6 +52,10 @@ class NavLabels {
     int top_ = 0;
     std::vector<NavLabel*> labels_;
 };
+
+// The screen a navigation link opens, known by the link's caption; nullopt
+// for a link that opens no screen ("Help").
+std::optional<ScreenId> linkedScreen(const QString& caption);
 
 // The big title of a main screen: pressing and moving the left button moves
 // the window, unless the window fills the screen.

@@ -43,7 +43,7 @@ int ProgressWindow::nextBarValue(int bar, int progressValue) {
 }
 
 void ProgressWindow::tick() {
-    int& value = ctx_.session.progressValue;
+    int& value = ctx_.progressValue;
     value = std::clamp(value, 0, 100);
     setFocus();
     bar_->setValue(nextBarValue(bar_->value(), value));

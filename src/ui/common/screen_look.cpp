@@ -19,6 +19,57 @@ namespace kv::ui {
 
 namespace {
 
+// Keeps the skin's background fitted to its window whenever the window
+// changes size (a screen is built at its design size and maximised later):
+// the wide picture once the window is wider than the design, always scaled
+// to the window, so that the picture's border runs along the window's edges
+// and the picture never repeats with seams inside it.
+class SkinBackground : public QObject {
+  public:
+    SkinBackground(QWidget& window, Pictures& pictures)
+        : QObject(&window), window_(window), pictures_(pictures) {
+        setObjectName("kvSkinBackground");
+        window.installEventFilter(this);
+    }
+
+    // False when the picture is missing.
+    bool fit() {
+        const QString name =
+            window_.width() > ScreenLook::kDesignWidth ? "SFONDO2.BMP" : "SFONDO.BMP";
+        if (name == name_ && window_.size() == size_) {
+            return true;
+        }
+        QPixmap back = pictures_.pixmap(name);
+        if (back.isNull()) {
+            return false;
+        }
+        name_ = name;
+        size_ = window_.size();
+        if (back.size() != size_ && !size_.isEmpty()) {
+            back = back.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        QPalette pal = window_.palette();
+        pal.setBrush(QPalette::Window, QBrush(back));
+        window_.setPalette(pal);
+        window_.setAutoFillBackground(true);
+        return true;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Resize) {
+            fit();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    Pictures& pictures_;
+    QString name_;
+    QSize size_;
+};
+
 class HelpKeyFilter : public QObject {
   public:
     HelpKeyFilter(QObject* owner, HelpService& help, QString topic)
@@ -121,6 +172,13 @@ void ScreenLook::placeFixed(QWidget& window) {
     }
 }
 
+QFont ScreenLook::titleFont(int pointSize) {
+    QFont big("serif");
+    big.setPointSize(pointSize);
+    big.setBold(true);
+    return big;
+}
+
 void ScreenLook::applyColours(QWidget& window) {
     QPalette pal = window.palette();
     pal.setColor(QPalette::Window, background());
@@ -149,13 +207,15 @@ void ScreenLook::applySkin(QWidget& window, const Settings& settings, Pictures& 
     if (settings.enhancedGraphics != 1) {
         return;
     }
-    const QPixmap back =
-        pictures.pixmap(window.width() > kDesignWidth ? "SFONDO2.BMP" : "SFONDO.BMP");
-    if (!back.isNull()) {
-        QPalette pal = window.palette();
-        pal.setBrush(QPalette::Window, QBrush(back));
-        window.setPalette(pal);
-        window.setAutoFillBackground(true);
+    // By name and dynamic_cast: the helper has no meta-object of its own, so
+    // findChild<SkinBackground*> would take any child for it.
+    auto* background = dynamic_cast<SkinBackground*>(
+        window.findChild<QObject*>("kvSkinBackground", Qt::FindDirectChildrenOnly));
+    if (background == nullptr) {
+        background = new SkinBackground(window, pictures);
+    }
+    if (!background->fit()) {
+        delete background;
     }
     const QPixmap normal = pictures.pixmap("BOTTONE1.BMP");
     const QPixmap pressed = pictures.pixmap("BOTTONE2.BMP");

@@ -3,6 +3,7 @@
 // (centred, or maximised on a display as narrow as the window), the colours,
 // the Enhanced Graphics skin, and F1 opening the screen's help page.
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -55,12 +56,15 @@ class ScreenLook {
     // takes the screen's size as its fixed size.
     static void placeFixed(QWidget& window);
 
+    // The big bold serif of a window's title, in the size the window gives.
+    static QFont titleFont(int pointSize);
     // Background, label, check box and button colours.
     static void applyColours(QWidget& window);
     // Value labels are a brighter yellow than captions.
     static void markValueLabel(QLabel& label);
     // The Enhanced Graphics skin: SFONDO2.BMP behind windows wider than 640
-    // pixels, else SFONDO.BMP; BOTTONE1/2/3.BMP for buttons normal, pressed
+    // pixels, else SFONDO.BMP, scaled to the window and fitted again when it
+    // changes size; BOTTONE1/2/3.BMP for buttons normal, pressed
     // and disabled. Nothing is loaded while the option is off.
     static void applySkin(QWidget& window, const Settings& settings, Pictures& pictures);
     // The mean colour of a picture (the background colour for none).

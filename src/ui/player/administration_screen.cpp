@@ -143,10 +143,7 @@ QPushButton* AdministrationScreen::addButton(const QString& text, QRect where) {
 
 void AdministrationScreen::buildControls() {
     auto* title = new QLabel("Territory Administration", this);
-    QFont big("serif");
-    big.setPointSize(20);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(14, 6, 440, 38);
 
     notes_ = new QLabel(this);

@@ -73,10 +73,7 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
     ScreenLook::apply(*this, ctx, "ArmyOrdersScreen");
 
     auto* title = new QLabel("Army Orders", this);
-    QFont big("serif");
-    big.setPointSize(18);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(18));
     title->setGeometry(14, 8, 374, 34);
 
     auto* caption = new QLabel("Action:", this);

@@ -135,10 +135,7 @@ QLabel* ArmyScreen::castleValue(const QString& caption) const {
 
 void ArmyScreen::buildControls() {
     auto* title = new QLabel("Manage Armies", this);
-    QFont big("serif");
-    big.setPointSize(20);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(14, 6, 400, 38);
 
     list_ = new QListWidget(this);

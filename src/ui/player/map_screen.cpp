@@ -284,8 +284,13 @@ void MapScreen::buildUnitPanel() {
     armyAction_ = makeLabel(this, QString(), {466, 347, 156, 34}, true);
     armyAction_->setWordWrap(true);
     armyAction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The caption is as wide as its text in the font in use; the value
+    // follows it and ends before the notes icon.
     shipDamageCaption_ = makeLabel(this, "Ship Damage %:", {466, 208, 96, 17});
-    shipDamage_ = makeLabel(this, QString(), {564, 208, 34, 17}, true);
+    shipDamageCaption_->resize(shipDamageCaption_->sizeHint().width(), 17);
+    const int damageLeft = shipDamageCaption_->geometry().right() + 5;
+    shipDamage_ =
+        makeLabel(this, QString(), {damageLeft, 208, std::max(598 - damageLeft, 24), 17}, true);
     shipActionCaption_ = makeLabel(this, "Ship Action:", {466, 225, 96, 17});
     shipAction_ = makeLabel(this, QString(), {466, 242, 156, 32}, true);
     shipAction_->setWordWrap(true);
@@ -377,7 +382,7 @@ double MapScreen::markerScale() const {
 
 void MapScreen::setZoomIndex(int index) {
     zoomIndex_ = std::clamp(index, 0, 3);
-    context().session.mapZoom = zoom();
+    context().mapZoom = zoom();
     button("Zoom In")->setEnabled(zoomIndex_ < 3);
     button("Zoom Out")->setEnabled(zoomIndex_ > 0);
 }
@@ -974,16 +979,7 @@ QString MapScreen::keySummary() {
 // ---- other screens -----------------------------------------------------------
 
 void MapScreen::navigate(const QString& link) {
-    Navigator& nav = context().navigator;
-    if (link == "Game Slots") {
-        nav.open(context().session.viewingOldTurn ? ScreenId::OldTurns : ScreenId::GameSlots);
-    } else if (link == "Messages") {
-        nav.open(ScreenId::Messages);
-    } else if (link == "Battle Simulator") {
-        nav.open(ScreenId::BattleSimulator);
-    } else if (link == "Options") {
-        nav.open(ScreenId::Options);
-    }
+    openLinkedScreen(link);
 }
 
 void MapScreen::giveOrders() {

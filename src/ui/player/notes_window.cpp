@@ -60,10 +60,7 @@ NotesWindow::NotesWindow(AppContext& ctx, int notesKey, QWidget* parent)
     ScreenLook::apply(*this, ctx, "NotesWindow");
 
     auto* title = new QLabel("Notes", this);
-    QFont big("serif");
-    big.setPointSize(16);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(16));
     title->setGeometry(14, 6, 300, 30);
 
     text_ = new QPlainTextEdit(this);

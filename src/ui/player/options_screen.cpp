@@ -66,16 +66,7 @@ void OptionsScreen::showEvent(QShowEvent* event) {
 }
 
 void OptionsScreen::navigate(const QString& text) {
-    Navigator& nav = context().navigator;
-    if (text == "Game Slots") {
-        nav.open(context().session.viewingOldTurn ? ScreenId::OldTurns : ScreenId::GameSlots);
-    } else if (text == "Messages") {
-        nav.open(ScreenId::Messages);
-    } else if (text == "Map") {
-        nav.open(ScreenId::Map);
-    } else if (text == "Battle Simulator") {
-        nav.open(ScreenId::BattleSimulator);
-    }
+    openLinkedScreen(text);
     close();
 }
 

@@ -66,10 +66,7 @@ PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
     ScreenLook::apply(*this, ctx, "PricesScreen");
 
     auto* title = new QLabel("Prices", this);
-    QFont big("serif");
-    big.setPointSize(20);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(20, 8, 300, 38);
 
     QFont bold = font();

@@ -73,9 +73,7 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     };
 
     auto* title = label("Ships in Sea Zone", {10, 4, 230, 30});
-    QFont big("serif");
-    big.setPointSize(15);
-    big.setBold(true);
+    const QFont big = ScreenLook::titleFont(15);
     title->setFont(big);
     const int zone = isSeaArea(s.currentArea) ? seaZoneOfArea(s.currentArea) : 0;
     QLabel* zoneValue = label(QString::number(zone), {240, 4, 50, 30});

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gamedata/old_format.h"
+#include "ui/common/screen_look.h"
 #include "ui/setup/directory_picker.h"
 
 namespace kv::ui {
@@ -47,7 +48,7 @@ ConverterScreen::ConverterScreen(AppContext& ctx, QWidget* parent)
     picker_->okButton()->hide();
     picker_->abortButton()->hide();
     picker_->createButton()->hide();
-    picker_->setPalette(QApplication::palette());
+    // The picker keeps its colours; the converter's background shows through.
     picker_->setAutoFillBackground(false);
     // The list starts where the program was started from.
     std::error_code ec;
@@ -55,6 +56,8 @@ ConverterScreen::ConverterScreen(AppContext& ctx, QWidget* parent)
     if (!ec) {
         picker_->openDirectory(here);
     }
+
+    ScreenLook::apply(*this, ctx, "ConverterScreen");
 
     convert_ = new QPushButton("CONVERT", this);
     abort_ = new QPushButton("Abort", this);

@@ -256,9 +256,15 @@ void DirectoryPicker::createDirectory() {
         dialogs_.error(QString::fromStdString(ec.message()));
         return;
     }
-    const fs::path keep = selected_;
-    openDirectory(listed_);
-    select(keep);
+    // The new folder is what the player made it for: it is shown among its
+    // siblings and selected, so OK takes it.
+    openDirectory(selected_);
+    select(created);
+    for (int row = 0; row < dirs_->count(); ++row) {
+        if (dirs_->item(row)->data(Qt::UserRole).toString() == shown(created)) {
+            dirs_->setCurrentRow(row);
+        }
+    }
 }
 
 void DirectoryPicker::accept() {

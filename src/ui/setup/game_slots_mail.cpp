@@ -58,12 +58,12 @@ GameSlotsMail::GameSlotsMail(AppContext& ctx, GameSlotsScreen& screen)
     for (int f = 1; f <= kFamilyCount; ++f) {
         QWidget* option = screen_.familyOption(f);
         if (auto* name = option->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-            name->setGeometry(6, 0, 144, 15);
+            name->setGeometry(6, 0, option->width() - 12, 15);
         }
         auto* status = new QLabel(option);
         status->setObjectName(QString("familyStatus%1").arg(f));
         status->setFont(small);
-        status->setGeometry(6, 14, 144, 12);
+        status->setGeometry(6, 14, option->width() - 12, 12);
         status->setAttribute(Qt::WA_TransparentForMouseEvents);
         status_[f - 1] = status;
     }

@@ -41,6 +41,9 @@ constexpr int kRowTop = 92;
 constexpr int kRowHeight = 26;
 constexpr int kFamilyTop = 92;
 constexpr int kFamilyHeight = 30;
+// The three turn-file mark columns, ending 4 pixels inside the right edge.
+constexpr int kMarkColumn = 40;
+constexpr int kMarkLeft = kWidth - 4 - 3 * kMarkColumn;
 
 const char* kMarkNames[3] = {"New turn", "Opened turn", "Closed turn"};
 const char* kMarkTexts[3] = {"N", "O", "C"};
@@ -99,15 +102,7 @@ GameSlotsScreen::~GameSlotsScreen() = default;
 
 void GameSlotsScreen::navigate(const QString& link) {
     // Links whose screens are not built yet open nothing.
-    if (link == "Messages") {
-        ctx_.navigator.open(ScreenId::Messages);
-    } else if (link == "Map") {
-        ctx_.navigator.open(ScreenId::Map);
-    } else if (link == "Battle Simulator") {
-        ctx_.navigator.open(ScreenId::BattleSimulator);
-    } else if (link == "Options") {
-        ctx_.navigator.open(ScreenId::Options);
-    }
+    openLinkedScreen(link);
 }
 
 void GameSlotsScreen::buildControls() {
@@ -162,13 +157,15 @@ void GameSlotsScreen::buildControls() {
     familiesHeading->setFont(heading);
     familiesHeading->setGeometry(340, 62, 180, 26);
     familyHeadings_.append(familiesHeading);
+    // The mark columns are wide enough for "Open" and "Closed" to read as
+    // two headings, not one.
     QFont small = font();
-    small.setPointSize(8);
+    small.setPointSize(7);
     for (int m = 0; m < 3; ++m) {
         auto* head = new QLabel(kMarkHeads[m], this);
         head->setFont(small);
         head->setAlignment(Qt::AlignCenter);
-        head->setGeometry(522 + m * 36, 70, 36, 18);
+        head->setGeometry(kMarkLeft + m * kMarkColumn, 70, kMarkColumn, 18);
         head->setToolTip(kMarkNames[m]);
         familyHeadings_.append(head);
     }
@@ -181,18 +178,18 @@ void GameSlotsScreen::buildControls() {
         fr.shield->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(f)));
         fr.option = new QWidget(this);
         fr.option->setObjectName(QString("family%1").arg(f));
-        fr.option->setGeometry(370, y, 150, 26);
+        fr.option->setGeometry(370, y, kMarkLeft - 2 - 370, 26);
         fr.option->setCursor(Qt::PointingHandCursor);
         fr.option->installEventFilter(this);
         fr.label = new QLabel(
             QString::number(f) + " - " + QString::fromStdString(world().familyName(f)), fr.option);
-        fr.label->setGeometry(6, 0, 144, 26);
+        fr.label->setGeometry(6, 0, kMarkLeft - 2 - 370 - 6, 26);
         fr.label->setAttribute(Qt::WA_TransparentForMouseEvents);
         for (int m = 0; m < 3; ++m) {
             auto* mark = new QLabel(kMarkTexts[m], this);
             mark->setAlignment(Qt::AlignCenter);
             mark->setToolTip(kMarkNames[m]);
-            mark->setGeometry(528 + m * 36, y + 3, 24, 20);
+            mark->setGeometry(kMarkLeft + (kMarkColumn - 24) / 2 + m * kMarkColumn, y + 3, 24, 20);
             mark->setStyleSheet(QString("background-color: %1; color: white; font-weight: bold;"
                                         "border: 1px solid black;")
                                     .arg(kMarkColours[m].name()));
@@ -306,6 +303,7 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
 
     const fs::path dir = slotDirectory();
     std::error_code ec;
+    shownState_ = directoryState();
     if (dir.empty() || !fs::is_directory(dir, ec)) {
         setTurnButtonsVisible(false);
         button("Create New Game")->hide();
@@ -330,6 +328,24 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
     }
     button("Turn Manager")->setEnabled(fs::exists(gameFile(dir), ec));
     mail_->refresh();
+    shownState_ = directoryState();
+}
+
+std::vector<bool> GameSlotsScreen::directoryState() const {
+    const fs::path dir = slotDirectory();
+    std::error_code ec;
+    std::vector<bool> state{!dir.empty() && fs::is_directory(dir, ec)};
+    if (!state[0]) {
+        return state;
+    }
+    state.push_back(fs::exists(gameFile(dir), ec));
+    for (int d = 1; d <= kFamilyCount; ++d) {
+        for (const fs::path& file :
+             {playerTurnFile(dir, d), openedTurnFile(dir, d), closedTurnFile(dir, d)}) {
+            state.push_back(fs::exists(file, ec));
+        }
+    }
+    return state;
 }
 
 void GameSlotsScreen::showMarks(int d) {
@@ -351,10 +367,16 @@ void GameSlotsScreen::showMarks(int d) {
 bool GameSlotsScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         for (int r = 0; r < kRows; ++r) {
-            if (watched == rows_[r] && rows_[r]->isEnabled() && r != selectedRow_) {
-                RefreshSlotRow(r);
-                return false;
+            if (watched != rows_[r] || !rows_[r]->isEnabled()) {
+                continue;
             }
+            // The selected row clicked again looks at its directory again
+            // when that changed meanwhile (mended, or a turn file arrived);
+            // otherwise the click only edits the name and keeps the family.
+            if (r != selectedRow_ || directoryState() != shownState_) {
+                RefreshSlotRow(r);
+            }
+            return false;
         }
         for (int f = 1; f <= kFamilyCount; ++f) {
             if (watched == familyRows_[f - 1].option && familyRows_[f - 1].option->isEnabled()) {
@@ -404,7 +426,7 @@ void GameSlotsScreen::chooseFamily(int d) {
 }
 
 void GameSlotsScreen::showProgress(int value) {
-    ctx_.session.progressValue = value;
+    ctx_.progressValue = value;
     if (progress_ == nullptr) {
         progress_ = new ProgressWindow(ctx_, this);
     }
@@ -555,7 +577,7 @@ void GameSlotsScreen::closeAllTurns() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CloseReport report =
         CloseAllTurns(s.gameDirectory, s.saveFiller, s.random, [this](int d) {
-            ctx_.session.progressValue = 13 * d;
+            ctx_.progressValue = 13 * d;
             keepAlive();
         });
     QApplication::restoreOverrideCursor();
@@ -597,7 +619,7 @@ void GameSlotsScreen::openTurnManager() {
     const FileResult read =
         ReadGameFile(gameFile(s.gameDirectory), s.state, &s.saveFiller, [this] { keepAlive(); });
     QApplication::restoreOverrideCursor();
-    s.progressValue = 6;
+    ctx_.progressValue = 6;
     closeProgress();
     if (!read.ok) {
         ctx_.dialogs.warning(QString::fromStdString(gameFile(s.gameDirectory).string()) +

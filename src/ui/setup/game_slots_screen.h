@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "ui/common/app_context.h"
 #include "ui/common/main_screen.h"
@@ -113,6 +114,9 @@ class GameSlotsScreen : public MainScreen {
     void highlightFamily(int family);
     // The family's option, shield and marks as its turn files say.
     void showMarks(int family);
+    // What the selected row shows of its directory: whether it is there, its
+    // game file and each family's turn files.
+    std::vector<bool> directoryState() const;
     std::filesystem::path slotDirectory() const;
     void showProgress(int value);
     void closeProgress();
@@ -133,6 +137,7 @@ class GameSlotsScreen : public MainScreen {
     QPointer<QWidget> logWindow_;
     GameSlotsMail* mail_ = nullptr;
     int selectedRow_ = -1;
+    std::vector<bool> shownState_;
     int chosenFamily_ = 0;
     bool refreshing_ = false;
 };

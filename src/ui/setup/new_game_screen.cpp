@@ -69,10 +69,7 @@ NewGameScreen::NewGameScreen(AppContext& ctx, fs::path directory, QWidget* paren
 
 void NewGameScreen::build() {
     auto* title = new QLabel("New Game Creation", this);
-    QFont big("serif");
-    big.setPointSize(20);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(12, 4, 400, 38);
 
     for (int f = 1; f <= kFamilyCount; ++f) {

@@ -134,7 +134,7 @@ bool OldTurnsScreen::chooseTurn(int turn) {
     }
     closeScreensOfTurn();
     setEnabled(false);
-    s.progressValue = 100;
+    context().progressValue = 100;
     if (progress_ == nullptr) {
         progress_ = new ProgressWindow(context(), this);
     }
@@ -192,16 +192,7 @@ void OldTurnsScreen::leaveForGameSlots() {
 }
 
 void OldTurnsScreen::navigate(const QString& link) {
-    Navigator& nav = context().navigator;
-    if (link == "Messages") {
-        nav.open(ScreenId::Messages);
-    } else if (link == "Map") {
-        nav.open(ScreenId::Map);
-    } else if (link == "Battle Simulator") {
-        nav.open(ScreenId::BattleSimulator);
-    } else if (link == "Options") {
-        nav.open(ScreenId::Options);
-    }
+    openLinkedScreen(link);
 }
 
 void OldTurnsScreen::setTurnLinksVisible(bool visible) {

@@ -133,6 +133,9 @@ void LogWindow::finish() {
     textBox_->setEnabled(true);
     closeButton_->setEnabled(true);
     textBox_->verticalScrollBar()->setValue(textBox_->verticalScrollBar()->maximum());
+    // The text box could not hold the focus while it was disabled; the log
+    // is read with the keys (arrows, Page Up/Down, Home, End) from here on.
+    textBox_->setFocus();
 }
 
 void LogWindow::closeLog() {

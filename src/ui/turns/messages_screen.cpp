@@ -442,19 +442,7 @@ void MessagesScreen::showEventReplay() {
 }
 
 void MessagesScreen::navigate(const QString& link) {
-    Navigator& nav = context().navigator;
-    bool opened = false;
-    if (link == "Game Slots") {
-        opened =
-            nav.open(context().session.viewingOldTurn ? ScreenId::OldTurns : ScreenId::GameSlots);
-    } else if (link == "Map") {
-        opened = nav.open(ScreenId::Map);
-    } else if (link == "Battle Simulator") {
-        opened = nav.open(ScreenId::BattleSimulator);
-    } else if (link == "Options") {
-        opened = nav.open(ScreenId::Options);
-    }
-    if (opened) {
+    if (openLinkedScreen(link)) {
         hide();
     }
 }

@@ -81,10 +81,7 @@ void TurnManagerScreen::build() {
     grid->setColumnStretch(2, 1);
 
     auto* title = new QLabel("Turn Manager", panel_);
-    QFont big("serif");
-    big.setPointSize(22);
-    big.setBold(true);
-    title->setFont(big);
+    title->setFont(ScreenLook::titleFont(22));
     title->setGeometry(12, 4, 400, 40);
 
     auto* nameCaption = new QLabel("Game Name:", panel_);
@@ -200,7 +197,7 @@ void TurnManagerScreen::colourStatusSquares() {
     progress_->start();
     const GameHeader& gameHeader = ctx_.session.state.header;
     for (int f = 1; f <= kFamilyCount; ++f) {
-        ctx_.session.progressValue = 13 * f;
+        ctx_.progressValue = 13 * f;
         QCoreApplication::processEvents();
         const auto file = closedTurnFile(directory_, f);
         std::error_code ec;

@@ -20,6 +20,7 @@
 #include "turns/turn_manager.h"
 #include "ui/common/game_program.h"
 #include "ui/common/recording_services.h"
+#include "ui/common/screen_look.h"
 #include "ui/setup/game_slots_screen.h"
 #include "ui/setup/old_turns_screen.h"
 #include "ui/turns/log_window.h"
@@ -280,6 +281,47 @@ class WindowModelTest : public QObject {
             QCOMPARE(dialogs.question("ERASE SLOT\nAre You Sure?", c.preselected), c.enterAnswers);
             QCOMPARE(sawNo, !c.enterAnswers);
         }
+    }
+
+    // The Select Window, the input box and the message boxes are the game's
+    // windows, not the system's grey ones.
+    void boxesWearTheGameLook() {
+        QtDialogs dialogs;
+        dialogs.setLook([](QWidget& w) { ScreenLook::applyColours(w); });
+        auto lookOfModal = [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal == nullptr ? QColor() : modal->palette().color(QPalette::Window);
+        };
+        QColor seen;
+        QTimer::singleShot(0, [&] {
+            seen = lookOfModal();
+            for (auto* b : QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
+                if (b->text() == "OK") {
+                    b->click();
+                }
+            }
+        });
+        QCOMPARE(dialogs.selectFromList("Select a Territory", {"Anglia", "Wales"}), 1);
+        QCOMPARE(seen, ScreenLook::background());
+
+        seen = QColor();
+        QTimer::singleShot(0, [&] {
+            seen = lookOfModal();
+            QWidget* box = QApplication::activeModalWidget();
+            QTest::keyClicks(box->findChild<QLineEdit*>(), "Games");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(dialogs.inputBox("Enter directory name", QString()),
+                 std::optional<QString>("Games"));
+        QCOMPARE(seen, ScreenLook::background());
+
+        seen = QColor();
+        QTimer::singleShot(0, [&] {
+            seen = lookOfModal();
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+        });
+        dialogs.information("The configuration file of the New Game has been succesfully saved");
+        QCOMPARE(seen, ScreenLook::background());
     }
 };
 

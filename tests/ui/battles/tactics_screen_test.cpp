@@ -229,13 +229,26 @@ class TacticsScreenTest : public QObject {
         TacticsScreen screen(rig.ctx, LoadStandardTactics(Wedge), 100, 20, 30, false);
         screen.runModal = [](QDialog& d) {
             auto& w = static_cast<SaveCustomTacticsWindow&>(d);
-            QCOMPARE(w.slotBox(1)->text(), QString("(empty)"));
+            // "(empty)" is a hint: a click anywhere in the box and the
+            // typed name is the whole name.
+            QVERIFY(w.slotBox(1)->text().isEmpty());
+            QCOMPARE(w.slotBox(1)->placeholderText(), QString("(empty)"));
+            // The title and every line of the prompt are shown whole, above
+            // the slots.
+            for (QLabel* l : w.findChildren<QLabel*>()) {
+                const bool wraps = l->wordWrap();
+                QVERIFY2(
+                    (wraps ? l->heightForWidth(l->width()) : l->sizeHint().height()) <= l->height(),
+                    qPrintable(l->text()));
+                QVERIFY2(wraps || l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+                QVERIFY(l->geometry().bottom() < w.slotBox(0)->y());
+            }
+            QVERIFY(w.saveButton()->geometry().bottom() < w.height());
             QVERIFY(!w.saveButton()->isEnabled());
-            QTest::mouseClick(w.slotBox(1), Qt::LeftButton);
+            QTest::mouseClick(w.slotBox(1), Qt::LeftButton, {}, {150, 12});
             QVERIFY(w.saveButton()->isEnabled());
             QVERIFY(!w.slotBox(1)->isReadOnly());
             QVERIFY(w.slotBox(0)->isReadOnly());
-            w.slotBox(1)->selectAll();
             QTest::keyClicks(w.slotBox(1), "Hammer");
             QTest::mouseClick(w.saveButton(), Qt::LeftButton);
         };
@@ -247,6 +260,23 @@ class TacticsScreenTest : public QObject {
         QCOMPARE(screen.customButton(0)->text(), QString("(empty)"));
         QVERIFY(!screen.customButton(0)->isEnabled());
         QVERIFY(screen.button("Save as Custom")->isEnabled());
+        // The custom buttons and "Save as Custom" lie inside the Custom
+        // Tactics frame, clear of its edges.
+        QPushButton* save = screen.button("Save as Custom");
+        int frames = 0;
+        for (QFrame* frame : screen.findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+            if (frame->frameShape() == QFrame::Box &&
+                frame->geometry().contains(save->geometry().topLeft())) {
+                ++frames;
+                const QRect inside = frame->geometry().adjusted(2, 2, -2, -2);
+                QVERIFY(inside.contains(save->geometry()));
+                for (int j = 0; j < 6; ++j) {
+                    QVERIFY(inside.contains(screen.customButton(j)->geometry()));
+                    QVERIFY(!save->geometry().intersects(screen.customButton(j)->geometry()));
+                }
+            }
+        }
+        QCOMPARE(frames, 1);
 
         // A new name is written at once and replaces the list entry.
         screen.setNameBox()->selectAll();

@@ -26,11 +26,11 @@ class ProgressWindowTest : public QObject {
         test::Rig rig;
         ProgressWindow window(rig.ctx);
         for (int value : {250, -7, 13}) {
-            rig.session.progressValue = value;
+            rig.ctx.progressValue = value;
             for (int i = 0; i < 40; ++i) {
                 window.tick();
-                QVERIFY(rig.session.progressValue >= 0 && rig.session.progressValue <= 100);
-                QVERIFY(window.barValue() <= rig.session.progressValue);
+                QVERIFY(rig.ctx.progressValue >= 0 && rig.ctx.progressValue <= 100);
+                QVERIFY(window.barValue() <= rig.ctx.progressValue);
             }
             QCOMPARE(window.barValue(), std::clamp(value, 0, 100));
         }
@@ -39,7 +39,7 @@ class ProgressWindowTest : public QObject {
     void timerRunsWhileShown() {
         test::Rig rig;
         ProgressWindow window(rig.ctx);
-        rig.session.progressValue = 12;
+        rig.ctx.progressValue = 12;
         window.start();
         QTRY_COMPARE(window.barValue(), 12);
         window.hide();

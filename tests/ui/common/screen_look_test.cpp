@@ -132,6 +132,32 @@ class ScreenLookTest : public QObject {
         }
     }
 
+    // A screen is built at its design size and maximised afterwards: the
+    // background is chosen again for the new size and covers the window in
+    // one piece (a texture smaller than the window repeats with seams).
+    void skinBackgroundFollowsTheWindowSize() {
+        QTemporaryDir media;
+        QImage back(640, 480, QImage::Format_RGB32);
+        back.fill(Qt::darkYellow);
+        QVERIFY(back.save(media.filePath("SFONDO.BMP"), "BMP"));
+        QVERIFY(back.scaled(1024, 768).save(media.filePath("SFONDO2.BMP"), "BMP"));
+        QVERIFY(back.scaled(40, 20).save(media.filePath("BOTTONE1.BMP"), "BMP"));
+        test::Rig rig(media.path());
+        rig.session.settings.enhancedGraphics = 1;
+        QWidget window;
+        window.resize(634, 474);
+        new QLabel("A child made before the skin", &window);
+        ScreenLook::applySkin(window, rig.session.settings, rig.pictures);
+        ScreenLook::applySkin(window, rig.session.settings, rig.pictures);
+        window.show();
+        QCOMPARE(window.palette().brush(QPalette::Window).texture().size(), QSize(634, 474));
+        for (const QSize size : {QSize(1280, 1000), QSize(800, 600), QSize(634, 474)}) {
+            window.resize(size);
+            QCOMPARE(window.palette().brush(QPalette::Window).texture().size(), size);
+        }
+        QVERIFY(rig.pictures.requested().contains("SFONDO2.BMP"));
+    }
+
     void missingSkinFallsBackToPlainColours() {
         QTemporaryDir empty;
         test::Rig rig(empty.path());

@@ -361,6 +361,18 @@ class MapScreenTest : public QObject {
         QCOMPARE(map.slotLabel(1)->text(), QString("# 2"));
         map.clickSlot(0);
         QCOMPARE(map.shipDamageValue()->text(), QString("25"));
+        // "Ship Damage %:" reads whole; its value (up to 100) stands beside it,
+        // clear of the notes icon.
+        for (QLabel* caption : map.findChildren<QLabel*>()) {
+            if (caption->text() == "Ship Damage %:") {
+                QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <=
+                        caption->width());
+                QVERIFY(caption->geometry().right() < map.shipDamageValue()->x());
+            }
+        }
+        QVERIFY(map.shipDamageValue()->fontMetrics().horizontalAdvance("100") <=
+                map.shipDamageValue()->width());
+        QVERIFY(map.shipDamageValue()->geometry().right() < map.unitNotesIcon()->x());
         QCOMPARE(map.shipActionValue()->text(), QString("Move in Sea Zone # 12"));
         QCOMPARE(map.passengerLabel()->text(), QString("Shipped Army: # 11"));
         QCOMPARE(map.unitNotesKey(), 36);
@@ -403,7 +415,7 @@ class MapScreenTest : public QObject {
         QVERIFY(map.button("Zoom In")->isEnabled());
         // The whole height is in view: the vertical scroll has no effect.
         QCOMPARE(map.offsetY(), 0);
-        QCOMPARE(rig.session.mapZoom, 820.0 / 305);
+        QCOMPARE(rig.ctx.mapZoom, 820.0 / 305);
     }
 
     void frameDrawsMarkersOnlyForWhatIsShown() {

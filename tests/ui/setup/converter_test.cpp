@@ -11,6 +11,7 @@
 #include "gamedata/old_format.h"
 #include "gamedata/turn_files.h"
 #include "ui/common/recording_services.h"
+#include "ui/common/screen_look.h"
 #include "ui/setup/converter_screen.h"
 #include "ui/setup/directory_picker.h"
 
@@ -52,6 +53,9 @@ class ConverterTest : public QObject {
         QVERIFY(screen.abortButton()->text() == "Abort");
         QVERIFY(screen.picker()->openDirectory(rig.dir.path().toStdString()));
         QCOMPARE(screen.pathLabel()->text(), rig.dir.path());
+        // The game's colours, down into the directory list it borrows.
+        QCOMPARE(screen.palette().color(QPalette::Window), ScreenLook::background());
+        QCOMPARE(screen.pathLabel()->palette().color(QPalette::WindowText), ScreenLook::text());
     }
 
     void convertsWhatItCanAndWarnsForTheRest() {

@@ -77,13 +77,19 @@ class DirectoryPickerTest : public QObject {
         QVERIFY(picker.openDirectory(base));
         QVERIFY(!picker.directoryList()->findItems("alpha", Qt::MatchEndsWith).isEmpty());
 
-        // Create Directory under the selected one; the list shows it.
+        // Create Directory under the selected one; the list shows it, and it
+        // is the one selected (OK takes it, not its parent).
         dialogs.inputAnswers.push_back(QString("games"));
         picker.createButton()->click();
         QCOMPARE(dialogs.shown.back().text, QString("Enter directory name"));
         QVERIFY(fs::is_directory(base / "games"));
         QVERIFY(!picker.directoryList()->findItems("games", Qt::MatchEndsWith).isEmpty());
-        // Creating it again fails with the system's text and a beep.
+        QCOMPARE(picker.pathLabel()->text(), QString::fromStdString((base / "games").string()));
+        QVERIFY(picker.directoryList()->currentItem()->text().endsWith("games"));
+        QCOMPARE(picker.listedDirectory(), base);
+        // Creating it again beside itself fails with the system's text and a
+        // beep.
+        QVERIFY(picker.openDirectory(base));
         dialogs.inputAnswers.push_back(QString("games"));
         picker.createButton()->click();
         QCOMPARE(dialogs.beeps, 1);

@@ -20,6 +20,7 @@
 #include "turns/new_game.h"
 #include "turns/turn_manager.h"
 #include "ui/common/app_context.h"
+#include "ui/common/recording_services.h"
 // GCC at -O3 takes the optional answers of the scripted boxes for
 // uninitialised; they are not.
 #pragma GCC diagnostic push
@@ -38,29 +39,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct App {
-    QTemporaryDir programDir;
-    Session session;
-    ScriptedDialogs dialogs;
-    SilentMusicPlayer music;
-    SilentSoundPlayer sound{session.settings};
-    RecordingHelp help;
-    Navigator navigator;
-    Pictures pictures;
-    AppContext ctx{session, dialogs, music, sound, help, navigator, pictures};
-    QStringList opened;
-    QWidget mapScreen;
+// The shared rig, by the name the screenshot run also uses.
+using App = test::Rig;
 
-    App() {
-        session.programDirectory = programDir.path().toStdString();
-        mapScreen.setObjectName("MapScreen");
-        navigator.setOpener(ScreenId::Messages, [this] { opened << "Messages"; });
-        navigator.setOpener(ScreenId::Map, [this] {
-            opened << "Map";
-            mapScreen.show();
-        });
-    }
-};
+// A stand-in for the Map screen, found by its name as the real one is: the
+// home screen hides it again on "Suspend Playing Turn".
+void standInMap(App& app, QWidget& map) {
+    map.setObjectName("MapScreen");
+    app.navigator.setOpener(ScreenId::Map, [&app, &map] {
+        app.openedScreens << "Map";
+        map.show();
+    });
+}
 
 bool onDisk(const fs::path& p) {
     return fs::exists(p);
@@ -88,6 +78,8 @@ class GameSlotsTest : public QObject {
 
     void wholeGameOnOneMachine() {
         App app;
+        QWidget mapScreen;
+        standInMap(app, mapScreen);
         QTemporaryDir gameDir;
         const fs::path dir = gameDir.path().toStdString();
         GameSlotsScreen gs(app.ctx);
@@ -156,7 +148,7 @@ class GameSlotsTest : public QObject {
         QVERIFY(onDisk(openedTurnFile(dir, 1)));
         QVERIFY(onDisk(notesFile(dir, 1)));
         QVERIFY(app.session.turnInPlay);
-        QCOMPARE(app.opened, QStringList({"Messages", "Map"}));
+        QCOMPARE(app.openedScreens, QStringList({"Messages", "Map"}));
         QVERIFY(gs.navLabel("Map")->isVisible());
         QVERIFY(gs.turnInformation()->text().startsWith("Cartan family - Turn # 1 - "));
         QVERIFY(gs.button("Suspend Playing Turn")->isEnabled());
@@ -164,9 +156,9 @@ class GameSlotsTest : public QObject {
         QVERIFY(!gs.scrollBar()->isEnabled());
 
         app.session.state.territory(98).taxRate = 7;  // the player's work
-        QVERIFY(app.mapScreen.isVisible());
+        QVERIFY(mapScreen.isVisible());
         gs.button("Suspend Playing Turn")->click();
-        QVERIFY(!app.mapScreen.isVisible());
+        QVERIFY(!mapScreen.isVisible());
         QVERIFY(!app.session.turnInPlay);
         QVERIFY(!gs.button("Suspend Playing Turn")->isEnabled());
         QVERIFY(!gs.navLabel("Map")->isVisible());
@@ -214,6 +206,50 @@ class GameSlotsTest : public QObject {
         QVERIFY(ReadGameFile(gameFile(dir), game).ok);
         QCOMPARE(game.header.turnNumber(), 2);
         QVERIFY(onDisk(oldGameFile(dir)));
+    }
+
+    // The selected slot's directory is mended outside the program: a click
+    // on the same row shows the game; clicks while nothing changed only edit
+    // the name and say the error once.
+    void clickingTheSelectedRowAgainSeesAMendedDirectory() {
+        App app;
+        QTemporaryDir parent;
+        const fs::path dir = fs::path(parent.path().toStdString()) / "game";
+        WriteSlot(app.session.programDirectory, 1, "Mended", dir.string());
+        GameSlotsScreen gs(app.ctx);
+        gs.show();
+        QTest::mouseClick(gs.row(0), Qt::LeftButton);
+        QCOMPARE(app.dialogs.lastText(),
+                 QString("Game Directory Not Valid\nPlease Select New Directory"));
+        const size_t boxes = app.dialogs.shown.size();
+        QTest::mouseClick(gs.row(0), Qt::LeftButton);
+        QCOMPARE(app.dialogs.shown.size(), boxes);
+        QVERIFY(!gs.button("Create New Game")->isVisible());
+
+        fs::create_directory(dir);
+        QTest::mouseClick(gs.row(0), Qt::LeftButton);
+        QCOMPARE(app.dialogs.shown.size(), boxes);
+        QVERIFY(gs.button("Create New Game")->isVisible());
+        QVERIFY(gs.button("Turn Manager")->isVisible());
+        QVERIFY(!gs.button("Turn Manager")->isEnabled());
+
+        // The mark headings read as three words, each whole, over its marks.
+        int lastRight = -1000;
+        for (const QString text : {"New", "Open", "Closed"}) {
+            QLabel* head = nullptr;
+            for (QLabel* l : gs.findChildren<QLabel*>()) {
+                head = l->text() == text && l->isVisible() ? l : head;
+            }
+            QVERIFY2(head != nullptr, qPrintable(text));
+            const int width = head->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(width <= head->width(), qPrintable(text));
+            QVERIFY(head->geometry().right() < gs.width());
+            const int left = head->x() + (head->width() - width) / 2;
+            QVERIFY2(left - lastRight >= 8, qPrintable(text));
+            lastRight = left + width;
+            const int m = text == "New" ? 0 : text == "Open" ? 1 : 2;
+            QCOMPARE(gs.familyMark(1, m)->geometry().center().x(), head->geometry().center().x());
+        }
     }
 
     void scrollingAndRows() {
@@ -306,7 +342,7 @@ class GameSlotsTest : public QObject {
         QVERIFY(onDisk(playerTurnFile(dir, 2)));
         QVERIFY(!onDisk(openedTurnFile(dir, 2)));
         QVERIFY(!app.session.turnInPlay);
-        QVERIFY(app.opened.isEmpty());
+        QVERIFY(app.openedScreens.isEmpty());
         QVERIFY(gs.button("Quit Korvanth")->isEnabled());
         QVERIFY(gs.scrollBar()->isEnabled());
     }

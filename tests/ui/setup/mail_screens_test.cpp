@@ -22,6 +22,7 @@
 #include "turns/new_game.h"
 #include "turns/turn_manager.h"
 #include "ui/common/app_context.h"
+#include "ui/common/recording_services.h"
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "ui/common/dialogs_scripted.h"
@@ -37,24 +38,6 @@ using namespace kv::ui;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct App {
-    QTemporaryDir programDir;
-    Session session;
-    ScriptedDialogs dialogs;
-    SilentMusicPlayer music;
-    SilentSoundPlayer sound{session.settings};
-    RecordingHelp help;
-    Navigator navigator;
-    Pictures pictures;
-    AppContext ctx{session, dialogs, music, sound, help, navigator, pictures};
-
-    App() {
-        session.programDirectory = programDir.path().toStdString();
-        navigator.setOpener(ScreenId::Messages, [] {});
-        navigator.setOpener(ScreenId::Map, [] {});
-    }
-};
 
 // A game of all eight families at turn 1, written by the rules.
 void makeGameAtTurnOne(const fs::path& dir) {
@@ -99,7 +82,7 @@ class MailScreensTest : public QObject {
     void initTestCase() { InitWorldTables(); }
 
     void turnGoesOutAndComesBack() {
-        App app;
+        test::Rig app;
         QTemporaryDir work;
         const fs::path root = work.path().toStdString();
         const fs::path master = root / "master";
@@ -199,7 +182,7 @@ class MailScreensTest : public QObject {
     }
 
     void staleTurnsAreSaidAndLeft() {
-        App app;
+        test::Rig app;
         QTemporaryDir work;
         const fs::path dir = work.path().toStdString();
         makeGameAtTurnOne(dir);

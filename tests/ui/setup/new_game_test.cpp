@@ -16,6 +16,7 @@
 #include "gamedata/turn_files.h"
 #include "ui/common/app_context.h"
 #include "ui/common/map_picture.h"
+#include "ui/common/recording_services.h"
 #include "ui/setup/new_game_screen.h"
 // GCC at -O3 takes the optional answers of the scripted boxes for
 // uninitialised; they are not.
@@ -29,17 +30,6 @@ using namespace kv::ui;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct App {
-    Session session;
-    ScriptedDialogs dialogs;
-    SilentMusicPlayer music;
-    SilentSoundPlayer sound{session.settings};
-    RecordingHelp help;
-    Navigator navigator;
-    Pictures pictures;
-    AppContext ctx{session, dialogs, music, sound, help, navigator, pictures};
-};
 
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -85,7 +75,7 @@ class NewGameTest : public QObject {
     void initTestCase() { InitWorldTables(); }
 
     void defaultsAndFamilies() {
-        App app;
+        test::Rig app;
         QTemporaryDir dir;
         NewGameScreen screen(app.ctx, dir.path().toStdString());
         QCOMPARE(screen.goldValue()->text(), QString("1000"));
@@ -110,7 +100,7 @@ class NewGameTest : public QObject {
     }
 
     void noFamilyTickedIsRefused() {
-        App app;
+        test::Rig app;
         QTemporaryDir dir;
         NewGameScreen screen(app.ctx, dir.path().toStdString());
         for (int f = 1; f <= kFamilyCount; ++f) {
@@ -127,7 +117,7 @@ class NewGameTest : public QObject {
     }
 
     void youPickRefusesSeaAndOwnedTerritories() {
-        App app;
+        test::Rig app;
         QTemporaryDir dir;
         NewGameScreen screen(app.ctx, dir.path().toStdString());
         for (int f = 1; f <= 6; ++f) {
@@ -189,7 +179,7 @@ class NewGameTest : public QObject {
     }
 
     void zoomSteps() {
-        App app;
+        test::Rig app;
         QTemporaryDir dir;
         NewGameScreen screen(app.ctx, dir.path().toStdString());
         const double full = 820.0 / NewGameScreen::kMapHeight;
@@ -209,7 +199,7 @@ class NewGameTest : public QObject {
     }
 
     void createWritesTurnZeroAndAsksBeforeOverwriting() {
-        App app;
+        test::Rig app;
         QTemporaryDir tmp;
         const fs::path dir = tmp.path().toStdString();
         ManagerFile oldManager;
@@ -258,7 +248,7 @@ class NewGameTest : public QObject {
     // A directory the game cannot be written to: the real reason is shown
     // while the screen, and the set-up on it, are still there.
     void failedWriteKeepsTheScreenAndNamesTheRealProblem() {
-        App app;
+        test::Rig app;
         QTemporaryDir tmp;
         const fs::path dir = tmp.path().toStdString();
         fs::create_directory(gameLogFile(dir));  // KVGAME.LOG cannot be written

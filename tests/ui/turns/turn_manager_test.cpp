@@ -1,11 +1,13 @@
 // The Turn Manager screen on a stored game: what it shows of the closed turns
 // that have arrived, who plays each family, KVMANG.DAT, and the log window.
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "gamedata/turn_files.h"
 #include "turns/new_game.h"
 #include "ui/common/app_context.h"
+#include "ui/common/recording_services.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/turn_manager_screen.h"
 // GCC at -O3 takes the optional answers of the scripted boxes for
@@ -33,17 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct App {
-    Session session;
-    ScriptedDialogs dialogs;
-    SilentMusicPlayer music;
-    SilentSoundPlayer sound{session.settings};
-    RecordingHelp help;
-    Navigator navigator;
-    Pictures pictures;
-    AppContext ctx{session, dialogs, music, sound, help, navigator, pictures};
-};
-
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -51,7 +43,7 @@ std::string readAll(const fs::path& p) {
 
 // A game at `turn` written as KVGAME.DAT and read into the session, as the
 // Game Slots screen does before it opens the Turn Manager.
-GameState storeGame(App& app, const fs::path& dir, int turn) {
+GameState storeGame(test::Rig& app, const fs::path& dir, int turn) {
     GameState state;
     Random random(11);
     FamilySet all;
@@ -81,7 +73,7 @@ class TurnManagerTest : public QObject {
     void initTestCase() { InitWorldTables(); }
 
     void statusSquaresFromClosedTurns() {
-        App app;
+        test::Rig app;
         QTemporaryDir tmp;
         const fs::path dir = tmp.path().toStdString();
         const GameState game = storeGame(app, dir, 4);
@@ -115,7 +107,7 @@ class TurnManagerTest : public QObject {
     }
 
     void managerFileAndComputerPlayers() {
-        App app;
+        test::Rig app;
         QTemporaryDir tmp;
         const fs::path dir = tmp.path().toStdString();
         storeGame(app, dir, 2);
@@ -165,7 +157,7 @@ class TurnManagerTest : public QObject {
     }
 
     void newGameIgnoresOldManagerFile() {
-        App app;
+        test::Rig app;
         QTemporaryDir tmp;
         const fs::path dir = tmp.path().toStdString();
         storeGame(app, dir, 0);
@@ -182,7 +174,7 @@ class TurnManagerTest : public QObject {
     }
 
     void makeNewTurnShowsTheLogAndAppendsIt() {
-        App app;
+        test::Rig app;
         QTemporaryDir tmp;
         const fs::path dir = tmp.path().toStdString();
         storeGame(app, dir, 0);
@@ -248,6 +240,40 @@ class TurnManagerTest : public QObject {
         QCOMPARE(closed.count(), 1);
         QCOMPARE(readAll(gameLogFile(tmp.path().toStdString())),
                  std::string("Opening old KVGAME.DAT\r\n.\r\n\r\n"));
+    }
+
+    // Once the turn is made the log is read with the keyboard alone.
+    void logWindowScrollsWithTheKeys() {
+        QTemporaryDir tmp;
+        ScriptedDialogs dialogs;
+        LogWindow log(tmp.path().toStdString(), dialogs);
+        log.show();
+        log.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&log));
+        for (int i = 0; i < 300; ++i) {
+            log.log().line("Territory " + std::to_string(i));
+        }
+        log.finish();
+        QScrollBar* bar = log.textBox()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        auto press = [](Qt::Key key) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            QTest::keyClick(focus, key);
+        };
+        press(Qt::Key_PageUp);
+        QVERIFY(bar->value() < bar->maximum());
+        const int afterPage = bar->value();
+        press(Qt::Key_Up);
+        QVERIFY(bar->value() < afterPage);
+        press(Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
+        press(Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+        press(Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+        log.closeButton()->click();
     }
 };
 
