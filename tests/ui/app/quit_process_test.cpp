@@ -28,20 +28,18 @@ QString xdotool(const QString& display, const QStringList& args) {
 class Session {
   public:
     bool start(bool withWindowManager) {
-        for (int n = 77; n < 120 && display_.isEmpty(); ++n) {
-            if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) &&
-                !QFile::exists(QString("/tmp/.X%1-lock").arg(n))) {
-                display_ = QString(":%1").arg(n);
-            }
+        // Xvfb picks a free display itself and tells us its number; guessing from
+        // the socket files trips over ones left by killed servers.
+        xvfb_.start(tool("Xvfb"),
+                    {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        for (int i = 0; i < 200 && !xvfb_.canReadLine(); ++i) {
+            xvfb_.waitForReadyRead(50);
         }
-        xvfb_.start(tool("Xvfb"), {display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        const QString socket = "/tmp/.X11-unix/X" + display_.mid(1);
-        for (int i = 0; i < 100 && !QFile::exists(socket); ++i) {
-            QTest::qWait(50);
-        }
-        if (!QFile::exists(socket)) {
+        const QByteArray number = xvfb_.readLine().trimmed();
+        if (number.isEmpty()) {
             return false;
         }
+        display_ = ":" + QString::fromLatin1(number);
         if (withWindowManager) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("DISPLAY", display_);
@@ -61,10 +59,18 @@ class Session {
         return game_.waitForStarted(10000);
     }
     ~Session() {
-        for (QProcess* p : {&game_, &wm_, &xvfb_}) {
+        for (QProcess* p : {&game_, &wm_}) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
                 p->waitForFinished(5000);
+            }
+        }
+        // Asked politely, Xvfb removes its lock and socket files.
+        if (xvfb_.state() != QProcess::NotRunning) {
+            xvfb_.terminate();
+            if (!xvfb_.waitForFinished(5000)) {
+                xvfb_.kill();
+                xvfb_.waitForFinished(5000);
             }
         }
     }
