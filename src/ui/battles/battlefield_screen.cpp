@@ -12,7 +12,9 @@
 #include <QThread>
 #include <algorithm>
 
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
+#include "ui/battles/battle_result_banner.h"
 #include "ui/common/app_context.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/music_player.h"
@@ -307,6 +309,7 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
 
     field_ = new FieldView(*this, this);
     field_->move(12, 46);
+    result_ = new BattleResultBanner(field_);
 
     buildPanel(panels_[1], 46);
     buildPanel(panels_[0], 298);
@@ -709,6 +712,7 @@ void BattlefieldScreen::Go() {
     go_->setEnabled(false);
     swap_->setEnabled(false);
     engine_.SetUpBattle(descriptor_);
+    result_->hide();
     endTunePlayed_ = false;
     const int kind = engine_.kind();
     music_.play(kind == ArmyBattle ? "ARMYARMY.MID" : "ARMYCAST.MID", true);
@@ -741,8 +745,14 @@ void BattlefieldScreen::Go() {
         return;
     }
     draw();
+    result_->showResult(QString::fromStdString(
+        landBattleResultLine(readDescriptor(descriptor_), readBattleResult(engine_))));
     go_->setEnabled(true);
     swap_->setEnabled(true);
+}
+
+QLabel* BattlefieldScreen::resultLabel() const {
+    return result_;
 }
 
 void BattlefieldScreen::placePanels() {

@@ -25,6 +25,7 @@ namespace kv::ui {
 
 struct AppContext;
 class MusicLoop;
+class BattleResultBanner;
 
 // The battle screens play their own tunes: while they do, the loops of the
 // main screens are paused (so that no loop puts its tune back when a battle
@@ -141,6 +142,8 @@ class BattlefieldScreen : public QWidget {
     QRadioButton* slowOption() const { return slow_; }
     QRadioButton* fastOption() const { return fast_; }
     QWidget* field() const { return field_; }
+    // The closing line, shown once a run has reached period 50.
+    QLabel* resultLabel() const;
     SpritePictures& pictures() { return pictures_; }
     // Every sprite to paint, castle first, then pieces and stones, then arrows.
     std::vector<const FieldSprite*> spritesToPaint() const;
@@ -190,6 +193,7 @@ class BattlefieldScreen : public QWidget {
     QRadioButton* slow_ = nullptr;
     QRadioButton* fast_ = nullptr;
     QWidget* field_ = nullptr;
+    BattleResultBanner* result_ = nullptr;
 };
 
 // The picture of a piece by its side and type, normal or hit; empty for a

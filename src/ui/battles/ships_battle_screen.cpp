@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
+#include "ui/battles/battle_result_banner.h"
 #include "ui/common/app_context.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/screen_look.h"
@@ -268,6 +270,7 @@ ShipsBattleScreen::ShipsBattleScreen(AppContext& ctx, const BattleDescriptor& de
     pal.setColor(QPalette::WindowText, ScreenLook::valueText());
     message_->setPalette(pal);
     message_->hide();
+    result_ = new BattleResultBanner(sea_);
 
     buildPanel(panels_[1], 44, b.family, b.unit);
     buildPanel(panels_[0], 300, a.family, a.unit);
@@ -356,6 +359,7 @@ void ShipsBattleScreen::Go() {
     showDamage(0);
     showDamage(1);
     message_->hide();
+    result_->hide();
     go_->setEnabled(false);
     shots_.clear();
     pos_[0] = QPointF(0, 300);
@@ -526,6 +530,7 @@ void ShipsBattleScreen::finish() {
         message_->show();
         music_.play(loser == 1 ? "VICTORY.MID" : "DEFEAT.MID", false);
     }
+    result_->showResult(QString::fromStdString(shipBattleResultLine(ships_, outcome_)));
     go_->setEnabled(true);
     sea_->update();
 }

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 
 #include "battles/battle_engine.h"
+#include "battles/battle_result_text.h"
 #include "gamedata/order_codes.h"
 #include "ui/battles/battlefield_screen.h"
 #include "ui/battles/ships_battle_screen.h"
@@ -111,6 +112,11 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
     text_->setReadOnly(true);
 
     showEvent_ = button(this, "Show Event", QRect(20, 430, 110, 28));
+    result_ = valueLabel(this, QRect(140, 421, 476, 46));
+    result_->setObjectName("BattleResultLine");
+    result_->setWordWrap(true);
+    result_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    result_->hide();
     write_ = button(this, "Write New Message", QRect(140, 430, 150, 28));
     delete_ = button(this, "Delete Message", QRect(300, 430, 130, 28));
     send_ = button(this, "Send Message", QRect(380, 430, 120, 28));
@@ -228,6 +234,7 @@ void MessagesScreen::showInList() {
     write_->hide();
     delete_->hide();
     showEvent_->hide();
+    result_->hide();
     const int count = int(list().size());
     if (count == 0) {
         shown_ = 0;
@@ -248,6 +255,7 @@ void MessagesScreen::showOutList() {
     outOption_->setChecked(true);
     write_->show();
     showEvent_->hide();
+    result_->hide();
     updateWriteEnabled();
     const int count = int(list().size());
     if (count == 0) {
@@ -281,6 +289,12 @@ void MessagesScreen::displayMessage(int n) {
     if (replayable) {
         descriptor_ = m.event;
     }
+    // Battles draw no random numbers: the outcome is fought again from the
+    // event's own descriptor, only for the message on screen.
+    const int kind = m.event[1];
+    const bool battle = replayable && mode_ == Mode::In && kind >= ArmyBattle && kind <= ShipBattle;
+    result_->setText(battle ? QString::fromStdString(battleResultLine(m.event)) : QString());
+    result_->setVisible(battle);
     text_->setPlainText(messageTextForDisplay(m.text));
     counter_->setText(classic(n) + " /" + classic(count));
 }
@@ -300,6 +314,7 @@ void MessagesScreen::writeNewMessage() {
     write_->hide();
     delete_->hide();
     showEvent_->hide();
+    result_->hide();
     inOption_->hide();
     outOption_->hide();
     scroll_->hide();

@@ -1,5 +1,6 @@
 // The Battlefield screen: the deployment shown from a descriptor of each
-// kind, the replay being exactly the battle the Turn Manager fights, "GO!"
+// kind, the replay being exactly the battle the Turn Manager fights and
+// ending with its result line, "GO!"
 // twice, closing during a run, "Swap Armies", the closing tunes and a
 // missing picture.
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
 #include "ui/battles/battlefield_screen.h"
 #include "ui/common/recording_services.h"
@@ -160,6 +162,7 @@ class BattlefieldScreenTest : public QObject {
             BattlefieldScreen screen(rig.ctx, d);
             screen.setAnimationPauses(0, 0);
             screen.openScreen();
+            QVERIFY(!screen.resultLabel()->isVisible());
             for (int run = 0; run < 2; ++run) {  // "GO!" twice shows the same battle
                 QTest::mouseClick(screen.goButton(), Qt::LeftButton);
                 QVERIFY(!screen.running());
@@ -174,6 +177,10 @@ class BattlefieldScreenTest : public QObject {
                     QCOMPARE(text(screen.damageLabel()), QString::number(result.castleDamage));
                 }
                 QVERIFY(screen.goButton()->isEnabled());
+                // The replay ends by saying how the battle the turn fought ended.
+                QVERIFY(screen.resultLabel()->isVisible());
+                QCOMPARE(screen.resultLabel()->text(),
+                         QString::fromStdString(landBattleResultLine(readDescriptor(d), result)));
                 for (int slot = 0; slot < kArrowSlots; ++slot) {
                     QVERIFY(!screen.arrowSprite(slot).visible);
                 }
