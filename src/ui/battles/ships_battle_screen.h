@@ -93,6 +93,8 @@ class ShipsBattleScreen : public QWidget {
     };
     const std::vector<Shot>& shots() const { return shots_; }
     SpritePictures& pictures() { return pictures_; }
+    // The ship pictures with ship 0 (A) or 1 (B) in its family's colours.
+    QPixmap shipSheet(int ship);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -286,6 +286,50 @@ class BattlefieldScreenTest : public QObject {
             QVERIFY(!screen.grab().isNull());
         }
     }
+
+    // The pieces wear the colours the map gives the two families (normal and
+    // hit pictures), and the field is ground rather than one flat colour.
+    void piecesWearTheirFamiliesColoursOnGround() {
+        const auto count = [](const QPixmap& pix, const QColor& c) {
+            const QImage img = pix.toImage().convertToFormat(QImage::Format_ARGB32);
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                for (int x = 0; x < img.width(); ++x) {
+                    n += (img.pixel(x, y) | 0xff000000u) == (c.rgb() | 0xff000000u) ? 1 : 0;
+                }
+            }
+            return n;
+        };
+        test::Rig rig;
+        BattlefieldScreen screen(rig.ctx, armyBattleDescriptor(army(4, 1, 30, 5, 10, 1, 1),
+                                                               army(7, 2, 20, 5, 5, 1, 1), 12));
+        const QColor caucher(255, 255, 0);
+        const QColor lebesan(0, 159, 0);
+        QCOMPARE(screen.sideColour(1), caucher);
+        QCOMPARE(screen.sideColour(2), lebesan);
+        for (const char* name : {"B1SOLD.BMP", "B1KNIG.BMP", "B1ARCH.BMP"}) {
+            const QPixmap pix = screen.pictures().get(name);
+            QVERIFY2(count(pix, caucher) > 10, name);
+            QCOMPARE(count(pix, QColor(190, 30, 30)), 0);
+        }
+        QVERIFY(count(screen.pictures().get("B2SOLD.BMP"), lebesan) > 10);
+        QCOMPARE(count(screen.pictures().get("B2SOLDH.BMP"), QColor(155, 30, 85)), 0);
+        // A family against itself keeps the two drawn colours apart.
+        test::Rig same;
+        BattlefieldScreen alone(same.ctx, armyBattleDescriptor(army(3, 1, 9, 0, 0, 1, 1),
+                                                               army(3, 2, 9, 0, 0, 1, 1), 12));
+        QVERIFY(alone.sideColour(1) != alone.sideColour(2));
+
+        const QImage ground = screen.field()->grab().toImage();
+        QSet<QRgb> shades;
+        for (int y = 0; y < ground.height(); y += 3) {
+            for (int x = 0; x < ground.width(); x += 3) {
+                shades.insert(ground.pixel(x, y));
+            }
+        }
+        QVERIFY(shades.size() > 100);
+        QVERIFY(!shades.contains(qRgb(0, 255, 0)));
+    }
 };
 
 QTEST_MAIN(BattlefieldScreenTest)
