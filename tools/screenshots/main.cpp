@@ -11,6 +11,9 @@
 //   korvanth-screenshots first-turns OUTDIR [WIDTH]
 //       the pictures of the "First turns" help page, each scaled to WIDTH
 //       pixels (default 400) to keep the pages small.
+//   korvanth-screenshots archived OUTDIR
+//       the Map and the Army screen of a turn seen from the old turns
+//       viewer, with their read-only mark.
 //
 // Run it offscreen (QT_QPA_PLATFORM=offscreen) or on a display; the media
 // come from KV_MEDIA_DIR or the build's media directory.
@@ -201,11 +204,9 @@ int turn(const QString& dir, const QString& shots, int family, int skin) {
     return 0;
 }
 
-// The walk-through of the help: a real new game, family 1's first turn.
-int firstTurns(const QString& out, int width) {
-    App app;
-    QTemporaryDir gameDir;
-    const fs::path dir = gameDir.path().toStdString();
+// A real new game with family 1's first turn in the session; the territory
+// of its first castle, or 0 when that fails.
+int openFirstTurn(App& app, const fs::path& dir) {
     makeGame(app, dir, [](QWidget&, const QString&) {});
     Session& s = app.session;
     const int family = 1;
@@ -213,22 +214,51 @@ int firstTurns(const QString& out, int width) {
     if (!ReadGameFile(playerTurnFile(dir, family), s.state).ok &&
         !ReadGameFile(closedTurnFile(dir, family), s.state).ok) {
         std::fprintf(stderr, "the new game has no turn for family 1\n");
-        return 1;
+        return 0;
     }
     s.playerFamily = family;
     s.gameDirectory = dir;
     s.viewingOldTurn = false;
-    int home = 0;
-    for (int t = 1; t <= kTerritoryCount && home == 0; ++t) {
+    for (int t = 1; t <= kTerritoryCount; ++t) {
         if (s.state.territory(t).owner == family && s.state.territory(t).castleLevel >= Donjon) {
-            home = t;
+            s.currentArea = t;
+            return t;
         }
     }
-    if (home == 0) {
-        std::fprintf(stderr, "family 1 has no castle\n");
+    std::fprintf(stderr, "family 1 has no castle\n");
+    return 0;
+}
+
+// The screens of a turn seen from the old turns viewer, with their mark.
+int archived(const QString& out) {
+    App app;
+    QTemporaryDir gameDir;
+    if (openFirstTurn(app, gameDir.path().toStdString()) == 0) {
         return 1;
     }
-    s.currentArea = home;
+    app.session.viewingOldTurn = true;
+    app.session.oldTurnNumber = app.session.state.header.turnNumber();
+    MapScreen map(app.ctx);
+    map.openScreen();
+    save(map, out + "/old_turn_map.png");
+    map.hide();
+    ArmyScreen army(app.ctx);
+    army.show();
+    save(army, out + "/old_turn_army.png");
+    return 0;
+}
+
+// The walk-through of the help: a real new game, family 1's first turn.
+int firstTurns(const QString& out, int width) {
+    App app;
+    QTemporaryDir gameDir;
+    const fs::path dir = gameDir.path().toStdString();
+    const int home = openFirstTurn(app, dir);
+    if (home == 0) {
+        return 1;
+    }
+    Session& s = app.session;
+    const int family = 1;
     const QString at = out + "/";
 
     MapScreen map(app.ctx);
@@ -299,7 +329,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: korvanth-screenshots life OUTDIR\n"
                  "       korvanth-screenshots turn GAMEDIR OUTDIR [FAMILY] [SKIN]\n"
-                 "       korvanth-screenshots first-turns OUTDIR [WIDTH]\n");
+                 "       korvanth-screenshots first-turns OUTDIR [WIDTH]\n"
+                 "       korvanth-screenshots archived OUTDIR\n");
     return 2;
 }
 
@@ -322,6 +353,9 @@ int main(int argc, char** argv) {
         const int family = args.size() > 4 ? std::clamp(args[4].toInt(), 1, kFamilyCount) : 1;
         const int skin = args.size() > 5 ? args[5].toInt() : 0;
         return turn(args[2], args[3], family, skin);
+    }
+    if (command == "archived" && args.size() == 3) {
+        return archived(args[2]);
     }
     if (command == "first-turns" && args.size() <= 4) {
         const int width = args.size() > 3 ? args[3].toInt() : 400;

@@ -15,6 +15,7 @@
 #include "ui/battles/ships_battle_screen.h"
 #include "ui/common/app_context.h"
 #include "ui/common/game_text.h"
+#include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 
 namespace kv::ui {
@@ -87,6 +88,7 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
     outOption_ = new QRadioButton("OUT Messages", this);
     outOption_->setGeometry(160, 72, 140, 24);
     inOption_->setChecked(true);
+    new OldTurnMark(*this, ctx.session, QRect(300, 40, 260, 24));
 
     counterCaption_ = caption(this, "Message #", QRect(330, 74, 80, 20));
     counter_ = valueLabel(this, QRect(410, 74, 90, 20));
