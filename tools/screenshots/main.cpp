@@ -14,6 +14,8 @@
 //   korvanth-screenshots archived OUTDIR
 //       the Map and the Army screen of a turn seen from the old turns
 //       viewer, with their read-only mark.
+//   korvanth-screenshots battles OUTDIR
+//       the end of a castle assault and of a ship battle.
 //
 // Run it offscreen (QT_QPA_PLATFORM=offscreen) or on a display; the media
 // come from KV_MEDIA_DIR or the build's media directory.
@@ -37,6 +39,7 @@
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
 #include "ui/battles/battlefield_screen.h"
+#include "ui/battles/ships_battle_screen.h"
 #include "ui/common/app_context.h"
 #include "ui/common/dialogs_scripted.h"
 #include "ui/common/help_viewer.h"
@@ -248,6 +251,45 @@ int archived(const QString& out) {
     return 0;
 }
 
+// The end of a castle assault and of a ship battle, with their result lines.
+int battles(const QString& out) {
+    App app;
+    CastleAssaultValues v;
+    v.attackerFamily = 3;
+    v.armyNumber = 2;
+    v.soldiers = 120;
+    v.knights = 20;
+    v.archers = 40;
+    v.rams = 3;
+    v.towers = 2;
+    v.catapults = 2;
+    v.defenderFamily = 6;
+    v.garrisonSoldiers = 40;
+    v.garrisonArchers = 20;
+    v.garrisonCatapults = 1;
+    v.territory = 20;
+    {
+        BattlefieldScreen field(app.ctx, castleBattleDescriptor(3, v));
+        field.setAnimationPauses(0, 0);
+        field.show();
+        field.Go();
+        save(field, out + "/castle_assault_end.png");
+    }
+    ShipsBattleScreen ships(app.ctx, shipBattleDescriptor({4, 2, 2, 40, 30}, {8, 5, 1, 70, 0}, 7));
+    ships.show();
+    QTest::qWait(300);
+    ships.setIntervals(3600000, 3600000);
+    ships.Go();
+    for (int tick = 0; tick < 5000 && ships.state() == ShipsBattleScreen::State::Sailing; ++tick) {
+        for (int k = 0; k < 14; ++k) {
+            ships.shotTick();
+        }
+        ships.courseTick();
+    }
+    save(ships, out + "/ship_battle_end.png");
+    return 0;
+}
+
 // The walk-through of the help: a real new game, family 1's first turn.
 int firstTurns(const QString& out, int width) {
     App app;
@@ -330,7 +372,8 @@ int usage() {
                  "usage: korvanth-screenshots life OUTDIR\n"
                  "       korvanth-screenshots turn GAMEDIR OUTDIR [FAMILY] [SKIN]\n"
                  "       korvanth-screenshots first-turns OUTDIR [WIDTH]\n"
-                 "       korvanth-screenshots archived OUTDIR\n");
+                 "       korvanth-screenshots archived OUTDIR\n"
+                 "       korvanth-screenshots battles OUTDIR\n");
     return 2;
 }
 
@@ -353,6 +396,9 @@ int main(int argc, char** argv) {
         const int family = args.size() > 4 ? std::clamp(args[4].toInt(), 1, kFamilyCount) : 1;
         const int skin = args.size() > 5 ? args[5].toInt() : 0;
         return turn(args[2], args[3], family, skin);
+    }
+    if (command == "battles" && args.size() == 3) {
+        return battles(args[2]);
     }
     if (command == "archived" && args.size() == 3) {
         return archived(args[2]);

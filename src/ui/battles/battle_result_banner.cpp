@@ -1,5 +1,7 @@
 #include "ui/battles/battle_result_banner.h"
 
+#include <algorithm>
+
 #include "ui/common/screen_look.h"
 
 namespace kv::ui {
@@ -22,13 +24,14 @@ BattleResultBanner::BattleResultBanner(QWidget* area) : QLabel(area) {
     hide();
 }
 
-void BattleResultBanner::showResult(const QString& line) {
+void BattleResultBanner::showResult(const QString& line, int top) {
     setText(line);
     const int margin = 6;
     const int width = parentWidget()->width() - 2 * margin;
     setFixedWidth(width);
     const int height = heightForWidth(width);
-    setGeometry(margin, parentWidget()->height() - height - margin, width, height);
+    const int bottom = parentWidget()->height() - height - margin;
+    setGeometry(margin, top < 0 ? bottom : std::min(top, bottom), width, height);
     show();
     raise();
 }

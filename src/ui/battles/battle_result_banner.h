@@ -13,7 +13,9 @@ class BattleResultBanner : public QLabel {
     // A hidden band over the lower part of `area`.
     explicit BattleResultBanner(QWidget* area);
 
-    void showResult(const QString& line);
+    // The band with `line`, its top at `top` (at the foot of the area when
+    // negative).
+    void showResult(const QString& line, int top = -1);
 };
 
 }  // namespace kv::ui

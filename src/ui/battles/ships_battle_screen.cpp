@@ -545,7 +545,10 @@ void ShipsBattleScreen::finish() {
         message_->show();
         music_.play(loser == 1 ? "VICTORY.MID" : "DEFEAT.MID", false);
     }
-    result_->showResult(QString::fromStdString(shipBattleResultLine(ships_, outcome_)));
+    // Below the surrender message, where the ships, which end at the edges
+    // of the sea, are not.
+    result_->showResult(QString::fromStdString(shipBattleResultLine(ships_, outcome_)),
+                        message_->geometry().bottom() + 8);
     go_->setEnabled(true);
     sea_->update();
 }
