@@ -21,9 +21,11 @@ const std::string& family(const BattleSideValues& s) {
     return world().familyName(s.family);
 }
 
-// "Cartan Army # 3 lost 120 of 300 men"; a side with no men left was
-// destroyed whatever its tactics said about retreating.
-std::string armyLosses(const std::string& who, int before, int left, bool retreated, int escaped) {
+// "Cartan Army # 3 lost 120 of 300 men" and `retreat`, when not null; a
+// side with no men left was destroyed whatever its tactics said about
+// retreating.
+std::string armyLosses(const std::string& who, int before, int left, const char* retreat,
+                       int escaped) {
     left = std::clamp(left, 0, before);
     std::string text = who;
     if (left == 0) {
@@ -31,8 +33,8 @@ std::string armyLosses(const std::string& who, int before, int left, bool retrea
         return text;
     }
     text += " lost " + std::to_string(before - left) + " of " + men(before);
-    if (retreated) {
-        text += " and retreated";
+    if (retreat != nullptr) {
+        text += retreat;
     }
     if (escaped > 0) {
         text += " (" + std::to_string(escaped) + " fled the field)";
@@ -56,7 +58,8 @@ std::string armyBattleLine(const BattleValues& v, const BattleResult& r) {
         destroyed[i] = left == 0;
         const bool retreated = s.retreating && !destroyed[i];
         beaten[i] = destroyed[i] || retreated;
-        parts[i] = armyLosses(armyName(*sides[i]), before, left, retreated, s.escaped.total());
+        parts[i] = armyLosses(armyName(*sides[i]), before, left,
+                              retreated ? " and retreated" : nullptr, s.escaped.total());
     }
     std::string head;
     if (destroyed[0] && destroyed[1]) {
@@ -102,10 +105,13 @@ std::string castleBattleLine(const BattleValues& v, const BattleResult& r) {
         head = attackerWon ? "the outer walls of the " + owner + " castle fell; it is now Defenced"
                            : "the " + owner + " castle held (damage " + std::to_string(d) + "%)";
     }
+    // A siege has no falling back: the men who left the field are lost to
+    // the army, which stays where it stood.
+    const bool gaveUp = r.side[0].retreating && attackerLeft > 0;
     const std::string a = armyLosses(armyName(v.attacker), startingMen(v.attacker), attackerLeft,
-                                     r.side[0].retreating && attackerLeft > 0, 0);
+                                     gaveUp ? " and gave up the assault" : nullptr, 0);
     const std::string g =
-        armyLosses("the " + owner + " garrison", startingMen(v.defender), guardLeft, false, 0);
+        armyLosses("the " + owner + " garrison", startingMen(v.defender), guardLeft, nullptr, 0);
     return (attackerWon ? attacker : owner) + " won: " + head + ". " + a + "; " + g + ".";
 }
 

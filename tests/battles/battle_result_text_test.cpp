@@ -76,7 +76,7 @@ TEST(BattleResultLine, LandBattlesAndAssaults) {
         {"men who leave a siege are lost", DoubleDefencedAssault, side(5, 9, 80, 0, 0),
          side(7, 1, 40, 0, 0), after(10, 0, 0, true, 30), after(40, 0, 0), 12,
          "Lebesan won: the Lebesan castle held (damage 12%). Eullan Army # 9 lost 70 of 80 men "
-         "and retreated; the Lebesan garrison lost 0 of 40 men."},
+         "and gave up the assault; the Lebesan garrison lost 0 of 40 men."},
     };
     for (const Case& c : cases) {
         BattleValues v;
