@@ -44,6 +44,8 @@ class ArtMediaTest : public QObject {
         QTest::newRow("wide background") << "SFONDO2.BMP" << QSize(1024, 768);
         QTest::newRow("ships") << "NAVI.BMP" << QSize(8 * 101, 6 * 101);
         QTest::newRow("soldier") << "B1SOLD.BMP" << QSize(25, 25);
+        QTest::newRow("battle ground") << "CAMPO.BMP" << QSize(375, 375);
+        QTest::newRow("battle sea") << "ACQUE.BMP" << QSize(401, 401);
         QTest::newRow("hit gate") << "GATEH.BMP" << QSize(25, 25);
         QTest::newRow("last donjon piece") << "DONJON7.BMP" << QSize(25, 25);
         for (const char* f :

@@ -11,6 +11,7 @@
 #include "draw_kit.h"
 #include "pictures.h"
 #include "sprites.h"
+#include "terrain.h"
 #include "world_map.h"
 
 namespace artgen {
@@ -230,6 +231,8 @@ bool writeAllMedia(const QString& dir, const QImage& map,
         pictures.emplace_back(QString("BOTTONE%1.BMP").arg(s), drawButton(s));
     }
     pictures.emplace_back("NAVI.BMP", drawShipSheet());
+    pictures.emplace_back("CAMPO.BMP", drawBattleGround());
+    pictures.emplace_back("ACQUE.BMP", drawBattleSea());
     for (const NamedSprite& s : drawBattleSprites()) {
         pictures.emplace_back(s.file, s.image);
     }

@@ -12,7 +12,9 @@
 #include <QThread>
 #include <algorithm>
 
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
+#include "ui/battles/battle_result_banner.h"
 #include "ui/common/app_context.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/music_player.h"
@@ -97,23 +99,48 @@ QPixmap SpritePictures::get(const QString& name) {
     if (found != cache_.constEnd()) {
         return *found;
     }
-    QImage img = ctx_.pictures.image(name);
-    QPixmap pix;
-    if (!img.isNull()) {
-        img = img.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = qRgb(255, 0, 255);
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
-                if ((line[x] & 0x00ffffff) == (key & 0x00ffffff)) {
-                    line[x] = 0;
-                }
-            }
+    ColourSwaps swaps;
+    for (const auto& [prefix, s] : prefixSwaps_) {
+        if (name.startsWith(prefix)) {
+            swaps = s;
         }
-        pix = QPixmap::fromImage(img);
     }
+    const QPixmap pix = load(name, swaps);
     cache_.insert(name, pix);
     return pix;
+}
+
+QPixmap SpritePictures::get(const QString& name, const QString& variant, const ColourSwaps& swaps) {
+    const QString key = name + "/" + variant;
+    auto found = cache_.constFind(key);
+    if (found != cache_.constEnd()) {
+        return *found;
+    }
+    const QPixmap pix = load(name, swaps);
+    cache_.insert(key, pix);
+    return pix;
+}
+
+void SpritePictures::recolourAll(const QString& prefix, const ColourSwaps& swaps) {
+    prefixSwaps_.emplace_back(prefix, swaps);
+}
+
+QPixmap SpritePictures::load(const QString& name, const ColourSwaps& swaps) {
+    QImage img = ctx_.pictures.image(name);
+    if (img.isNull()) {
+        return QPixmap();
+    }
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = qRgb(255, 0, 255);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if ((line[x] & 0x00ffffff) == (key & 0x00ffffff)) {
+                line[x] = 0;
+            }
+        }
+    }
+    return QPixmap::fromImage(recolour(img, swaps));
 }
 
 QString piecePicture(int side, int unitType, bool hit) {
@@ -239,8 +266,14 @@ class FieldView : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 255, 0));
-        p.setPen(QColor(0, 215, 0));
+        const QPixmap ground = screen_.pictures().get("CAMPO.BMP");
+        if (ground.isNull()) {
+            p.fillRect(rect(), QColor(0, 255, 0));
+        } else {
+            p.drawPixmap(rect(), ground);
+        }
+        // Faint furrows mark the cells on the meadow.
+        p.setPen(QColor(0, 0, 0, 34));
         for (int k = 1; k < 15; ++k) {
             const int at = k * BattlefieldScreen::kCell;
             p.drawLine(at, 0, at, height());
@@ -258,8 +291,8 @@ class FieldView : public QWidget {
         QPixmap pix = screen_.pictures().get(bmp(s.picture));
         if (pix.isNull()) {
             // A missing picture: a plain mark in the side's colour.
-            const QColor colour = s.picture.startsWith("B2")   ? QColor(30, 60, 170)
-                                  : s.picture.startsWith("B1") ? QColor(190, 30, 30)
+            const QColor colour = s.picture.startsWith("B2")   ? screen_.sideColour(2)
+                                  : s.picture.startsWith("B1") ? screen_.sideColour(1)
                                                                : QColor(150, 140, 120);
             p.fillRect(box.adjusted(3, 3, -3, -3), colour);
             return;
@@ -297,6 +330,15 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
     setWindowTitle("Battlefield");
     setFixedSize(634, 474);
     ScreenLook::apply(*this, ctx, "BattlefieldScreen");
+    {
+        // Each side wears its family's colour, as on the map.
+        const BattleValues v = readDescriptor(descriptor_);
+        sideColours_ = battleSideColours(v.attacker.family, v.defender.family);
+        for (int side = 1; side <= 2; ++side) {
+            pictures_.recolourAll(QString("B%1").arg(side),
+                                  pieceSwaps(side, sideColours_[size_t(side - 1)]));
+        }
+    }
 
     auto* title = new QLabel("Battlefield", this);
     title->setFont(ScreenLook::titleFont(20));
@@ -304,6 +346,7 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
 
     field_ = new FieldView(*this, this);
     field_->move(12, 46);
+    result_ = new BattleResultBanner(field_);
 
     buildPanel(panels_[1], 46);
     buildPanel(panels_[0], 298);
@@ -706,6 +749,7 @@ void BattlefieldScreen::Go() {
     go_->setEnabled(false);
     swap_->setEnabled(false);
     engine_.SetUpBattle(descriptor_);
+    result_->hide();
     endTunePlayed_ = false;
     const int kind = engine_.kind();
     music_.play(kind == ArmyBattle ? "ARMYARMY.MID" : "ARMYCAST.MID", true);
@@ -738,8 +782,14 @@ void BattlefieldScreen::Go() {
         return;
     }
     draw();
+    result_->showResult(QString::fromStdString(
+        landBattleResultLine(readDescriptor(descriptor_), readBattleResult(engine_))));
     go_->setEnabled(true);
     swap_->setEnabled(true);
+}
+
+QLabel* BattlefieldScreen::resultLabel() const {
+    return result_;
 }
 
 void BattlefieldScreen::placePanels() {

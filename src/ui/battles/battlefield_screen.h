@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "battles/battle_engine.h"
+#include "ui/battles/family_tint.h"
 
 class QLabel;
 class QPushButton;
@@ -25,6 +26,7 @@ namespace kv::ui {
 
 struct AppContext;
 class MusicLoop;
+class BattleResultBanner;
 
 // The battle screens play their own tunes: while they do, the loops of the
 // main screens are paused (so that no loop puts its tune back when a battle
@@ -62,10 +64,18 @@ class SpritePictures {
   public:
     explicit SpritePictures(AppContext& ctx) : ctx_(ctx) {}
     QPixmap get(const QString& name);
+    // The picture recoloured by `swaps`, kept apart under `variant`.
+    QPixmap get(const QString& name, const QString& variant, const ColourSwaps& swaps);
+    // Every picture whose name starts with `prefix` is recoloured by `swaps`
+    // (set before the first picture is asked for).
+    void recolourAll(const QString& prefix, const ColourSwaps& swaps);
 
   private:
+    QPixmap load(const QString& name, const ColourSwaps& swaps);
+
     AppContext& ctx_;
     QHash<QString, QPixmap> cache_;
+    std::vector<std::pair<QString, ColourSwaps>> prefixSwaps_;
 };
 
 // One picture on the field: its top-left corner in field pixels as seen
@@ -141,7 +151,11 @@ class BattlefieldScreen : public QWidget {
     QRadioButton* slowOption() const { return slow_; }
     QRadioButton* fastOption() const { return fast_; }
     QWidget* field() const { return field_; }
+    // The closing line, shown once a run has reached period 50.
+    QLabel* resultLabel() const;
     SpritePictures& pictures() { return pictures_; }
+    // The colour the pieces of side 1 or 2 wear.
+    QColor sideColour(int side) const { return sideColours_[size_t(side - 1)]; }
     // Every sprite to paint, castle first, then pieces and stones, then arrows.
     std::vector<const FieldSprite*> spritesToPaint() const;
 
@@ -190,6 +204,8 @@ class BattlefieldScreen : public QWidget {
     QRadioButton* slow_ = nullptr;
     QRadioButton* fast_ = nullptr;
     QWidget* field_ = nullptr;
+    BattleResultBanner* result_ = nullptr;
+    std::array<QColor, 2> sideColours_{};
 };
 
 // The picture of a piece by its side and type, normal or hit; empty for a

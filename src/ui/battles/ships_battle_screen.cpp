@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
+#include "ui/battles/battle_result_banner.h"
 #include "ui/common/app_context.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/screen_look.h"
@@ -83,9 +85,14 @@ class SeaView : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setClipRect(rect());
-        p.fillRect(rect(), QColor(28, 78, 140));
+        const QPixmap water = screen_.pictures().get("ACQUE.BMP");
+        if (water.isNull()) {
+            p.fillRect(rect(), QColor(28, 78, 140));
+        } else {
+            p.drawPixmap(rect(), water);
+        }
         // Rows of little crests that drift with the wave frames.
-        p.setPen(QPen(QColor(90, 140, 195), 1));
+        p.setPen(QPen(QColor(150, 190, 225, 150), 1));
         const int drift = screen_.waveFrame() * 3;
         for (int y = 12; y < height(); y += 24) {
             for (int x = (y / 24) % 2 == 0 ? 0 : 20; x < width(); x += 40) {
@@ -145,7 +152,7 @@ class SeaView : public QWidget {
             column = (360 - h) / 15;
             mirrorX = true;
         }
-        const QPixmap sheet = screen_.pictures().get("NAVI.BMP");
+        const QPixmap sheet = screen_.shipSheet(ship);
         const int cell = ShipsBattleScreen::kShip;
         const QRect source(column * cell, screen_.waveFrame() * cell, cell, cell);
         if (sheet.isNull() || !sheet.rect().contains(source)) {
@@ -265,6 +272,7 @@ ShipsBattleScreen::ShipsBattleScreen(AppContext& ctx, const BattleDescriptor& de
     pal.setColor(QPalette::WindowText, ScreenLook::valueText());
     message_->setPalette(pal);
     message_->hide();
+    result_ = new BattleResultBanner(sea_);
 
     buildPanel(panels_[1], 44, b.family, b.unit);
     buildPanel(panels_[0], 300, a.family, a.unit);
@@ -331,13 +339,23 @@ int ShipsBattleScreen::heading(int ship) const {
     return headings_[size_t(ship)][size_t(entry)] + (ship == 1 ? 180 : 0);
 }
 
+QPixmap ShipsBattleScreen::shipSheet(int ship) {
+    const int family = ship == 0 ? ships_.attacker.family : ships_.defender.family;
+    const std::array<QColor, 2> colours =
+        battleSideColours(ships_.attacker.family, ships_.defender.family);
+    if (!isFamily(family)) {
+        return pictures_.get("NAVI.BMP");
+    }
+    return pictures_.get("NAVI.BMP", QString::number(ship), shipSwaps(colours[size_t(ship)]));
+}
+
 QPointF ShipsBattleScreen::centre(int ship) const {
     return pos_[ship] + QPointF(kShip / 2.0, kShip / 2.0);
 }
 
 void ShipsBattleScreen::showDamage(int ship) {
     panels_[size_t(ship)].damage->setText(QString::number(damage_[ship]));
-    const QPixmap sheet = pictures_.get("NAVI.BMP");
+    const QPixmap sheet = shipSheet(ship);
     const QRect source(7 * kShip, damageState(damage_[ship]) * kShip, kShip, kShip);
     if (!sheet.isNull() && sheet.rect().contains(source)) {
         panels_[size_t(ship)].picture->setPixmap(sheet.copy(source));
@@ -353,6 +371,7 @@ void ShipsBattleScreen::Go() {
     showDamage(0);
     showDamage(1);
     message_->hide();
+    result_->hide();
     go_->setEnabled(false);
     shots_.clear();
     pos_[0] = QPointF(0, 300);
@@ -523,6 +542,10 @@ void ShipsBattleScreen::finish() {
         message_->show();
         music_.play(loser == 1 ? "VICTORY.MID" : "DEFEAT.MID", false);
     }
+    // Below the surrender message, where the ships, which end at the edges
+    // of the sea, are not.
+    result_->showResult(QString::fromStdString(shipBattleResultLine(ships_, outcome_)),
+                        message_->geometry().bottom() + 8);
     go_->setEnabled(true);
     sea_->update();
 }

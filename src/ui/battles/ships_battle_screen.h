@@ -11,6 +11,7 @@
 
 #include "battles/ship_battle.h"
 #include "gamedata/game_state.h"
+#include "ui/battles/battle_result_banner.h"
 #include "ui/battles/battlefield_screen.h"
 
 class QLabel;
@@ -73,6 +74,8 @@ class ShipsBattleScreen : public QWidget {
     };
     const Panel& panel(int ship) const { return panels_[ship]; }
     QLabel* messageLabel() const { return message_; }
+    // The closing line with the table's outcome, shown when a run ends.
+    QLabel* resultLabel() const { return result_; }
     QPushButton* goButton() const { return go_; }
     QPushButton* quitButton() const { return quit_; }
     QWidget* sea() const { return sea_; }
@@ -90,6 +93,8 @@ class ShipsBattleScreen : public QWidget {
     };
     const std::vector<Shot>& shots() const { return shots_; }
     SpritePictures& pictures() { return pictures_; }
+    // The ship pictures with ship 0 (A) or 1 (B) in its family's colours.
+    QPixmap shipSheet(int ship);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -127,6 +132,7 @@ class ShipsBattleScreen : public QWidget {
 
     std::array<Panel, 2> panels_{};
     QLabel* message_ = nullptr;
+    BattleResultBanner* result_ = nullptr;
     QPushButton* go_ = nullptr;
     QPushButton* quit_ = nullptr;
     QWidget* sea_ = nullptr;

@@ -11,6 +11,7 @@
 #include "gamedata/notes_file.h"
 #include "gamedata/turn_files.h"
 #include "gamedata/world_tables.h"
+#include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
@@ -97,6 +98,7 @@ AdministrationScreen::AdministrationScreen(AppContext& ctx, UnitScreenOpeners op
     setFixedSize(kWidth, kHeight);
     buildControls();
     ScreenLook::apply(*this, ctx, "AdministrationScreen");
+    new OldTurnMark(*this, ctx.session, QRect(395, 14, 200, 22));
     chooseQuantity(0);
     fillValues();
     snapshot_ = takeUndoSnapshot(ctx.session.state, ctx.session.playerFamily);

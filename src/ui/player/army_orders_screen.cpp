@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "gamedata/order_codes.h"
+#include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
@@ -71,6 +72,7 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
     setWindowTitle("Army Orders");
     setFixedSize(kWidth, kHeight);
     ScreenLook::apply(*this, ctx, "ArmyOrdersScreen");
+    new OldTurnMark(*this, ctx.session, QRect(200, 14, 190, 22));
 
     auto* title = new QLabel("Army Orders", this);
     title->setFont(ScreenLook::titleFont(18));

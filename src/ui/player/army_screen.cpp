@@ -17,6 +17,7 @@
 #include "gamedata/world_tables.h"
 #include "turns/administration_rules.h"
 #include "turns/order_rules.h"
+#include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
@@ -81,6 +82,7 @@ ArmyScreen::ArmyScreen(AppContext& ctx, UnitScreenOpeners openers, QWidget* pare
     setMouseTracking(true);
     buildControls();
     ScreenLook::apply(*this, ctx, "ArmyScreen");
+    new OldTurnMark(*this, ctx.session, QRect(290, 12, 290, 22));
     familyTotal_->setText("Overall " + familyName(ctx.session.playerFamily));
     buffer_.fill(0);
     chooseQuantity(0);

@@ -18,6 +18,7 @@
 #include "ui/battles/tactics_screen.h"
 #include "ui/common/game_text.h"
 #include "ui/common/map_picture.h"
+#include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
@@ -104,6 +105,7 @@ MapScreen::MapScreen(AppContext& ctx, QWidget* parent)
     : MainScreen(ctx, "Map", {"Game Slots", "Messages", "Battle Simulator", "Options", "Help"},
                  "MapScreen", parent) {
     buildControls();
+    new OldTurnMark(*this, ctx.session, QRect(110, 36, 230, 24));
     connect(this, &MainScreen::navigationClicked, this, &MapScreen::navigate);
     openers = defaultOpeners(ctx);
 

@@ -11,6 +11,7 @@
 #include "turns/order_rules.h"
 #include "turns/ship_orders.h"
 #include "ui/battles/ship_tactics_screen.h"
+#include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
@@ -40,6 +41,7 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     setWindowTitle("Ships in Sea Zone");
     setFixedSize(kWidth, kHeight);
     ScreenLook::apply(*this, ctx, "ShipsScreen");
+    new OldTurnMark(*this, ctx.session, QRect());
 
     openShipTactics = [&ctx](QWidget* p, int value, bool readOnly) {
         return openShipTacticsScreen(ctx, p, value, readOnly);

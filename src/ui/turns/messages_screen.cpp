@@ -9,11 +9,13 @@
 #include <QTextCursor>
 
 #include "battles/battle_engine.h"
+#include "battles/battle_result_text.h"
 #include "gamedata/order_codes.h"
 #include "ui/battles/battlefield_screen.h"
 #include "ui/battles/ships_battle_screen.h"
 #include "ui/common/app_context.h"
 #include "ui/common/game_text.h"
+#include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
 
@@ -87,6 +89,7 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
     outOption_ = new QRadioButton("OUT Messages", this);
     outOption_->setGeometry(160, 72, 140, 24);
     inOption_->setChecked(true);
+    new OldTurnMark(*this, ctx.session, QRect(300, 40, 260, 24));
 
     counterCaption_ = caption(this, "Message #", QRect(330, 74, 80, 20));
     counter_ = valueLabel(this, QRect(410, 74, 90, 20));
@@ -112,6 +115,11 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
     text_->setReadOnly(true);
 
     showEvent_ = button(this, "Show Event", QRect(20, 430, 110, 28));
+    result_ = valueLabel(this, QRect(140, 421, 476, 46));
+    result_->setObjectName("BattleResultLine");
+    result_->setWordWrap(true);
+    result_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    result_->hide();
     write_ = button(this, "Write New Message", QRect(140, 430, 150, 28));
     delete_ = button(this, "Delete Message", QRect(300, 430, 130, 28));
     send_ = button(this, "Send Message", QRect(380, 430, 120, 28));
@@ -231,6 +239,7 @@ void MessagesScreen::showInList() {
     write_->hide();
     delete_->hide();
     showEvent_->hide();
+    result_->hide();
     const int count = int(list().size());
     if (count == 0) {
         shown_ = 0;
@@ -251,6 +260,7 @@ void MessagesScreen::showOutList() {
     outOption_->setChecked(true);
     write_->show();
     showEvent_->hide();
+    result_->hide();
     updateWriteEnabled();
     const int count = int(list().size());
     if (count == 0) {
@@ -284,6 +294,12 @@ void MessagesScreen::displayMessage(int n) {
     if (replayable) {
         descriptor_ = m.event;
     }
+    // Battles draw no random numbers: the outcome is fought again from the
+    // event's own descriptor, only for the message on screen.
+    const int kind = m.event[1];
+    const bool battle = replayable && mode_ == Mode::In && kind >= ArmyBattle && kind <= ShipBattle;
+    result_->setText(battle ? QString::fromStdString(battleResultLine(m.event)) : QString());
+    result_->setVisible(battle);
     text_->setPlainText(messageTextForDisplay(m.text));
     counter_->setText(classic(n) + " /" + classic(count));
 }
@@ -303,6 +319,7 @@ void MessagesScreen::writeNewMessage() {
     write_->hide();
     delete_->hide();
     showEvent_->hide();
+    result_->hide();
     inOption_->hide();
     outOption_->hide();
     scroll_->hide();

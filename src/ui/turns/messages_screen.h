@@ -74,6 +74,8 @@ class MessagesScreen : public MainScreen {
     QScrollBar* scrollBar() const { return scroll_; }
     QPlainTextEdit* textBox() const { return text_; }
     QPushButton* showEventButton() const { return showEvent_; }
+    // Beside "Show Event": the battle's outcome in one line.
+    QLabel* battleResultLabel() const { return result_; }
     QPushButton* writeButton() const { return write_; }
     QPushButton* deleteButton() const { return delete_; }
     QPushButton* toButton() const { return toButton_; }
@@ -122,6 +124,7 @@ class MessagesScreen : public MainScreen {
     QScrollBar* scroll_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QPushButton* showEvent_ = nullptr;
+    QLabel* result_ = nullptr;
     QPushButton* write_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* toButton_ = nullptr;

@@ -105,6 +105,28 @@ void TurnManagerScreen::build() {
     caption("Last Turn Time:", 12, 116, 130);
     turnTime_ = valueLabel(panel_, 142, 116, 120);
 
+    // What the squares beside the families mean, in the free space above
+    // the rows.
+    legend_ = new QLabel(panel_);
+    legend_->setObjectName("statusLegend");
+    legend_->setGeometry(12, 144, 276, 22);
+    const auto mark = [](const QColor& c, const QString& text) {
+        return QString("<span style=\"color:%1\">&#9632;</span>&nbsp;%2").arg(c.name(), text);
+    };
+    legend_->setText(mark(acceptedColour(), "closed") + "&nbsp; " +
+                     mark(differentColour(), "other turn") + "&nbsp; " +
+                     mark(corruptedColour(), "damaged") + "&nbsp; " +
+                     mark(missingColour(), "not closed"));
+    QFont small = legend_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    legend_->setFont(small);
+    legend_->setToolTip(
+        "The square beside each family tells about its closed turn KVCLSn.DAT:\n"
+        "green: closed for this turn, it will be used by Make New Turn;\n"
+        "yellow: closed, but for another turn of the game (it will not be used);\n"
+        "red: the file is damaged (it will not be used);\n"
+        "grey: the player has not closed the turn yet.\n"
+        "A family played by the computer shows \"Computer Player\" instead.");
     caption("Player Name / e-mail", 196, kRowTop - 24, 200);
     caption("Computer Player", 436, kRowTop - 24, 120);
 

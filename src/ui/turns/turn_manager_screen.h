@@ -41,6 +41,8 @@ class TurnManagerScreen : public QWidget {
     static QColor corruptedColour() { return {255, 0, 0}; }
     static QColor acceptedColour() { return {0, 191, 0}; }
     static QColor differentColour() { return {255, 255, 0}; }
+    // The key to the status squares.
+    QLabel* statusLegend() const { return legend_; }
 
     QLineEdit* gameNameBox() const { return gameName_; }
     QLabel* lastTurnNumber() const { return turnNumber_; }
@@ -87,6 +89,7 @@ class TurnManagerScreen : public QWidget {
     QWidget* panel_ = nullptr;
     QLineEdit* gameName_ = nullptr;
     QLabel* turnNumber_ = nullptr;
+    QLabel* legend_ = nullptr;
     QLabel* turnDate_ = nullptr;
     QLabel* turnTime_ = nullptr;
     std::array<Row, kFamilyCount> rows_{};

@@ -1,5 +1,6 @@
 // The Battlefield screen: the deployment shown from a descriptor of each
-// kind, the replay being exactly the battle the Turn Manager fights, "GO!"
+// kind, the replay being exactly the battle the Turn Manager fights and
+// ending with its result line, "GO!"
 // twice, closing during a run, "Swap Armies", the closing tunes and a
 // missing picture.
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
 #include "ui/battles/battlefield_screen.h"
 #include "ui/common/recording_services.h"
@@ -160,6 +162,7 @@ class BattlefieldScreenTest : public QObject {
             BattlefieldScreen screen(rig.ctx, d);
             screen.setAnimationPauses(0, 0);
             screen.openScreen();
+            QVERIFY(!screen.resultLabel()->isVisible());
             for (int run = 0; run < 2; ++run) {  // "GO!" twice shows the same battle
                 QTest::mouseClick(screen.goButton(), Qt::LeftButton);
                 QVERIFY(!screen.running());
@@ -174,6 +177,10 @@ class BattlefieldScreenTest : public QObject {
                     QCOMPARE(text(screen.damageLabel()), QString::number(result.castleDamage));
                 }
                 QVERIFY(screen.goButton()->isEnabled());
+                // The replay ends by saying how the battle the turn fought ended.
+                QVERIFY(screen.resultLabel()->isVisible());
+                QCOMPARE(screen.resultLabel()->text(),
+                         QString::fromStdString(landBattleResultLine(readDescriptor(d), result)));
                 for (int slot = 0; slot < kArrowSlots; ++slot) {
                     QVERIFY(!screen.arrowSprite(slot).visible);
                 }
@@ -278,6 +285,50 @@ class BattlefieldScreenTest : public QObject {
             QCOMPARE(screen.period(), 50);
             QVERIFY(!screen.grab().isNull());
         }
+    }
+
+    // The pieces wear the colours the map gives the two families (normal and
+    // hit pictures), and the field is ground rather than one flat colour.
+    void piecesWearTheirFamiliesColoursOnGround() {
+        const auto count = [](const QPixmap& pix, const QColor& c) {
+            const QImage img = pix.toImage().convertToFormat(QImage::Format_ARGB32);
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                for (int x = 0; x < img.width(); ++x) {
+                    n += (img.pixel(x, y) | 0xff000000u) == (c.rgb() | 0xff000000u) ? 1 : 0;
+                }
+            }
+            return n;
+        };
+        test::Rig rig;
+        BattlefieldScreen screen(rig.ctx, armyBattleDescriptor(army(4, 1, 30, 5, 10, 1, 1),
+                                                               army(7, 2, 20, 5, 5, 1, 1), 12));
+        const QColor caucher(255, 255, 0);
+        const QColor lebesan(0, 159, 0);
+        QCOMPARE(screen.sideColour(1), caucher);
+        QCOMPARE(screen.sideColour(2), lebesan);
+        for (const char* name : {"B1SOLD.BMP", "B1KNIG.BMP", "B1ARCH.BMP"}) {
+            const QPixmap pix = screen.pictures().get(name);
+            QVERIFY2(count(pix, caucher) > 10, name);
+            QCOMPARE(count(pix, QColor(190, 30, 30)), 0);
+        }
+        QVERIFY(count(screen.pictures().get("B2SOLD.BMP"), lebesan) > 10);
+        QCOMPARE(count(screen.pictures().get("B2SOLDH.BMP"), QColor(155, 30, 85)), 0);
+        // A family against itself keeps the two drawn colours apart.
+        test::Rig same;
+        BattlefieldScreen alone(same.ctx, armyBattleDescriptor(army(3, 1, 9, 0, 0, 1, 1),
+                                                               army(3, 2, 9, 0, 0, 1, 1), 12));
+        QVERIFY(alone.sideColour(1) != alone.sideColour(2));
+
+        const QImage ground = screen.field()->grab().toImage();
+        QSet<QRgb> shades;
+        for (int y = 0; y < ground.height(); y += 3) {
+            for (int x = 0; x < ground.width(); x += 3) {
+                shades.insert(ground.pixel(x, y));
+            }
+        }
+        QVERIFY(shades.size() > 100);
+        QVERIFY(!shades.contains(qRgb(0, 255, 0)));
     }
 };
 

@@ -1,10 +1,12 @@
 // The Ships' Battle screen: the course texts against the battle table, a
 // replay that ends at the table's damage (A kept at 99 when both would
-// sink), the surrender message and tunes, the panels, sounds and "Quit".
+// sink) with its closing result line, the surrender message and tunes, the panels, sounds and
+// "Quit".
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
 #include "battles/ship_battle.h"
 #include "ui/battles/ships_battle_screen.h"
@@ -98,6 +100,15 @@ class ShipsBattleScreenTest : public QObject {
             QCOMPARE(screen.panel(0).damage->text(), QString::number(r.damageA));
             QCOMPARE(screen.messageLabel()->isVisibleTo(&screen), r.lostA || r.lostB);
             QVERIFY(screen.goButton()->isEnabled());
+            // The closing line tells the same outcome, and goes at the next run.
+            QVERIFY(screen.resultLabel()->isVisibleTo(&screen));
+            QCOMPARE(
+                screen.resultLabel()->text(),
+                QString::fromStdString(battleResultLine(duel(c.ta, c.da, c.xa, c.tb, c.db, c.xb))));
+            QCOMPARE(screen.resultLabel()->text().contains("was sunk"), r.lostA || r.lostB);
+            screen.setIntervals(3600000, 3600000);
+            screen.Go();
+            QVERIFY(!screen.resultLabel()->isVisibleTo(&screen));
         }
     }
 

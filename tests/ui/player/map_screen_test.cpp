@@ -591,66 +591,6 @@ class MapScreenTest : public QObject {
         map.clickAreaCentre(kEdinburg);
         QCOMPARE(map.areaNotesIcon()->property("kvNoteExists").toBool(), false);
     }
-
-    // With KV_MAP_GAME_DIR and KV_MAP_SHOTS set: the real turn file of
-    // family 1 in that directory, shown and saved as pictures to look at.
-    void screenshotsOfARealTurn() {
-        const QString dir = qEnvironmentVariable("KV_MAP_GAME_DIR");
-        const QString shots = qEnvironmentVariable("KV_MAP_SHOTS");
-        if (dir.isEmpty() || shots.isEmpty()) {
-            QSKIP("KV_MAP_GAME_DIR and KV_MAP_SHOTS not set");
-        }
-        test::Rig rig;
-        const auto path = std::filesystem::path(dir.toStdString());
-        const int family = qEnvironmentVariableIntValue("KV_MAP_FAMILY") > 0
-                               ? qEnvironmentVariableIntValue("KV_MAP_FAMILY")
-                               : 1;
-        QVERIFY(ReadGameFile(playerTurnFile(path, family), rig.session.state).ok);
-        rig.session.playerFamily = family;
-        rig.session.gameDirectory = path;
-        rig.session.settings.enhancedGraphics = qEnvironmentVariableIntValue("KV_MAP_SKIN");
-        MapScreen map(rig.ctx);
-        map.openScreen();
-        QTest::qWait(400);
-        map.grab().save(shots + "/map_open.png");
-        int home = 0;
-        for (int t = 1; t <= kTerritoryCount && home == 0; ++t) {
-            for (int n = 1; n <= kUnitsPerFamily; ++n) {
-                if (rig.session.state.army(family, n).location == t) {
-                    home = t;
-                    break;
-                }
-            }
-        }
-        if (home == 0) {
-            return;  // a new game: no army yet
-        }
-        // Scrolled so that the army's territory is in the middle.
-        map.zoomOut();
-        const MapPoint c = world().areaCentre(home);
-        const double span = map.zoom() * MapScreen::kViewportSize;
-        map.horizontalScroll()->setValue(
-            std::clamp(int((c.x - span / 2) * 100 / (kMapWidth - span)), 0, 100));
-        map.verticalScroll()->setValue(
-            std::clamp(int((c.y - span / 2) * 100 / (kMapHeight - span)), 0, 100));
-        map.clickAreaCentre(home);
-        QTest::keyClick(&map, Qt::Key_A);
-        map.clickSlot(0);
-        QTest::keyClick(&map, Qt::Key_Right);
-        map.drawMapFrame();
-        map.grab().save(shots + "/map_orders.png");
-        map.zoomIn();
-        map.zoomIn();
-        map.horizontalScroll()->setValue(30);
-        map.verticalScroll()->setValue(40);
-        map.setShow(MapShow::Food);
-        map.drawMapFrame();
-        map.grab().save(shots + "/map_food.png");
-        ArmyOrdersScreen orders(rig.ctx, map.orderUnit().number, map.armyActionValue()->text());
-        orders.show();
-        QTest::qWait(100);
-        orders.grab().save(shots + "/army_orders.png");
-    }
 };
 
 QTEST_MAIN(MapScreenTest)

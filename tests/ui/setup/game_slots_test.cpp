@@ -361,69 +361,6 @@ class GameSlotsTest : public QObject {
         QVERIFY(gs.isVisible());
     }
 
-    // Pictures of every screen of a game's life, for a person to look at:
-    // KV_SCREENSHOT_DIR=dir runs it.
-    void screenshots() {
-        const QString out = qEnvironmentVariable("KV_SCREENSHOT_DIR");
-        if (out.isEmpty()) {
-            QSKIP("KV_SCREENSHOT_DIR is not set");
-        }
-        App app;
-        QTemporaryDir gameDir;
-        const fs::path dir = gameDir.path().toStdString();
-        WriteSlot(app.session.programDirectory, 1, "Conquest of Europe", dir.string());
-        WriteSlot(app.session.programDirectory, 2, "Mediterranean league", "/nowhere");
-        GameSlotsScreen gs(app.ctx);
-        gs.openScreen();
-        auto shoot = [&](QWidget& w, const QString& name) {
-            QTest::qWait(400);
-            w.grab().save(out + "/" + name + ".png");
-        };
-        gs.runModal = [&](QDialog& d) {
-            d.show();
-            if (auto* picker = qobject_cast<DirectoryPicker*>(&d)) {
-                picker->openDirectory(dir);
-                shoot(d, "directory_picker");
-                picker->reject();
-            } else if (auto* game = qobject_cast<NewGameScreen*>(&d)) {
-                if (fs::exists(gameFile(dir))) {
-                    game->familyBox(3)->click();
-                    game->button("You Pick")->click();
-                    shoot(d, "new_game_picking");
-                    return;
-                }
-                shoot(d, "new_game_default");
-                game->button("Zoom Out")->click();
-                game->button("Zoom Out")->click();
-                shoot(d, "new_game_full_map");
-                game->button("Create New Game")->click();
-            }
-        };
-        QTest::mouseClick(gs.row(0), Qt::LeftButton);
-        gs.button("Select Game Directory")->click();
-        gs.button("Create New Game")->click();
-        gs.button("Turn Manager")->click();
-        gs.turnManager()->computerBox(6)->click();
-        shoot(*gs.turnManager(), "turn_manager_turn0");
-        gs.turnManager()->makeNewTurnButton()->click();
-        shoot(*gs.logWindow(), "log_window");
-        gs.logWindow()->closeButton()->click();
-        QTest::mouseClick(gs.familyOption(1), Qt::LeftButton);
-        gs.button("Open Turn")->click();
-        shoot(gs, "game_slots_turn_in_play");
-        gs.button("Suspend Playing Turn")->click();
-        gs.button("Close All Turns")->click();
-        QTest::mouseClick(gs.familyOption(2), Qt::LeftButton);
-        shoot(gs, "game_slots_family_chosen");
-        gs.button("Turn Manager")->click();
-        shoot(*gs.turnManager(), "turn_manager_turn1");
-        gs.turnManager()->exitButton()->click();
-        QTest::mouseClick(gs.row(1), Qt::LeftButton);
-        shoot(gs, "game_slots_invalid_directory");
-        QTest::mouseClick(gs.row(0), Qt::LeftButton);
-        gs.button("Create New Game")->click();
-    }
-
     // A Make New Turn killed after saving its new turn: choosing the slot puts
     // the new turn in place before anybody can open the old one.
     void choosingASlotCompletesAnInterruptedTurn() {

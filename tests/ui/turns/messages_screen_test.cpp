@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
 #include "ui/battles/battlefield_screen.h"
 #include "ui/battles/ships_battle_screen.h"
@@ -120,6 +121,7 @@ class MessagesScreenTest : public QObject {
             QCOMPARE(screen.counterLabel()->text(), " " + QString::number(c.n) + " / 4");
             QCOMPARE(shown(screen), c.text);
             QCOMPARE(screen.showEventButton()->isVisible(), c.showEvent);
+            QCOMPARE(screen.battleResultLabel()->isVisible(), c.showEvent);
         }
         QCOMPARE(screen.scrollBar()->minimum(), 1);
         QCOMPARE(screen.scrollBar()->maximum(), 4);
@@ -370,6 +372,12 @@ class MessagesScreenTest : public QObject {
             rig.session.state.inMessages = {battleEvent(c.d, 1)};
             MessagesScreen screen(rig.ctx);
             screen.LoadMessages();
+            // Beside the event: its outcome, fought again from the descriptor.
+            QCOMPARE(screen.battleResultLabel()->isVisible(), c.screen != nullptr);
+            if (c.screen != nullptr) {
+                QCOMPARE(screen.battleResultLabel()->text(),
+                         QString::fromStdString(battleResultLine(c.d)));
+            }
             click(screen.showEventButton());
             QPointer<QWidget> battle = screen.battleScreen();
             if (c.screen == nullptr) {

@@ -102,6 +102,15 @@ class TurnManagerTest : public QObject {
         for (const auto& c : cases) {
             QCOMPARE(tm.statusColour(c.family), c.colour);
         }
+        // The legend names each colour the squares can take, in that colour.
+        QVERIFY(tm.statusLegend()->isVisible());
+        const QString legend = tm.statusLegend()->text();
+        for (const auto& [colour, word] : {std::pair{TurnManagerScreen::acceptedColour(), "closed"},
+                                           {TurnManagerScreen::differentColour(), "other turn"},
+                                           {TurnManagerScreen::corruptedColour(), "damaged"},
+                                           {TurnManagerScreen::missingColour(), "not closed"}}) {
+            QVERIFY2(legend.contains(colour.name() + "\">&#9632;</span>&nbsp;" + word), word);
+        }
         // The game's own state is not touched by reading the closed turns.
         QCOMPARE(app.session.state.header, game.header);
     }

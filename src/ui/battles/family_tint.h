@@ -1,0 +1,33 @@
+#pragma once
+// Battle pictures in the families' colours. The generated pieces are drawn
+// in one fixed colour per side (and ships with one pennant colour); the
+// screens repaint exactly those pixels in the colour the map gives the
+// family, so a battle looks like the families that fight it.
+#include <QColor>
+#include <QImage>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace kv::ui {
+
+using ColourSwaps = std::vector<std::pair<QRgb, QRgb>>;
+
+// The tunic colour the pieces of side 1 and 2 are drawn in.
+QColor drawnSideColour(int side);
+
+// The colours each side wears: the families' map colours; the drawn ones
+// when a family is not 1..8 or both would look alike (a simulated battle
+// of a family against itself).
+std::array<QColor, 2> battleSideColours(int family1, int family2);
+
+// Swaps for a piece of `side` worn in `colour`: the tunic, its shade, and
+// both as the hit picture flashes them.
+ColourSwaps pieceSwaps(int side, const QColor& colour);
+// Swaps for the ship sheet: the pennant in the colour, the sail tinted.
+ColourSwaps shipSwaps(const QColor& colour);
+
+// Every pixel that is exactly a `first` takes its `second`; others stay.
+QImage recolour(QImage image, const ColourSwaps& swaps);
+
+}  // namespace kv::ui

@@ -1,0 +1,39 @@
+#pragma once
+// The plain mark of an archived turn: while a turn is viewed from the old
+// turns viewer, the screens that show it say so in words ("Old turn 3 -
+// read-only") and in their window title, so that nobody takes it for the
+// turn in play. It follows the session each time its screen is shown.
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+namespace kv {
+struct Session;
+}
+
+namespace kv::ui {
+
+class OldTurnMark : public QLabel {
+    Q_OBJECT
+  public:
+    // A mark at `where` on `screen` (an empty rectangle: the window title
+    // only).
+    OldTurnMark(QWidget& screen, const Session& session, const QRect& where);
+
+    static QString markText(int turnNumber);
+    static constexpr const char* kTitleSuffix = " - old turn, read-only";
+
+    // Shows or hides the mark as the session stands now.
+    void refresh();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget& screen_;
+    const Session& session_;
+    QString baseTitle_;
+    bool placed_ = false;
+};
+
+}  // namespace kv::ui
