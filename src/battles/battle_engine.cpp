@@ -36,10 +36,10 @@ bool isMan(int type) {
 // Columns 1..15 of a row's bits (0 and 16 are off the field).
 constexpr uint32_t kFieldColumns = 0xFFFEu;
 
-// Bits of the field columns within 4 of column c: the archers' reach.
-uint32_t columnsWithinFour(int c) {
-    const int lo = std::max(c - 4, 1);
-    const int hi = std::min(c + 4, kFieldSize);
+// Bits of the field rows or columns within 4 of n: the archers' reach.
+uint32_t withinFour(int n) {
+    const int lo = std::max(n - 4, 1);
+    const int hi = std::min(n + 4, kFieldSize);
     return ((2u << hi) - 1) & ~((1u << lo) - 1);
 }
 
@@ -164,7 +164,7 @@ void BattleEngine::setCell(int row, int column, const BattleCell& c) {
     } else if (c.side != 0) {
         oddSides_ = true;
     }
-    if (c.unitType != 0) {
+    if (c.unitType != 0 || c.count != 0) {
         o.occupied[row] |= bit;
     } else {
         o.occupied[row] &= ~bit;
@@ -503,7 +503,9 @@ void BattleEngine::MovePhase() {
         retreatDecision(forces);
     }
     retreatOrders();
-    moveRecord_ = {};
+    // Only the slots up to the count (and the one after it, which a record
+    // of side 0 may have written) can hold anything.
+    std::fill_n(moveRecord_.begin(), std::min(moveCount_ + 1, kRecordSlots), MoveRecord{});
     moveCount_ = 0;
     ++periodCounter_;
     if (kind_ == DefencedAssault || kind_ == DoubleDefencedAssault) {
@@ -588,6 +590,9 @@ void BattleEngine::movement(const Forces& f) {
     // cell), so the step needs no second copy of the battlefield.
     const RowBits start = gridOcc_.occupied;
     for (int r : kCentreOut) {
+        if (start[r] == 0) {
+            continue;
+        }
         for (uint32_t ranks = rankMask(start[r]); ranks != 0; ranks &= ranks - 1) {
             const int c = kCentreOut[std::countr_zero(ranks)];
             const BattleCell& piece = grid_[r][c];
@@ -765,11 +770,9 @@ int BattleEngine::quarryFast(int r, int c, int side, int option, const Forces& f
 void BattleEngine::exits() {
     for (int row : {0, 16}) {
         MenCount& out = escaped_[row == 0 ? 0 : 1];
-        for (int c = 0; c < kGridSize; ++c) {
+        for (uint32_t bits = gridOcc_.occupied[row]; bits != 0; bits &= bits - 1) {
+            const int c = std::countr_zero(bits);
             BattleCell& x = grid_[row][c];
-            if (x.unitType == 0 && x.count == 0) {
-                continue;
-            }
             if (x.count != 0) {
                 const int rest = x.count - 1;  // one man is lost on the way out
                 switch (x.unitType) {
@@ -1000,7 +1003,14 @@ void BattleEngine::archeryAim() {
             continue;
         }
         const RowBits& archers = gridOcc_.side[side - 1][ArcherBits];
-        const RowBits targets = shootable(side);
+        uint32_t any = 0;
+        for (int r = 1; r <= kFieldSize; ++r) {
+            any |= archers[r];
+        }
+        if ((any & kFieldColumns) == 0) {
+            continue;
+        }
+        const Shootable targets = shootable(side);
         for (int r = 1; r <= kFieldSize; ++r) {
             for (uint32_t bits = archers[r] & kFieldColumns; bits != 0; bits &= bits - 1) {
                 const int c = std::countr_zero(bits);
@@ -1019,45 +1029,42 @@ void BattleEngine::archeryAim() {
 
 // What the archers of a side may shoot at: the enemy's men, and the manned
 // wall (side 1 shooting) or manned tower (side 2 shooting).
-BattleEngine::RowBits BattleEngine::shootable(int side) const {
+BattleEngine::Shootable BattleEngine::shootable(int side) const {
     const auto& foe = gridOcc_.side[2 - side];
     const RowBits& manned = foe[side == 1 ? MannedWallBits : MannedTowerBits];
-    RowBits t{};
+    Shootable t;
+    for (int r = 0; r < kGridSize; ++r) {
+        t.cells[r] = (foe[SoldierBits][r] | foe[KnightBits][r] | foe[ArcherBits][r] | manned[r]) &
+                     kFieldColumns;
+    }
     for (int r = 1; r <= kFieldSize; ++r) {
-        t[r] = (foe[SoldierBits][r] | foe[KnightBits][r] | foe[ArcherBits][r] | manned[r]) &
-               kFieldColumns;
+        t.rows |= static_cast<uint32_t>(t.cells[r] != 0) << r;
     }
     return t;
 }
 
 // The archer's target at (r, c) among `targets`, as the literal scan of the
-// square finds it: rows outward from the archer's own, each row's nearest
-// column, until no row left can hold a nearer target. Equal distances go to
-// the upper row, then the left column; 0 when nothing is in reach.
-int BattleEngine::nearestTarget(const RowBits& targets, int r, int c) {
-    const uint32_t reach = columnsWithinFour(c);
+// square finds it: rows top to bottom, in each row its nearest column (the
+// left one of two as near), a later row kept only when strictly nearer.
+// 0 when nothing is in reach.
+int BattleEngine::nearestTarget(const Shootable& targets, int r, int c) {
+    const uint32_t reach = withinFour(c);
     int best = INT_MAX;
-    int bestRow = 0;
-    int bestColumn = 0;
-    for (int dr = 0; dr <= 4 && sq(dr) <= best; ++dr) {
-        for (const int qr : {r - dr, r + dr}) {
-            if (qr < 1 || qr > kFieldSize || (dr == 0 && qr != r)) {
-                continue;
-            }
-            const uint32_t inReach = targets[qr] & reach;
-            if (inReach == 0) {
-                continue;
-            }
-            const int qc = nearestColumn(inReach, c);
-            const int d = sq(qc - c) + sq(dr);
-            if (d < best || (d == best && (qr < bestRow || (qr == bestRow && qc < bestColumn)))) {
-                best = d;
-                bestRow = qr;
-                bestColumn = qc;
-            }
+    int target = 0;
+    for (uint32_t rows = targets.rows & withinFour(r); rows != 0; rows &= rows - 1) {
+        const int qr = std::countr_zero(rows);
+        const uint32_t inReach = targets.cells[qr] & reach;
+        if (inReach == 0) {
+            continue;
+        }
+        const int qc = nearestColumn(inReach, c);
+        const int d = sq(qc - c) + sq(qr - r);
+        if (d < best) {
+            best = d;
+            target = cellNumber(qr, qc);
         }
     }
-    return best == INT_MAX ? 0 : cellNumber(bestRow, bestColumn);
+    return target;
 }
 
 int BattleEngine::archeryTargetLiteral(int r, int c, int side) const {
@@ -1084,7 +1091,7 @@ int BattleEngine::archeryTargetLiteral(int r, int c, int side) const {
 // ---------------------------------------------------------------- combat phase
 
 void BattleEngine::CombatPhase() {
-    hitRecord_ = {};
+    std::fill_n(hitRecord_.begin(), std::min(hitCount_ + 1, kRecordSlots), HitRecord{});
     hitCount_ = 0;
     arrows();
     melee();
@@ -1154,6 +1161,9 @@ void BattleEngine::melee() {
     // The literal sweep visits every occupied cell.
     const RowBits engaged = literalSearches_ || oddSides_ ? gridOcc_.occupied : engagedMen();
     for (int r : kCentreOut) {
+        if (engaged[r] == 0) {
+            continue;
+        }
         // Cells only empty during the sweep; an emptied cell is passed over.
         for (uint32_t ranks = rankMask(gridOcc_.occupied[r] & engaged[r]); ranks != 0;
              ranks &= ranks - 1) {

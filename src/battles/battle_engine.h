@@ -220,7 +220,7 @@ class BattleEngine {
     };
     static constexpr int kPieceMasks = 6;
     struct Occupancy {
-        RowBits occupied{};                                      // unitType ≠ 0, any side
+        RowBits occupied{};  // unitType or count ≠ 0, any side
         std::array<std::array<RowBits, kPieceMasks>, 2> side{};  // [side − 1][PieceMask]
     };
 
@@ -246,8 +246,13 @@ class BattleEngine {
     bool literalSearches_ = false;
 
     RowBits engagedMen() const;
-    RowBits shootable(int side) const;
-    static int nearestTarget(const RowBits& targets, int row, int column);
+    // What one side's archers may shoot at, and the rows holding any of it.
+    struct Shootable {
+        RowBits cells{};
+        uint32_t rows = 0;
+    };
+    Shootable shootable(int side) const;
+    static int nearestTarget(const Shootable& targets, int row, int column);
 };
 
 // What the Turn Manager reads after a battle.
