@@ -171,6 +171,33 @@ void BattleEngine::setCell(int row, int column, const BattleCell& c) {
     }
 }
 
+// A piece steps into a free cell: its bits go with it.
+void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
+    BattleCell& from = grid_[row][column];
+    BattleCell& to = grid_[toRow][toColumn];
+    if (to.side != 0 || to.count != 0) {
+        // A staged leftover in the way of the bits: the long way.
+        setCell(toRow, toColumn, from);
+        emptyCell(row, column);
+        return;
+    }
+    const uint32_t fromBit = 1u << column;
+    const uint32_t toBit = 1u << toColumn;
+    gridOcc_.occupied[row] &= ~fromBit;
+    gridOcc_.occupied[toRow] |= toBit;
+    if (from.side == 1 || from.side == 2) {
+        auto& masks = gridOcc_.side[from.side - 1];
+        masks[SideBits][row] &= ~fromBit;
+        masks[SideBits][toRow] |= toBit;
+        if (const int k = pieceMaskOf(from.unitType); k >= 0) {
+            masks[k][row] &= ~fromBit;
+            masks[k][toRow] |= toBit;
+        }
+    }
+    to = from;
+    from = BattleCell{};
+}
+
 void BattleEngine::emptyCell(int row, int column) {
     setCell(row, column, BattleCell{});
 }
@@ -589,6 +616,8 @@ void BattleEngine::movement(const Forces& f) {
     // stands in its cell when its turn comes (nobody steps into an occupied
     // cell), so the step needs no second copy of the battlefield.
     const RowBits start = gridOcc_.occupied;
+    const bool hunts[2] = {meleeOption_[0] >= 1 && meleeOption_[0] <= 3,
+                           meleeOption_[1] >= 1 && meleeOption_[1] <= 3};
     for (int r : kCentreOut) {
         if (start[r] == 0) {
             continue;
@@ -603,8 +632,8 @@ void BattleEngine::movement(const Forces& f) {
             }
             const int side = piece.side;
             const int here = cellNumber(r, c);
-            if (piece.targetCell == here && isMan(type) && (side == 1 || side == 2) &&
-                meleeOption_[side - 1] >= 1 && meleeOption_[side - 1] <= 3) {
+            if (piece.targetCell == here && (side == 1 || side == 2) && hunts[side - 1] &&
+                isMan(type)) {
                 finalMelee(r, c, side, f);
             }
             const int target = piece.targetCell;
@@ -630,10 +659,8 @@ void BattleEngine::movement(const Forces& f) {
             }
             const int nr = r + kStepRow[choice];
             const int nc = c + kStepColumn[choice];
-            const BattleCell moving = grid_[r][c];
-            setCell(nr, nc, moving);
-            emptyCell(r, c);
-            addMove(side, moving.groupId, c, r, nc, nr);
+            addMove(side, piece.groupId, c, r, nc, nr);
+            stepPiece(r, c, nr, nc);
         }
     }
 }

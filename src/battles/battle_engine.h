@@ -204,6 +204,7 @@ class BattleEngine {
     void addHit(int side, int group, int unitType, int column, int row);
     void setCell(int row, int column, const BattleCell& c);
     void emptyCell(int row, int column);
+    void stepPiece(int row, int column, int toRow, int toColumn);
 
     // Cells of one kind, bit = column, per row 0..16.
     using RowBits = std::array<uint32_t, kGridSize>;
