@@ -60,23 +60,6 @@ int nearestColumn(uint32_t columns, int c) {
     return nearRight - c < c - nearLeft ? nearRight : nearLeft;
 }
 
-int pieceMaskOf(int type) {
-    switch (type) {
-        case Soldiers:
-            return 0;
-        case Knights:
-            return 1;
-        case Archers:
-            return 2;
-        case MannedWall:
-            return 3;
-        case MannedTower:
-            return 4;
-        default:
-            return -1;
-    }
-}
-
 // Row and column of a cell number, looked up for every number a piece can
 // aim at in play (exits and the grid's edge included), computed otherwise.
 struct RowColumn {
@@ -141,6 +124,24 @@ uint32_t rankMask(uint32_t columns) {
 
 BattleEngine::BattleEngine() {
     descriptor_.fill(' ');
+}
+
+// The type's own mask, or -1 for types no search looks for by type.
+int BattleEngine::pieceMaskOf(int type) {
+    switch (type) {
+        case Soldiers:
+            return SoldierBits;
+        case Knights:
+            return KnightBits;
+        case Archers:
+            return ArcherBits;
+        case MannedWall:
+            return MannedWallBits;
+        case MannedTower:
+            return MannedTowerBits;
+        default:
+            return -1;
+    }
 }
 
 void BattleEngine::setCell(int row, int column, const BattleCell& c) {

@@ -220,6 +220,7 @@ class BattleEngine {
         SideBits
     };
     static constexpr int kPieceMasks = 6;
+    static int pieceMaskOf(int type);
     struct Occupancy {
         RowBits occupied{};  // unitType or count ≠ 0, any side
         std::array<std::array<RowBits, kPieceMasks>, 2> side{};  // [side − 1][PieceMask]
