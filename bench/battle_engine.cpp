@@ -27,6 +27,17 @@ kv::BattleDescriptor fullDefencedAssault() {
     return kv::castleBattleDescriptor(kv::DefencedAssault, v);
 }
 
+// The slowest army battle for the quarry search: every hunter of a full army
+// (melee option 1, no enemy soldiers left, so any piece will do) chases one
+// group of archers running for the far corner.
+kv::BattleDescriptor worstHunt() {
+    kv::ArmyTactics hunters = kv::LoadStandardTactics(kv::ResetTactics);
+    hunters[29] = 1;
+    kv::ArmyTactics runner = kv::LoadStandardTactics(kv::ResetTactics);
+    runner[16] = 1;  // group 17, the first archers: cell 1 of its own view
+    return kv::armyBattleDescriptor({1, 1, 160, 40, 90, hunters}, {2, 1, 0, 0, 10, runner}, 1);
+}
+
 void runBattle(benchmark::State& state, const kv::BattleDescriptor& d) {
     kv::BattleEngine engine;
     for (auto _ : state) {
@@ -45,6 +56,9 @@ void BM_FullArmyBattle(benchmark::State& state) {
 void BM_FullDefencedAssault(benchmark::State& state) {
     runBattle(state, fullDefencedAssault());
 }
+void BM_WorstHunt(benchmark::State& state) {
+    runBattle(state, worstHunt());
+}
 
 }  // namespace
 
@@ -56,3 +70,4 @@ BENCHMARK(BM_FullDefencedAssault)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WorstHunt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
 #include <cstdlib>
 
 namespace kv {
@@ -31,44 +33,31 @@ bool isMan(int type) {
     return type == Soldiers || type == Knights || type == Archers;
 }
 
-// Offsets (row, column) around a cell, nearest first, so that the first hit
-// of a walk through them is the cell a whole-field scan would keep.
-struct Offset {
-    int8_t dr;
-    int8_t dc;
-};
+// Columns 1..15 of a row's bits (0 and 16 are off the field).
+constexpr uint32_t kFieldColumns = 0xFFFEu;
 
-// Quarry: the whole field, scanned columns outer, rows inner. A stable sort
-// by distance of the offsets listed in scan order keeps the scan's tie order
-// among equal distances.
-constexpr int kQuarryOffsetCount = 29 * 29 - 1;
-std::array<Offset, kQuarryOffsetCount> makeQuarryOffsets() {
-    std::array<Offset, kQuarryOffsetCount> a{};
-    int n = 0;
-    for (int dc = -14; dc <= 14; ++dc) {
-        for (int dr = -14; dr <= 14; ++dr) {
-            if (dr != 0 || dc != 0) {
-                a[n++] = Offset{static_cast<int8_t>(dr), static_cast<int8_t>(dc)};
-            }
-        }
-    }
-    std::stable_sort(a.begin(), a.end(), [](const Offset& x, const Offset& y) {
-        return x.dr * x.dr + x.dc * x.dc < y.dr * y.dr + y.dc * y.dc;
-    });
-    return a;
-}
-// Built once at start-up (too long a sort for the compiler's constant evaluation).
-const std::array<Offset, kQuarryOffsetCount> kQuarryOffsets = makeQuarryOffsets();
-
-bool onField(int row, int column) {
-    return static_cast<unsigned>(row - 1) < 15u && static_cast<unsigned>(column - 1) < 15u;
-}
-
-// Bits lo..hi of the field rows or columns within 4 of n (the archers' square).
-uint32_t squareSpan(int n) {
+// Bits of the field rows or columns within 4 of n: the archers' reach.
+uint32_t withinFour(int n) {
     const int lo = std::max(n - 4, 1);
     const int hi = std::min(n + 4, kFieldSize);
-    return ((1u << (hi + 1)) - 1) & ~((1u << lo) - 1);
+    return ((2u << hi) - 1) & ~((1u << lo) - 1);
+}
+
+// The column among `columns` (bit = column, not empty) nearest to column c;
+// of two as near, the left one, as a scan from the left meets it first.
+int nearestColumn(uint32_t columns, int c) {
+    const uint32_t upToC = (2u << c) - 1;
+    const uint32_t left = columns & upToC;
+    const uint32_t right = columns & ~upToC;
+    if (left == 0) {
+        return std::countr_zero(right);
+    }
+    const int nearLeft = std::bit_width(left) - 1;
+    if (right == 0) {
+        return nearLeft;
+    }
+    const int nearRight = std::countr_zero(right);
+    return nearRight - c < c - nearLeft ? nearRight : nearLeft;
 }
 
 // Row and column of a cell number, looked up for every number a piece can
@@ -92,22 +81,6 @@ RowColumn decodeCell(int n) {
     const auto i = static_cast<unsigned>(n - kDecodeFirst);
     return i < static_cast<unsigned>(kDecodeCount) ? kDecode[i]
                                                    : RowColumn{cellRow(n), cellColumn(n)};
-}
-
-// Per side (0, 1), per row, bit = column.
-using SideRows = std::array<std::array<uint32_t, kGridSize>, 2>;
-
-// Men of either side with an enemy soldier or knight beside them.
-std::array<uint32_t, kGridSize> engagedFrom(const SideRows& men, const SideRows& hitters) {
-    std::array<uint32_t, kGridSize> engaged{};
-    for (int r = 1; r <= kFieldSize; ++r) {
-        for (int s = 0; s < 2; ++s) {
-            const auto& h = hitters[1 - s];
-            const uint32_t near = (h[r] << 1) | (h[r] >> 1) | h[r - 1] | h[r + 1];
-            engaged[r] |= men[s][r] & near;
-        }
-    }
-    return engaged;
 }
 
 // Centre-out rank of each column.
@@ -153,18 +126,81 @@ BattleEngine::BattleEngine() {
     descriptor_.fill(' ');
 }
 
-void BattleEngine::setCell(BattleGrid& g, int row, int column, const BattleCell& c) {
-    g[row][column] = c;
-    auto& rows = &g == &grid_ ? gridRows_ : workRows_;
-    if (c.unitType != 0) {
-        rows[row] |= 1u << column;
-    } else {
-        rows[row] &= ~(1u << column);
+// The type's own mask, or -1 for types no search looks for by type.
+int BattleEngine::pieceMaskOf(int type) {
+    switch (type) {
+        case Soldiers:
+            return SoldierBits;
+        case Knights:
+            return KnightBits;
+        case Archers:
+            return ArcherBits;
+        case MannedWall:
+            return MannedWallBits;
+        case MannedTower:
+            return MannedTowerBits;
+        default:
+            return -1;
     }
 }
 
-void BattleEngine::emptyCell(BattleGrid& g, int row, int column) {
-    setCell(g, row, column, BattleCell{});
+void BattleEngine::setCell(int row, int column, const BattleCell& c) {
+    Occupancy& o = gridOcc_;
+    const uint32_t bit = 1u << column;
+    BattleCell& x = grid_[row][column];
+    if (x.side == 1 || x.side == 2) {
+        auto& masks = o.side[x.side - 1];
+        masks[SideBits][row] &= ~bit;
+        if (const int k = pieceMaskOf(x.unitType); k >= 0) {
+            masks[k][row] &= ~bit;
+        }
+    }
+    x = c;
+    if (c.side == 1 || c.side == 2) {
+        auto& masks = o.side[c.side - 1];
+        masks[SideBits][row] |= bit;
+        if (const int k = pieceMaskOf(c.unitType); k >= 0) {
+            masks[k][row] |= bit;
+        }
+    } else if (c.side != 0) {
+        oddSides_ = true;
+    }
+    if (c.unitType != 0 || c.count != 0) {
+        o.occupied[row] |= bit;
+    } else {
+        o.occupied[row] &= ~bit;
+    }
+}
+
+// A piece steps into a free cell: its bits go with it.
+void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
+    BattleCell& from = grid_[row][column];
+    BattleCell& to = grid_[toRow][toColumn];
+    if (to.side != 0 || to.count != 0) {
+        // A staged leftover in the way of the bits: the long way.
+        setCell(toRow, toColumn, from);
+        emptyCell(row, column);
+        return;
+    }
+    const uint32_t fromBit = 1u << column;
+    const uint32_t toBit = 1u << toColumn;
+    gridOcc_.occupied[row] &= ~fromBit;
+    gridOcc_.occupied[toRow] |= toBit;
+    if (from.side == 1 || from.side == 2) {
+        auto& masks = gridOcc_.side[from.side - 1];
+        masks[SideBits][row] &= ~fromBit;
+        masks[SideBits][toRow] |= toBit;
+        if (const int k = pieceMaskOf(from.unitType); k >= 0) {
+            masks[k][row] &= ~fromBit;
+            masks[k][toRow] |= toBit;
+        }
+    }
+    to = from;
+    from = BattleCell{};
+}
+
+void BattleEngine::emptyCell(int row, int column) {
+    setCell(row, column, BattleCell{});
 }
 
 void BattleEngine::addMove(int side, int group, int fromColumn, int fromRow, int toColumn,
@@ -201,12 +237,10 @@ void BattleEngine::addHit(int side, int group, int unitType, int column, int row
 
 void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
     descriptor_ = d;
-    engagedValid_ = false;
     kind_ = d[1];
     grid_ = BattleGrid{};
-    work_ = BattleGrid{};
-    gridRows_ = {};
-    workRows_ = {};
+    gridOcc_ = {};
+    oddSides_ = false;
     escaped_ = {};
     retreating_ = {};
     periodCounter_ = 0;
@@ -291,7 +325,7 @@ void BattleEngine::deploySide(int side, int soldiers, int archers, int knights,
         } else {
             c.targetCell = static_cast<int16_t>(cellNumber(row, column));
         }
-        setCell(grid_, row, column, c);
+        setCell(row, column, c);
     }
 }
 
@@ -310,9 +344,9 @@ void BattleEngine::placeCastle(const BattleValues& v) {
                 c.targetCell = static_cast<int16_t>(ownTarget     ? cellNumber(row, column)
                                                     : type == Ram ? cellNumber(8, 8)
                                                                   : cellNumber(targetRow, column));
-                setCell(grid_, row, column, c);
+                setCell(row, column, c);
             } else {
-                emptyCell(grid_, row, column);
+                emptyCell(row, column);
             }
             ++i;
         }
@@ -328,7 +362,7 @@ void BattleEngine::placeCastle(const BattleValues& v) {
             } else {
                 c.unitType = column % 2 == 1 ? WallSolid : WallOpen;
             }
-            setCell(grid_, row, column, c);
+            setCell(row, column, c);
         }
     };
 
@@ -344,10 +378,10 @@ void BattleEngine::placeCastle(const BattleValues& v) {
                     c.count = static_cast<uint8_t>(v.castleDamage);
                     c.targetCell = static_cast<int16_t>(cellNumber(14, 8));
                 }
-                setCell(grid_, 14, 5 + i, c);
+                setCell(14, 5 + i, c);
                 BattleCell b;
                 b.unitType = i == 0 ? DonjonBackLeft : i == 6 ? DonjonBackRight : DonjonBack;
-                setCell(grid_, 15, 5 + i, b);
+                setCell(15, 5 + i, b);
             }
             break;
         }
@@ -367,7 +401,7 @@ void BattleEngine::placeCastle(const BattleValues& v) {
                 m.unitType = Moat;
                 m.side = 2;
                 m.groupId = static_cast<uint8_t>(14 + column);  // pictures 15..29
-                setCell(grid_, 9, column, m);
+                setCell(9, column, m);
             }
             struct Piece {
                 int row, column;
@@ -382,7 +416,7 @@ void BattleEngine::placeCastle(const BattleValues& v) {
                 o.unitType = outwork[i].type;
                 o.side = 2;
                 o.groupId = static_cast<uint8_t>(30 + i);  // pictures 30..37
-                setCell(grid_, outwork[i].row, outwork[i].column, o);
+                setCell(outwork[i].row, outwork[i].column, o);
             }
             break;
         }
@@ -406,43 +440,43 @@ void BattleEngine::placeCastle(const BattleValues& v) {
 
 BattleEngine::Forces BattleEngine::countForces() const {
     Forces f;
-    for (int r = 1; r <= kFieldSize; ++r) {
-        uint32_t bits = gridRows_[r] & 0xFFFEu;
-        while (bits != 0) {
-            const int c = __builtin_ctz(bits);
-            bits &= bits - 1;
-            const BattleCell& x = grid_[r][c];
-            if (x.count == 0 || (x.side != 1 && x.side != 2)) {
-                continue;
-            }
-            MenCount& m = f.side[x.side - 1];
-            int* cells = f.cells[x.side - 1];
-            ++cells[3];
-            switch (x.unitType) {
-                case Soldiers:
-                    m.soldiers += x.count;
-                    ++cells[0];
-                    break;
-                case MannedTower:
-                    if (x.side == 1) {
+    for (int s = 0; s < 2; ++s) {
+        MenCount& m = f.side[s];
+        int* cells = f.cells[s];
+        for (int r = 1; r <= kFieldSize; ++r) {
+            for (uint32_t bits = gridOcc_.side[s][SideBits][r] & kFieldColumns; bits != 0;
+                 bits &= bits - 1) {
+                const BattleCell& x = grid_[r][std::countr_zero(bits)];
+                if (x.count == 0) {
+                    continue;
+                }
+                ++cells[3];
+                switch (x.unitType) {
+                    case Soldiers:
                         m.soldiers += x.count;
-                    }
-                    break;
-                case MannedWall:
-                    if (x.side == 2) {
-                        m.soldiers += x.count;
-                    }
-                    break;
-                case Archers:
-                    m.archers += x.count;
-                    ++cells[2];
-                    break;
-                case Knights:
-                    m.knights += x.count;
-                    ++cells[1];
-                    break;
-                default:
-                    break;
+                        ++cells[0];
+                        break;
+                    case MannedTower:
+                        if (s == 0) {
+                            m.soldiers += x.count;
+                        }
+                        break;
+                    case MannedWall:
+                        if (s == 1) {
+                            m.soldiers += x.count;
+                        }
+                        break;
+                    case Archers:
+                        m.archers += x.count;
+                        ++cells[2];
+                        break;
+                    case Knights:
+                        m.knights += x.count;
+                        ++cells[1];
+                        break;
+                    default:
+                        break;
+                }
             }
         }
     }
@@ -480,12 +514,11 @@ void BattleEngine::retreatOrders() {
     }
     meleeOption_[side - 1] = 0;
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridRows_[r] == 0) {
-            continue;
-        }
-        for (int c = 1; c <= kFieldSize; ++c) {
+        for (uint32_t bits = gridOcc_.side[side - 1][SideBits][r] & kFieldColumns; bits != 0;
+             bits &= bits - 1) {
+            const int c = std::countr_zero(bits);
             BattleCell& x = grid_[r][c];
-            if (x.side == side && x.count > 0) {
+            if (x.count > 0) {
                 x.targetCell = static_cast<int16_t>(side == 1 ? c - 15 : c + 225);
             }
         }
@@ -498,18 +531,16 @@ void BattleEngine::MovePhase() {
         retreatDecision(forces);
     }
     retreatOrders();
-    moveRecord_ = {};
+    // Only the slots up to the count (and the one after it, which a record
+    // of side 0 may have written) can hold anything.
+    std::fill_n(moveRecord_.begin(), std::min(moveCount_ + 1, kRecordSlots), MoveRecord{});
     moveCount_ = 0;
     ++periodCounter_;
     if (kind_ == DefencedAssault || kind_ == DoubleDefencedAssault) {
         catapultFire();
     }
-    work_ = grid_;
-    workRows_ = gridRows_;
     movement(forces);
     exits();
-    grid_ = work_;
-    gridRows_ = workRows_;
     if (kind_ == DonjonAssault) {
         castleScriptDonjon();
     } else if (kind_ == DefencedAssault) {
@@ -581,11 +612,19 @@ void BattleEngine::catapultFire() {
 
 void BattleEngine::movement(const Forces& f) {
     countQuarries(f);
+    // Every piece moves at most once, from where the step found it: cells
+    // are visited by the occupancy at the start of the step. A piece still
+    // stands in its cell when its turn comes (nobody steps into an occupied
+    // cell), so the step needs no second copy of the battlefield.
+    const RowBits start = gridOcc_.occupied;
+    const bool hunts[2] = {meleeOption_[0] >= 1 && meleeOption_[0] <= 3,
+                           meleeOption_[1] >= 1 && meleeOption_[1] <= 3};
     for (int r : kCentreOut) {
-        // The battlefield's occupancy does not change during the step.
-        for (uint32_t ranks = rankMask(gridRows_[r]); ranks != 0; ranks &= ranks - 1) {
-            const int c = kCentreOut[__builtin_ctz(ranks)];
-            // The piece as the battlefield held it at the start of the step.
+        if (start[r] == 0) {
+            continue;
+        }
+        for (uint32_t ranks = rankMask(start[r]); ranks != 0; ranks &= ranks - 1) {
+            const int c = kCentreOut[std::countr_zero(ranks)];
             const BattleCell& piece = grid_[r][c];
             const int type = piece.unitType;
             if (type == 0 || type == WallOpen || type == Gate || type == MannedWall ||
@@ -594,8 +633,8 @@ void BattleEngine::movement(const Forces& f) {
             }
             const int side = piece.side;
             const int here = cellNumber(r, c);
-            if (piece.targetCell == here && isMan(type) && (side == 1 || side == 2) &&
-                meleeOption_[side - 1] >= 1 && meleeOption_[side - 1] <= 3) {
+            if (piece.targetCell == here && (side == 1 || side == 2) && hunts[side - 1] &&
+                isMan(type)) {
                 finalMelee(r, c, side, f);
             }
             const int target = piece.targetCell;
@@ -610,7 +649,7 @@ void BattleEngine::movement(const Forces& f) {
             for (int i = 0; i < 4; ++i) {
                 const int nr = r + kStepRow[i];
                 const int nc = c + kStepColumn[i];
-                const int score = work_[nr][nc].unitType != 0 ? 1000 : sq(tc - nc) + sq(tr - nr);
+                const int score = grid_[nr][nc].unitType != 0 ? 1000 : sq(tc - nc) + sq(tr - nr);
                 if (score < best) {
                     best = score;
                     choice = i;
@@ -621,18 +660,16 @@ void BattleEngine::movement(const Forces& f) {
             }
             const int nr = r + kStepRow[choice];
             const int nc = c + kStepColumn[choice];
-            const BattleCell moving = work_[r][c];
-            setCell(work_, nr, nc, moving);
-            emptyCell(work_, r, c);
-            addMove(side, moving.groupId, c, r, nc, nr);
+            addMove(side, piece.groupId, c, r, nc, nr);
+            stepPiece(r, c, nr, nc);
         }
     }
 }
 
 void BattleEngine::finalMelee(int r, int c, int side, const Forces& f) {
     const int option = meleeOption_[side - 1];
-    const int quarry =
-        literalSearches_ ? quarryLiteral(r, c, side, option, f) : quarryFast(r, c, side, option, f);
+    const int quarry = literalSearches_ || oddSides_ ? quarryLiteral(r, c, side, option, f)
+                                                     : quarryFast(r, c, side, option, f);
     const RowColumn q = decodeCell(quarry);
     const int qr = q.row;
     const int qc = q.column;
@@ -642,7 +679,7 @@ void BattleEngine::finalMelee(int r, int c, int side, const Forces& f) {
     for (int i = 0; i < 4; ++i) {
         const int nr = r + kStepRow[i];
         const int nc = c + kStepColumn[i];
-        if (work_[nr][nc].unitType != 0) {
+        if (grid_[nr][nc].unitType != 0) {
             continue;
         }
         const int d = sq(qc - nc) + sq(qr - nr);
@@ -654,7 +691,6 @@ void BattleEngine::finalMelee(int r, int c, int side, const Forces& f) {
     }
     const auto target = static_cast<int16_t>(cellNumber(chosenRow, chosenColumn));
     grid_[r][c].targetCell = target;
-    work_[r][c].targetCell = target;
 }
 
 // The quarry as a scan of the whole working copy, columns outer and rows
@@ -673,7 +709,7 @@ int BattleEngine::quarryLiteral(int r, int c, int side, int option, const Forces
     int quarry = cellNumber(r, c);
     for (int qc = 1; qc <= kFieldSize; ++qc) {
         for (int qr = 1; qr <= kFieldSize; ++qr) {
-            const BattleCell& x = work_[qr][qc];
+            const BattleCell& x = grid_[qr][qc];
             if (x.side == 0 || x.side == side || x.count == 0) {
                 continue;
             }
@@ -719,36 +755,52 @@ void BattleEngine::countQuarries(const Forces& f) {
     }
 }
 
+// The nearest wanted enemy piece, found among the enemy's cells row by row
+// outward from the hunter's own row; the search stops at rows too far away
+// to hold anything nearer. Equal distances go to the smaller column, then
+// the smaller row: the order of the whole-field scan.
 int BattleEngine::quarryFast(int r, int c, int side, int option, const Forces& f) const {
     if (quarryCount_[side - 1] == 0) {
         return cellNumber(r, c);
     }
     const int wanted = quarryWanted(side, option, f);
-    for (const Offset& o : kQuarryOffsets) {
-        const int qr = r + o.dr;
-        const int qc = c + o.dc;
-        if (!onField(qr, qc)) {
-            continue;
-        }
-        const BattleCell& x = work_[qr][qc];
-        if (x.side == 0 || x.side == side || x.count == 0) {
-            continue;
-        }
-        if (wanted == 0 || x.unitType == wanted) {
-            return cellNumber(qr, qc);
+    const RowBits& candidates =
+        gridOcc_.side[2 - side][wanted == 0 ? SideBits : pieceMaskOf(wanted)];
+    int best = INT_MAX;
+    int bestRow = 0;
+    int bestColumn = 0;
+    for (int dr = 0; dr < kFieldSize && sq(dr) <= best; ++dr) {
+        for (const int qr : {r - dr, r + dr}) {
+            if (qr < 1 || qr > kFieldSize || (dr == 0 && qr != r)) {
+                continue;
+            }
+            // A piece without men left is no quarry: pass over it.
+            for (uint32_t columns = candidates[qr] & kFieldColumns; columns != 0;) {
+                const int qc = nearestColumn(columns, c);
+                if (grid_[qr][qc].count == 0) {
+                    columns &= ~(1u << qc);
+                    continue;
+                }
+                const int d = sq(qc - c) + sq(dr);
+                if (d < best ||
+                    (d == best && (qc < bestColumn || (qc == bestColumn && qr < bestRow)))) {
+                    best = d;
+                    bestRow = qr;
+                    bestColumn = qc;
+                }
+                break;
+            }
         }
     }
-    return cellNumber(r, c);
+    return best == INT_MAX ? cellNumber(r, c) : cellNumber(bestRow, bestColumn);
 }
 
 void BattleEngine::exits() {
     for (int row : {0, 16}) {
         MenCount& out = escaped_[row == 0 ? 0 : 1];
-        for (int c = 0; c < kGridSize; ++c) {
-            BattleCell& x = work_[row][c];
-            if (x.unitType == 0 && x.count == 0) {
-                continue;
-            }
+        for (uint32_t bits = gridOcc_.occupied[row]; bits != 0; bits &= bits - 1) {
+            const int c = std::countr_zero(bits);
+            BattleCell& x = grid_[row][c];
             if (x.count != 0) {
                 const int rest = x.count - 1;  // one man is lost on the way out
                 switch (x.unitType) {
@@ -765,7 +817,7 @@ void BattleEngine::exits() {
                         break;
                 }
             }
-            emptyCell(work_, row, c);
+            emptyCell(row, c);
         }
     }
 }
@@ -773,7 +825,7 @@ void BattleEngine::exits() {
 void BattleEngine::castleScriptDonjon() {
     int garrison = 0;
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridRows_[r] == 0) {
+        if (gridOcc_.occupied[r] == 0) {
             continue;
         }
         for (int c = 1; c <= kFieldSize; ++c) {
@@ -787,7 +839,7 @@ void BattleEngine::castleScriptDonjon() {
         return;  // the rams wait at their starting cells
     }
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridRows_[r] == 0) {
+        if (gridOcc_.occupied[r] == 0) {
             continue;
         }
         for (int c = 1; c <= kFieldSize; ++c) {
@@ -824,18 +876,18 @@ void BattleEngine::castleScriptDefenced() {
                 down.groupId = wall.groupId;
                 down.side = 2;
                 down.targetCell = gate;
-                setCell(grid_, 10, c, down);
+                setCell(10, c, down);
                 addMove(2, wall.groupId, c, 9, c, 10);
                 BattleCell open = wall;
                 open.unitType = WallOpen;
                 open.count = 0;
                 open.groupId = static_cast<uint8_t>(c - 1);
                 open.side = 2;
-                setCell(grid_, 9, c, open);
+                setCell(9, c, open);
             }
         }
         for (int r = 1; r <= kFieldSize; ++r) {
-            if (gridRows_[r] == 0) {
+            if (gridOcc_.occupied[r] == 0) {
                 continue;
             }
             for (int c = 1; c <= kFieldSize; ++c) {
@@ -862,7 +914,7 @@ void BattleEngine::castleScriptDefenced() {
     // 3. Tower targets.
     const bool gateUp = grid_[9][8].unitType == Gate;
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridRows_[r] == 0) {
+        if (gridOcc_.occupied[r] == 0) {
             continue;
         }
         for (int c = 1; c <= kFieldSize; ++c) {
@@ -918,156 +970,129 @@ void BattleEngine::castleScriptDefenced() {
             in.groupId = tower.groupId;
             in.side = tower.side;
             in.targetCell = gate;
-            setCell(grid_, 10, c, in);
+            setCell(10, c, in);
             addMove(tower.side, tower.groupId, c, 8, c, 10);
-            tower.unitType = Tower;
-            tower.count = 1;
+            BattleCell empty = tower;
+            empty.unitType = Tower;
+            empty.count = 1;
+            setCell(8, c, empty);
         }
     }
     // 5. Boarding.
     for (int c : kTowerSlots) {
-        BattleCell& tower = grid_[8][c];
+        const BattleCell& tower = grid_[8][c];
         const BattleCell men = grid_[7][c];
         if (tower.unitType == Tower && men.unitType == Soldiers && men.side == 1) {
-            tower.unitType = MannedTower;
-            tower.count = men.count;
-            tower.groupId = men.groupId;
-            tower.side = men.side;
+            BattleCell manned = tower;
+            manned.unitType = MannedTower;
+            manned.count = men.count;
+            manned.groupId = men.groupId;
+            manned.side = men.side;
+            setCell(8, c, manned);
             BattleCell left = men;
             left.unitType = 0;
             left.count = 0;
-            setCell(grid_, 7, c, left);
+            setCell(7, c, left);
             addMove(men.side, men.groupId, c, 7, c, 8);
         }
     }
     // 6. Manning the wall against a tower.
     for (int c : kTowerSlots) {
         const int t = grid_[8][c].unitType;
-        BattleCell& wall = grid_[9][c];
+        const BattleCell& wall = grid_[9][c];
         const BattleCell men = grid_[10][c];
         if ((t == Tower || t == MannedTower) &&
             (wall.unitType == WallSolid || wall.unitType == WallOpen) && men.unitType == Soldiers &&
             men.side == 2 && grid_[9][8].unitType == Gate) {
-            wall.unitType = MannedWall;
-            wall.count = men.count;
-            wall.targetCell = men.targetCell;
-            wall.groupId = men.groupId;
-            wall.side = men.side;
+            BattleCell manned = wall;
+            manned.unitType = MannedWall;
+            manned.count = men.count;
+            manned.targetCell = men.targetCell;
+            manned.groupId = men.groupId;
+            manned.side = men.side;
+            setCell(9, c, manned);
             BattleCell left = men;
             left.unitType = 0;
             left.count = 0;
-            setCell(grid_, 10, c, left);
+            setCell(10, c, left);
             addMove(men.side, men.groupId, c, 10, c, 9);
         }
     }
 }
 
+// Every archer of a side that stands its ground aims at the nearest enemy
+// it may shoot at within four rows and four columns; the first 18 aims are
+// kept, side 1's first, each side's archers taken row by row.
 void BattleEngine::archeryAim() {
     arrowShot_ = {};
-    // One pass over the occupied cells: each side's archers and, per
-    // shooting side, the cells it may shoot at, as column bits per row.
-    // The same pass notes each side's men and its soldiers and knights, for
-    // the melee of the combat phase that follows.
-    std::array<std::array<uint32_t, kGridSize>, 2> archers{};
-    std::array<std::array<uint32_t, kGridSize>, 2> targets{};
-    SideRows men{};
-    SideRows hitters{};
-    uint32_t edges = gridRows_[0] | gridRows_[kGridSize - 1];
-    for (int r = 1; r <= kFieldSize; ++r) {
-        edges |= gridRows_[r] & 0x10001u;
-        for (uint32_t bits = gridRows_[r] & 0xFFFEu; bits != 0; bits &= bits - 1) {
-            const int c = __builtin_ctz(bits);
-            const BattleCell& x = grid_[r][c];
-            if (x.side != 1 && x.side != 2) {
-                continue;
-            }
-            const int shooter = 3 - x.side;
-            if (x.unitType == Archers) {
-                archers[x.side - 1][r] |= 1u << c;
-            }
-            if (isMan(x.unitType)) {
-                men[x.side - 1][r] |= 1u << c;
-                if (x.unitType != Archers) {
-                    hitters[x.side - 1][r] |= 1u << c;
-                }
-            }
-            if (isMan(x.unitType) || (shooter == 1 && x.unitType == MannedWall) ||
-                (shooter == 2 && x.unitType == MannedTower)) {
-                targets[shooter - 1][r] |= 1u << c;
-            }
-        }
-    }
-    // Pieces off the field (only a staged position has them) are left to
-    // the melee's own pass.
-    engagedValid_ = edges == 0;
-    if (engagedValid_) {
-        engaged_ = engagedFrom(men, hitters);
-    }
-    // Per shooting side, the rows with any target (bit = row).
-    std::array<uint32_t, 2> targetRows{};
-    for (int s = 0; s < 2; ++s) {
-        for (int r = 1; r <= kFieldSize; ++r) {
-            if ((targets[s][r] & 0xFFFEu) != 0) {
-                targetRows[s] |= 1u << r;
-            }
-        }
-    }
     int next = 0;
     for (int side = 1; side <= 2; ++side) {
         if (retreating_[side - 1]) {
             continue;
         }
-        const auto& shootable = targets[side - 1];
+        const RowBits& archers = gridOcc_.side[side - 1][ArcherBits];
+        uint32_t any = 0;
         for (int r = 1; r <= kFieldSize; ++r) {
-            for (uint32_t bits = archers[side - 1][r]; bits != 0; bits &= bits - 1) {
-                const int c = __builtin_ctz(bits);
-                int target = 0;
-                if (literalSearches_) {
-                    target = archeryTargetLiteral(r, c, side);
-                } else {
-                    // The scan of the square, restricted to the cells that
-                    // qualify: same order, same strict comparison.
-                    const uint32_t window = squareSpan(c);
-                    int best = -1;
-                    // Rows holding no target in reach are skipped whole; the
-                    // rest are still visited top to bottom.
-                    for (uint32_t rows = targetRows[side - 1] & squareSpan(r); rows != 0;
-                         rows &= rows - 1) {
-                        const int qr = __builtin_ctz(rows);
-                        const uint32_t t = shootable[qr] & window;
-                        if (t == 0) {
-                            continue;
-                        }
-                        // The row's nearest column; of two as near, the
-                        // left one comes first in the scan.
-                        const uint32_t upToC = (2u << c) - 1;
-                        const uint32_t left = t & upToC;
-                        const uint32_t right = t & ~upToC;
-                        int qc;
-                        if (left == 0) {
-                            qc = __builtin_ctz(right);
-                        } else {
-                            qc = 31 - __builtin_clz(left);
-                            if (right != 0 && __builtin_ctz(right) - c < c - qc) {
-                                qc = __builtin_ctz(right);
-                            }
-                        }
-                        const int d = sq(qc - c) + sq(qr - r);
-                        if (best < 0 || d < best) {
-                            best = d;
-                            target = cellNumber(qr, qc);
-                        }
-                    }
-                }
+            any |= archers[r];
+        }
+        if ((any & kFieldColumns) == 0) {
+            continue;
+        }
+        const Shootable targets = shootable(side);
+        for (int r = 1; r <= kFieldSize; ++r) {
+            for (uint32_t bits = archers[r] & kFieldColumns; bits != 0; bits &= bits - 1) {
+                const int c = std::countr_zero(bits);
+                const int target = literalSearches_ || oddSides_ ? archeryTargetLiteral(r, c, side)
+                                                                 : nearestTarget(targets, r, c);
                 if (target == 0 || next >= kArrowSlots) {
                     continue;
                 }
+                const RowColumn t = decodeCell(target);
                 arrowShot_[next++] = {static_cast<uint8_t>(c), static_cast<uint8_t>(r),
-                                      static_cast<uint8_t>(decodeCell(target).column),
-                                      static_cast<uint8_t>(decodeCell(target).row)};
+                                      static_cast<uint8_t>(t.column), static_cast<uint8_t>(t.row)};
             }
         }
     }
+}
+
+// What the archers of a side may shoot at: the enemy's men, and the manned
+// wall (side 1 shooting) or manned tower (side 2 shooting).
+BattleEngine::Shootable BattleEngine::shootable(int side) const {
+    const auto& foe = gridOcc_.side[2 - side];
+    const RowBits& manned = foe[side == 1 ? MannedWallBits : MannedTowerBits];
+    Shootable t;
+    for (int r = 0; r < kGridSize; ++r) {
+        t.cells[r] = (foe[SoldierBits][r] | foe[KnightBits][r] | foe[ArcherBits][r] | manned[r]) &
+                     kFieldColumns;
+    }
+    for (int r = 1; r <= kFieldSize; ++r) {
+        t.rows |= static_cast<uint32_t>(t.cells[r] != 0) << r;
+    }
+    return t;
+}
+
+// The archer's target at (r, c) among `targets`, as the literal scan of the
+// square finds it: rows top to bottom, in each row its nearest column (the
+// left one of two as near), a later row kept only when strictly nearer.
+// 0 when nothing is in reach.
+int BattleEngine::nearestTarget(const Shootable& targets, int r, int c) {
+    const uint32_t reach = withinFour(c);
+    int best = INT_MAX;
+    int target = 0;
+    for (uint32_t rows = targets.rows & withinFour(r); rows != 0; rows &= rows - 1) {
+        const int qr = std::countr_zero(rows);
+        const uint32_t inReach = targets.cells[qr] & reach;
+        if (inReach == 0) {
+            continue;
+        }
+        const int qc = nearestColumn(inReach, c);
+        const int d = sq(qc - c) + sq(qr - r);
+        if (d < best) {
+            best = d;
+            target = cellNumber(qr, qc);
+        }
+    }
+    return target;
 }
 
 int BattleEngine::archeryTargetLiteral(int r, int c, int side) const {
@@ -1094,7 +1119,7 @@ int BattleEngine::archeryTargetLiteral(int r, int c, int side) const {
 // ---------------------------------------------------------------- combat phase
 
 void BattleEngine::CombatPhase() {
-    hitRecord_ = {};
+    std::fill_n(hitRecord_.begin(), std::min(hitCount_ + 1, kRecordSlots), HitRecord{});
     hitCount_ = 0;
     arrows();
     melee();
@@ -1123,54 +1148,54 @@ void BattleEngine::arrows() {
         addHit(x.side, x.groupId, x.unitType, c, r);
         if (x.count == 0) {
             if (x.unitType == MannedWall) {
-                x.unitType = WallOpen;
-                x.count = 1;
-                x.groupId = static_cast<uint8_t>(c - 1);
+                BattleCell open = x;
+                open.unitType = WallOpen;
+                open.count = 1;
+                open.groupId = static_cast<uint8_t>(c - 1);
+                setCell(r, c, open);
             } else if (x.unitType == MannedTower) {
-                x.unitType = Tower;
-                x.count = 1;
+                BattleCell empty = x;
+                empty.unitType = Tower;
+                empty.count = 1;
+                setCell(r, c, empty);
             } else {
-                emptyCell(grid_, r, c);
+                emptyCell(r, c);
             }
         }
     }
 }
 
-// Men (bit = column, per row) with an enemy soldier or knight next to them;
-// the sweep only empties cells, so nobody else can be struck during it.
-std::array<uint32_t, kGridSize> BattleEngine::engagedCells() const {
-    SideRows men{};
-    SideRows hitters{};
-    for (int r = 0; r < kGridSize; ++r) {
-        for (uint32_t bits = gridRows_[r]; bits != 0; bits &= bits - 1) {
-            const int c = __builtin_ctz(bits);
-            const BattleCell& x = grid_[r][c];
-            if ((x.side != 1 && x.side != 2) || x.count == 0) {
-                continue;
-            }
-            if (isMan(x.unitType)) {
-                men[x.side - 1][r] |= 1u << c;
-            }
-            if (x.unitType == Soldiers || x.unitType == Knights) {
-                hitters[x.side - 1][r] |= 1u << c;
-            }
+// Men (bit = column, per row) with an enemy soldier or knight next to them:
+// nobody else can be struck. The sweep only empties cells, so the set found
+// before it still holds everybody it can strike.
+BattleEngine::RowBits BattleEngine::engagedMen() const {
+    RowBits engaged{};
+    for (int s = 0; s < 2; ++s) {
+        const auto& own = gridOcc_.side[s];
+        const auto& foe = gridOcc_.side[1 - s];
+        for (int r = 1; r <= kFieldSize; ++r) {
+            const auto hitters = [&foe](int row) {
+                return foe[SoldierBits][row] | foe[KnightBits][row];
+            };
+            const uint32_t beside =
+                (hitters(r) << 1) | (hitters(r) >> 1) | hitters(r - 1) | hitters(r + 1);
+            engaged[r] |= (own[SoldierBits][r] | own[KnightBits][r] | own[ArcherBits][r]) & beside;
         }
     }
-    return engagedFrom(men, hitters);
+    return engaged;
 }
 
 void BattleEngine::melee() {
-    // The literal sweep visits every occupied cell. The arrows since the
-    // move phase only thinned the field, so the men found engaged there
-    // still include everybody who can be struck now.
-    const std::array<uint32_t, kGridSize> engaged = literalSearches_ ? gridRows_
-                                                    : engagedValid_  ? engaged_
-                                                                     : engagedCells();
-    engagedValid_ = false;
+    // The literal sweep visits every occupied cell.
+    const RowBits engaged = literalSearches_ || oddSides_ ? gridOcc_.occupied : engagedMen();
     for (int r : kCentreOut) {
+        if (engaged[r] == 0) {
+            continue;
+        }
         // Cells only empty during the sweep; an emptied cell is passed over.
-        for (uint32_t ranks = rankMask(gridRows_[r] & engaged[r]); ranks != 0; ranks &= ranks - 1) {
-            const int c = kCentreOut[__builtin_ctz(ranks)];
+        for (uint32_t ranks = rankMask(gridOcc_.occupied[r] & engaged[r]); ranks != 0;
+             ranks &= ranks - 1) {
+            const int c = kCentreOut[std::countr_zero(ranks)];
             BattleCell& x = grid_[r][c];
             if (!isMan(x.unitType) || x.count == 0 || (x.side != 1 && x.side != 2)) {
                 continue;
@@ -1198,7 +1223,7 @@ void BattleEngine::melee() {
             x.count = static_cast<uint8_t>(x.count - losses);
             addHit(x.side, x.groupId, x.unitType, c, r);
             if (x.count == 0) {
-                emptyCell(grid_, r, c);
+                emptyCell(r, c);
             }
         }
     }
@@ -1217,7 +1242,7 @@ void BattleEngine::siegeDamage() {
             }
             addHit(ram.side, ram.groupId, Ram, 8, 13);
             if (ram.count == 0) {
-                emptyCell(grid_, 13, 8);
+                emptyCell(13, 8);
             }
         }
     }
@@ -1233,10 +1258,10 @@ void BattleEngine::siegeDamage() {
             }
             addHit(ram.side, ram.groupId, Ram, 8, 8);
             if (gate.count >= 100) {
-                emptyCell(grid_, 9, 8);
+                emptyCell(9, 8);
             }
             if (ram.count == 0) {
-                emptyCell(grid_, 8, 8);
+                emptyCell(8, 8);
             }
         }
     }
@@ -1252,19 +1277,23 @@ void BattleEngine::siegeDamage() {
         }
         addHit(1, tower.groupId, MannedTower, c, 8);
         if (tower.count == 0) {
-            tower.unitType = Tower;
-            tower.side = 1;
-            tower.count = 1;
+            BattleCell empty = tower;
+            empty.unitType = Tower;
+            empty.side = 1;
+            empty.count = 1;
+            setCell(8, c, empty);
         }
         if (wall.count > 0) {
             --wall.count;
         }
         addHit(2, wall.groupId, MannedWall, c, 9);
         if (wall.count == 0) {
-            wall.unitType = WallOpen;
-            wall.side = 2;
-            wall.count = 1;
-            wall.groupId = static_cast<uint8_t>(c - 1);
+            BattleCell open = wall;
+            open.unitType = WallOpen;
+            open.side = 2;
+            open.count = 1;
+            open.groupId = static_cast<uint8_t>(c - 1);
+            setCell(9, c, open);
         }
     }
     // 4. Gate opened from inside.
@@ -1276,7 +1305,7 @@ void BattleEngine::siegeDamage() {
             ++gate.count;
             addHit(2, gate.groupId, Gate, 8, 9);
             if (gate.count >= 100) {
-                emptyCell(grid_, 9, 8);
+                emptyCell(9, 8);
             }
         }
     }
@@ -1303,7 +1332,7 @@ void BattleEngine::stones() {
                     --x.count;
                 }
                 if (x.count == 0) {
-                    emptyCell(grid_, r, c);
+                    emptyCell(r, c);
                 }
                 break;
             case MannedWall:
@@ -1311,16 +1340,18 @@ void BattleEngine::stones() {
                     --x.count;
                 }
                 if (x.count == 0) {
-                    x.unitType = WallOpen;
-                    x.count = 1;
-                    x.groupId = static_cast<uint8_t>(c - 1);
+                    BattleCell open = x;
+                    open.unitType = WallOpen;
+                    open.count = 1;
+                    open.groupId = static_cast<uint8_t>(c - 1);
+                    setCell(r, c, open);
                 }
                 break;
             case Ram:
             case Tower:
             case Catapult:
             case MannedTower:
-                emptyCell(grid_, r, c);
+                emptyCell(r, c);
                 break;
             case WallSolid:
             case WallOpen:
@@ -1329,7 +1360,7 @@ void BattleEngine::stones() {
                 if (gate.unitType == Gate) {
                     gate.count = static_cast<uint8_t>(std::min(gate.count + 1, 100));
                     if (gate.count >= 100) {
-                        emptyCell(grid_, gateRow(), 8);
+                        emptyCell(gateRow(), 8);
                     }
                 }
                 break;

@@ -162,10 +162,7 @@ class BattleEngine {
     int castleDamage() const;
 
     // Stages one cell as it stands (tests and tools that build a position).
-    void putCell(int row, int column, const BattleCell& c) {
-        setCell(grid_, row, column, c);
-        engagedValid_ = false;
-    }
+    void putCell(int row, int column, const BattleCell& c) { setCell(row, column, c); }
 
     // Tests compare the fast quarry, archery and melee searches with a plain
     // cell-by-cell scan of the whole field; both must give the same battle.
@@ -198,7 +195,6 @@ class BattleEngine {
     int archeryTargetLiteral(int row, int column, int side) const;
     void arrows();
     void melee();
-    std::array<uint32_t, kGridSize> engagedCells() const;
     void siegeDamage();
     void stones();
 
@@ -206,16 +202,37 @@ class BattleEngine {
     int gateRow() const;
     void addMove(int side, int group, int fromColumn, int fromRow, int toColumn, int toRow);
     void addHit(int side, int group, int unitType, int column, int row);
-    void setCell(BattleGrid& g, int row, int column, const BattleCell& c);
-    void emptyCell(BattleGrid& g, int row, int column);
+    void setCell(int row, int column, const BattleCell& c);
+    void emptyCell(int row, int column);
+    void stepPiece(int row, int column, int toRow, int toColumn);
+
+    // Cells of one kind, bit = column, per row 0..16.
+    using RowBits = std::array<uint32_t, kGridSize>;
+    // What the searches look for, per side; a cell's bits follow its side
+    // and type (never its count), so every change of either goes through
+    // setCell.
+    enum PieceMask {
+        SoldierBits,
+        KnightBits,
+        ArcherBits,
+        MannedWallBits,
+        MannedTowerBits,
+        SideBits
+    };
+    static constexpr int kPieceMasks = 6;
+    static int pieceMaskOf(int type);
+    struct Occupancy {
+        RowBits occupied{};  // unitType or count ≠ 0, any side
+        std::array<std::array<RowBits, kPieceMasks>, 2> side{};  // [side − 1][PieceMask]
+    };
 
     BattleDescriptor descriptor_{};
     int kind_ = ArmyBattle;
     BattleGrid grid_{};
-    BattleGrid work_{};  // the movement step's working copy
-    // Occupied cells (unitType ≠ 0) per row, bit = column, for grid_ and work_.
-    std::array<uint32_t, kGridSize> gridRows_{};
-    std::array<uint32_t, kGridSize> workRows_{};
+    Occupancy gridOcc_{};
+    // A staged cell of a side other than 0, 1 or 2 is beyond the masks: the
+    // searches then scan cell by cell.
+    bool oddSides_ = false;
     std::array<int, 2> meleeOption_{};
     std::array<int, 2> retreatOption_{};
     std::array<int, 2> retreating_{};
@@ -229,10 +246,15 @@ class BattleEngine {
     int hitCount_ = 0;
     std::array<int, 2> quarryCount_{};
     bool literalSearches_ = false;
-    // Men beside an enemy soldier or knight (bit = column, per row), found
-    // by the archers' pass and valid until the next melee or staged cell.
-    std::array<uint32_t, kGridSize> engaged_{};
-    bool engagedValid_ = false;
+
+    RowBits engagedMen() const;
+    // What one side's archers may shoot at, and the rows holding any of it.
+    struct Shootable {
+        RowBits cells{};
+        uint32_t rows = 0;
+    };
+    Shootable shootable(int side) const;
+    static int nearestTarget(const Shootable& targets, int row, int column);
 };
 
 // What the Turn Manager reads after a battle.

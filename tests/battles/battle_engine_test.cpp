@@ -212,6 +212,71 @@ TEST(FinalMelee, QuarryByOptionAndStepTowardIt) {
     }
 }
 
+// Staged positions the random battles rarely reach: equal distances in every
+// direction, a spent piece nearer than the live one, castle pieces changing
+// type and side, a cell of an unknown side. The fast searches must fight them
+// exactly as the cell-by-cell scans do, phase by phase.
+TEST(Searches, StagedTiesMatchTheCellByCellScan) {
+    using Stage = std::vector<std::pair<std::pair<int, int>, BattleCell>>;
+    struct Case {
+        const char* name;
+        int option;  // side 1's final melee
+        Stage cells;
+    } cases[] = {
+        {"quarry and archery ties",
+         1,
+         {{{8, 8}, piece(Soldiers, 10, 8, 8, 1, 1)},
+          {{8, 6}, piece(Soldiers, 3, 8, 6, 2, 1)},
+          {{8, 10}, piece(Soldiers, 3, 8, 10, 2, 2)},
+          {{6, 8}, piece(Soldiers, 3, 6, 8, 2, 3)},
+          {{10, 8}, piece(Soldiers, 3, 10, 8, 2, 4)},
+          {{4, 4}, piece(Archers, 10, 4, 4, 1, 17)},
+          {{2, 4}, piece(Knights, 2, 2, 4, 2, 26)},
+          {{4, 2}, piece(Knights, 2, 4, 2, 2, 27)},
+          {{4, 6}, piece(Archers, 2, 4, 6, 2, 17)},
+          {{6, 4}, piece(Archers, 2, 6, 4, 2, 18)}}},
+        {"a spent piece is no quarry",
+         3,
+         {{{8, 8}, piece(Knights, 10, 8, 8, 1, 26)},
+          {{8, 9}, piece(Archers, 0, 8, 9, 2, 17)},
+          {{7, 13}, piece(Archers, 5, 7, 13, 2, 18)},
+          {{12, 2}, piece(Archers, 5, 12, 2, 2, 19)}}},
+        {"manned wall and tower",
+         0,
+         {{{5, 5}, piece(Archers, 10, 5, 5, 1, 17)},
+          {{7, 5}, piece(MannedWall, 1, 7, 5, 2, 4)},
+          {{11, 8}, piece(Archers, 10, 11, 8, 2, 17)},
+          {{9, 8}, piece(MannedTower, 1, 9, 8, 1, 40)},
+          {{9, 9}, piece(Soldiers, 10, 9, 9, 2, 1)}}},
+        {"unknown side",
+         1,
+         {{{8, 8}, piece(Soldiers, 10, 8, 8, 1, 1)},
+          {{8, 11}, piece(Soldiers, 10, 8, 11, 7, 1)},
+          {{3, 8}, piece(Archers, 10, 3, 8, 2, 17)},
+          {{5, 8}, piece(Archers, 10, 5, 8, 1, 17)}}},
+    };
+    for (const Case& c : cases) {
+        const ArmyTactics t = LoadStandardTactics(ResetTactics);
+        BattleEngine fast;
+        fast.SetUpBattle(armies(0, 0, 0, 0, 0, 0, withOption(t, c.option), t));
+        for (const auto& [at, cell] : c.cells) {
+            fast.putCell(at.first, at.second, cell);
+        }
+        BattleEngine literal = fast;
+        literal.setLiteralSearches(true);
+        for (int p = 1; p <= 6; ++p) {
+            fast.MovePhase();
+            literal.MovePhase();
+            ASSERT_EQ(fast.grid(), literal.grid()) << c.name << ", move " << p;
+            ASSERT_EQ(fast.arrowShots(), literal.arrowShots()) << c.name << ", aims " << p;
+            fast.CombatPhase();
+            literal.CombatPhase();
+            ASSERT_EQ(fast.grid(), literal.grid()) << c.name << ", combat " << p;
+            ASSERT_EQ(fast.hitRecords(), literal.hitRecords()) << c.name << ", hits " << p;
+        }
+    }
+}
+
 TEST(Melee, LossesAreCeilOfAttackSumOverTen) {
     struct Case {
         int leftType, leftCount, rightType, rightCount, losses;

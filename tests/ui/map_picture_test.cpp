@@ -173,6 +173,48 @@ class MapPictureTest : public QObject {
         QCOMPARE(map.pixel(c60.x, c60.y), qRgb(0, 0, 0));
         QCOMPARE(map.pixel(c6.x, c6.y), kWhite);
     }
+
+    // The decoded bitmap is kept between maps: what one map paints must not
+    // show on the next, and a replaced or damaged file must be read again.
+    void keptBitmapIsSharedButNeverPaintedOn() {
+        GameState owned;
+        owned.territory(5).owner = 3;
+        const QImage first = composeMapPicture(owned, PaintMode::Normale);
+        const QImage second = composeMapPicture(GameState{}, PaintMode::Normale);
+        const MapPoint c5 = world().areaCentre(5);
+        QCOMPARE(first.pixel(c5.x, c5.y), qRgb(0, 0, 255));
+        QCOMPARE(second.pixel(c5.x, c5.y), kWhite);
+        QCOMPARE(loadMapPicture().pixel(c5.x, c5.y), kWhite);
+    }
+
+    void replacedOrDamagedBitmapIsReadAgain() {
+        const QByteArray media = qgetenv("KV_MEDIA_DIR");
+        QTemporaryDir dir;
+        qputenv("KV_MEDIA_DIR", dir.path().toLocal8Bit());
+        const QString path = dir.filePath("MAPPA.BMP");
+        const QDateTime when = QDateTime::currentDateTime().addSecs(-100);
+        const auto write = [&](QRgb colour, int seconds) {
+            QImage picture(kMapWidth, kMapHeight, QImage::Format_RGB32);
+            picture.fill(colour);
+            QVERIFY(picture.save(path, "BMP"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(when.addSecs(seconds), QFileDevice::FileModificationTime));
+        };
+        QVERIFY(loadMapPicture().isNull());  // missing
+        write(kInk, 0);
+        QCOMPARE(loadMapPicture().pixel(3, 3), kInk);
+        write(kOther, 10);  // same size, later
+        QCOMPARE(loadMapPicture().pixel(3, 3), kOther);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("BM not a picture");
+        }
+        QVERIFY(loadMapPicture().isNull());  // damaged
+        qputenv("KV_MEDIA_DIR", media);
+        QVERIFY(!loadMapPicture().isNull());
+    }
 };
 
 QTEST_MAIN(MapPictureTest)

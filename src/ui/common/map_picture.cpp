@@ -1,5 +1,8 @@
 #include "ui/common/map_picture.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutex>
 #include <vector>
 
 #include "gamedata/world_tables.h"
@@ -7,12 +10,40 @@
 
 namespace kv::ui {
 
-QImage loadMapPicture() {
-    QImage picture(mediaFile("MAPPA.BMP"));
+namespace {
+
+QImage decodeMapPicture(const QString& path) {
+    QImage picture(path);
     if (picture.isNull() || picture.width() != kMapWidth || picture.height() != kMapHeight) {
         return {};
     }
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// Decoding the bitmap is most of the work of building a map picture, and the
+// Map screen builds one every time it opens: the decoded picture is kept and
+// shared (a QImage copies its pixels only when painted on). It is decoded
+// again only when another file is asked for or the file has changed.
+QImage loadMapPicture() {
+    struct Decoded {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        QImage picture;
+    };
+    static QMutex mutex;
+    static Decoded cache;
+    const QString path = mediaFile("MAPPA.BMP");
+    const QFileInfo info(path);
+    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QMutexLocker lock(&mutex);
+    if (cache.path != path || cache.modified != modified || cache.size != size) {
+        cache = {path, modified, size, decodeMapPicture(path)};
+    }
+    return cache.picture;
 }
 
 int hitTestArea(int x, int y) {
