@@ -82,7 +82,7 @@ ArmyScreen::ArmyScreen(AppContext& ctx, UnitScreenOpeners openers, QWidget* pare
     setMouseTracking(true);
     buildControls();
     ScreenLook::apply(*this, ctx, "ArmyScreen");
-    new OldTurnMark(*this, ctx.session, QRect(290, 12, 290, 22));
+    new OldTurnMark(*this, ctx.session, QRect(220, 108, 230, 22));
     familyTotal_->setText("Overall " + familyName(ctx.session.playerFamily));
     buffer_.fill(0);
     chooseQuantity(0);

@@ -10,6 +10,7 @@
 
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/recording_services.h"
+#include "ui/common/status_line.h"
 #include "ui/player/administration_screen.h"
 #include "ui/player/army_orders_screen.h"
 #include "ui/player/army_screen.h"
@@ -62,7 +63,10 @@ class OldTurnMarkTest : public QObject {
                     const bool control =
                         qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                         qobject_cast<QAbstractSlider*>(w) || qobject_cast<QAbstractScrollArea*>(w);
-                    if (control && w->isVisible() && w->parentWidget() == screen.get()) {
+                    // The status line may be empty now but speaks later: keep clear of it too.
+                    const bool status = qobject_cast<StatusLine*>(w) != nullptr;
+                    if (((control && w->isVisible()) || status) &&
+                        w->parentWidget() == screen.get()) {
                         QVERIFY2(!w->geometry().intersects(at),
                                  qPrintable(QString(s.name) + ": " + w->objectName() + " " +
                                             w->metaObject()->className()));
