@@ -138,6 +138,15 @@ class BattleEngine {
     // Field men of the side (1 or 2, manned towers and walls among the
     // soldiers) plus its escaped men; only cells with a count above 0.
     MenCount CountSurvivors(int side) const;
+    // The men still standing on the field: the survivors without the escaped.
+    MenCount fieldMen(int side) const {
+        MenCount m = CountSurvivors(side);
+        const MenCount& gone = escaped(side);
+        m.soldiers -= gone.soldiers;
+        m.archers -= gone.archers;
+        m.knights -= gone.knights;
+        return m;
+    }
 
     int kind() const { return kind_; }
     const BattleDescriptor& descriptor() const { return descriptor_; }

@@ -24,6 +24,21 @@ constexpr int kMaxArmyGold = 5000;
 
 enum CastleLevel : uint8_t { NoCastle = 1, Donjon = 2, Defenced = 3, DoubleDefenced = 4 };
 
+// "Donjon", "Defenced" or "Double Defenced"; empty for no castle or a level
+// a damaged file made up.
+constexpr const char* castleLevelName(int level) {
+    switch (level) {
+        case Donjon:
+            return "Donjon";
+        case Defenced:
+            return "Defenced";
+        case DoubleDefenced:
+            return "Double Defenced";
+        default:
+            return "";
+    }
+}
+
 struct Territory {
     uint8_t owner = kNoFamily;
     uint8_t castleLevel = NoCastle;

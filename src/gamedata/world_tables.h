@@ -21,6 +21,8 @@ constexpr int kMapWidth = 924;
 constexpr int kMapHeight = 820;
 
 enum Good : int { Iron = 0, Wood = 1, Horses = 2, Food = 3, Textiles = 4 };
+inline constexpr const char* kGoodNames[kGoodCount] = {"Iron", "Wood", "Horses", "Food",
+                                                       "Textiles"};
 
 constexpr bool isLandArea(int area) { return area >= 1 && area <= kTerritoryCount; }
 constexpr bool isSeaArea(int area) { return area > kTerritoryCount && area <= kAreaCount; }

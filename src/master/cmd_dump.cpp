@@ -11,8 +11,6 @@ namespace kv::master {
 
 namespace {
 
-const char* const kGoodNames[kGoodCount] = {"Iron", "Wood", "Horses", "Food", "Textiles"};
-
 class JsonFields {
   public:
     explicit JsonFields(std::ostream& out) : out_(out) { out_ << '{'; }

@@ -62,17 +62,6 @@ void setMen(Army& a, const MenCount& m) {
     a.knights = phase::byteCount(m.knights);
 }
 
-// Field men of a side after a castle assault: the engine's count without the
-// men who left the field.
-MenCount fieldMen(const BattleEngine& engine, int side) {
-    MenCount m = engine.CountSurvivors(side);
-    const MenCount& gone = engine.escaped(side);
-    m.soldiers -= gone.soldiers;
-    m.archers -= gone.archers;
-    m.knights -= gone.knights;
-    return m;
-}
-
 }  // namespace
 
 void armyBattles(TurnContext& ctx) {
@@ -306,8 +295,8 @@ void castleBattles(TurnContext& ctx) {
             }
             const BattleDescriptor descriptor = castleBattleDescriptor(s, f, a, t);
             fight(ctx, *engine, descriptor);
-            const MenCount men = fieldMen(*engine, 1);
-            const MenCount guard = fieldMen(*engine, 2);
+            const MenCount men = engine->fieldMen(1);
+            const MenCount guard = engine->fieldMen(2);
             const int damage = engine->castleDamage();
             const bool survived = !allZero(men);
             if (!survived) {

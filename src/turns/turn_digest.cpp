@@ -17,23 +17,13 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kGoodNames[kGoodCount] = {"Iron", "Wood", "Horses", "Food", "Textiles"};
-
 std::string familyOf(int family) {
     return isFamily(family) ? world().familyName(family) : std::string("(none)");
 }
 
 std::string castleName(int level) {
-    switch (level) {
-        case Donjon:
-            return "Donjon";
-        case Defenced:
-            return "Defenced";
-        case DoubleDefenced:
-            return "Double Defenced";
-        default:
-            return "no castle";
-    }
+    const std::string name = castleLevelName(level);
+    return name.empty() ? std::string("no castle") : name;
 }
 
 bool hasCastle(const Territory& t) {
@@ -326,15 +316,6 @@ std::optional<int> parseNumber(std::string_view text) {
     return value;
 }
 
-MenCount fieldMen(const BattleEngine& engine, int side) {
-    MenCount m = engine.CountSurvivors(side);
-    const MenCount& gone = engine.escaped(side);
-    m.soldiers -= gone.soldiers;
-    m.archers -= gone.archers;
-    m.knights -= gone.knights;
-    return m;
-}
-
 }  // namespace
 
 std::optional<BattleOutcome> battleOutcome(const Message& event, int family) {
@@ -385,8 +366,8 @@ std::optional<BattleOutcome> battleOutcome(const Message& event, int family) {
             attackerWon = after1 > 0 && (after2 == 0 || (r2 && !r1));
             defenderWon = after2 > 0 && (after1 == 0 || (r1 && !r2));
         } else {
-            after1 = fieldMen(*engine, 1).total();
-            after2 = fieldMen(*engine, 2).total();
+            after1 = engine->fieldMen(1).total();
+            after2 = engine->fieldMen(2).total();
             const int damage = engine->castleDamage();
             o.castleFell = damage >= 100 && (kind != DefencedAssault || after2 == 0);
             attackerWon = o.castleFell;

@@ -20,23 +20,10 @@ namespace kv::ui {
 
 namespace {
 
-const char* const kGoodNames[kGoodCount] = {"Iron:", "Wood:", "Horses:", "Food:", "Textiles:"};
+const char* const kGoodCaptions[kGoodCount] = {"Iron:", "Wood:", "Horses:", "Food:", "Textiles:"};
 
 QString rgb(const QColor& c) {
     return QString("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-QString castleTypeName(int level) {
-    switch (level) {
-        case Donjon:
-            return "Donjon";
-        case Defenced:
-            return "Defenced";
-        case DoubleDefenced:
-            return "Double Defenced";
-        default:
-            return QString();
-    }
 }
 
 }  // namespace
@@ -215,7 +202,7 @@ void AdministrationScreen::buildControls() {
     }
     for (int k = 0; k < kGoodCount; ++k) {
         const int top = 340 + 26 * k;
-        auto* name = new QLabel(kGoodNames[k], this);
+        auto* name = new QLabel(kGoodCaptions[k], this);
         name->setGeometry(14, top, 80, 22);
         GoodRow& row = goods_[k];
         const auto cell = [this, top](int left, int width) {
@@ -302,7 +289,7 @@ void AdministrationScreen::fillValues() {
                                     : QString());
     value("Population:")->setText(QString::number(t.population));
     value("Castle Gold:")->setText(hundredths(castleMoney(t)));
-    value("Castle Type:")->setText(castleTypeName(t.castleLevel));
+    value("Castle Type:")->setText(QString(castleLevelName(t.castleLevel)));
     value("Castle Damage %:")->setText(QString::number(t.castleDamage));
     {
         const QSignalBlocker block(tax_);
