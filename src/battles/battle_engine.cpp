@@ -1039,11 +1039,22 @@ void BattleEngine::archeryAim() {
             continue;
         }
         const Shootable targets = shootable(side);
+        const bool literal = literalSearches_ || oddSides_;
         for (int r = 1; r <= kFieldSize; ++r) {
-            for (uint32_t bits = archers[r] & kFieldColumns; bits != 0; bits &= bits - 1) {
+            uint32_t bits = archers[r] & kFieldColumns;
+            if (bits == 0) {
+                continue;
+            }
+            // Most archers of a row have nothing within four rows and columns
+            // while the armies close in: those shoot at nothing, no search needed.
+            const uint32_t nearColumns = literal ? kFieldColumns : columnsInReach(targets, r);
+            for (; bits != 0; bits &= bits - 1) {
                 const int c = std::countr_zero(bits);
-                const int target = literalSearches_ || oddSides_ ? archeryTargetLiteral(r, c, side)
-                                                                 : nearestTarget(targets, r, c);
+                if ((nearColumns & withinFour(c)) == 0) {
+                    continue;
+                }
+                const int target =
+                    literal ? archeryTargetLiteral(r, c, side) : nearestTarget(targets, r, c);
                 if (target == 0 || next >= kArrowSlots) {
                     continue;
                 }
@@ -1069,6 +1080,16 @@ BattleEngine::Shootable BattleEngine::shootable(int side) const {
         t.rows |= static_cast<uint32_t>(t.cells[r] != 0) << r;
     }
     return t;
+}
+
+// The columns holding a target in the rows within reach of row r: an
+// archer of the row with none of them within reach has no target.
+uint32_t BattleEngine::columnsInReach(const Shootable& targets, int r) {
+    uint32_t columns = 0;
+    for (uint32_t rows = targets.rows & withinFour(r); rows != 0; rows &= rows - 1) {
+        columns |= targets.cells[std::countr_zero(rows)];
+    }
+    return columns;
 }
 
 // The archer's target at (r, c) among `targets`, as the literal scan of the
