@@ -617,8 +617,12 @@ void BattleEngine::movement(const Forces& f) {
     // stands in its cell when its turn comes (nobody steps into an occupied
     // cell), so the step needs no second copy of the battlefield.
     const RowBits start = gridOcc_.occupied;
-    const bool hunts[2] = {meleeOption_[0] >= 1 && meleeOption_[0] <= 3,
-                           meleeOption_[1] >= 1 && meleeOption_[1] <= 3};
+    // A hunter whose side has no quarry this step would pick its own cell
+    // again, which is where it already aims: the fast search skips it.
+    const bool literal = literalSearches_ || oddSides_;
+    const bool hunts[2] = {
+        meleeOption_[0] >= 1 && meleeOption_[0] <= 3 && (literal || quarryCount_[0] != 0),
+        meleeOption_[1] >= 1 && meleeOption_[1] <= 3 && (literal || quarryCount_[1] != 0)};
     for (int r : kCentreOut) {
         if (start[r] == 0) {
             continue;
