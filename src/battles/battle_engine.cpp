@@ -617,8 +617,12 @@ void BattleEngine::movement(const Forces& f) {
     // stands in its cell when its turn comes (nobody steps into an occupied
     // cell), so the step needs no second copy of the battlefield.
     const RowBits start = gridOcc_.occupied;
-    const bool hunts[2] = {meleeOption_[0] >= 1 && meleeOption_[0] <= 3,
-                           meleeOption_[1] >= 1 && meleeOption_[1] <= 3};
+    // A hunter whose side has no quarry this step would pick its own cell
+    // again, which is where it already aims: the fast search skips it.
+    const bool literal = literalSearches_ || oddSides_;
+    const bool hunts[2] = {
+        meleeOption_[0] >= 1 && meleeOption_[0] <= 3 && (literal || quarryCount_[0] != 0),
+        meleeOption_[1] >= 1 && meleeOption_[1] <= 3 && (literal || quarryCount_[1] != 0)};
     for (int r : kCentreOut) {
         if (start[r] == 0) {
             continue;
@@ -1039,11 +1043,22 @@ void BattleEngine::archeryAim() {
             continue;
         }
         const Shootable targets = shootable(side);
+        const bool literal = literalSearches_ || oddSides_;
         for (int r = 1; r <= kFieldSize; ++r) {
-            for (uint32_t bits = archers[r] & kFieldColumns; bits != 0; bits &= bits - 1) {
+            uint32_t bits = archers[r] & kFieldColumns;
+            if (bits == 0) {
+                continue;
+            }
+            // Most archers of a row have nothing within four rows and columns
+            // while the armies close in: those shoot at nothing, no search needed.
+            const uint32_t nearColumns = literal ? kFieldColumns : columnsInReach(targets, r);
+            for (; bits != 0; bits &= bits - 1) {
                 const int c = std::countr_zero(bits);
-                const int target = literalSearches_ || oddSides_ ? archeryTargetLiteral(r, c, side)
-                                                                 : nearestTarget(targets, r, c);
+                if ((nearColumns & withinFour(c)) == 0) {
+                    continue;
+                }
+                const int target =
+                    literal ? archeryTargetLiteral(r, c, side) : nearestTarget(targets, r, c);
                 if (target == 0 || next >= kArrowSlots) {
                     continue;
                 }
@@ -1069,6 +1084,16 @@ BattleEngine::Shootable BattleEngine::shootable(int side) const {
         t.rows |= static_cast<uint32_t>(t.cells[r] != 0) << r;
     }
     return t;
+}
+
+// The columns holding a target in the rows within reach of row r: an
+// archer of the row with none of them within reach has no target.
+uint32_t BattleEngine::columnsInReach(const Shootable& targets, int r) {
+    uint32_t columns = 0;
+    for (uint32_t rows = targets.rows & withinFour(r); rows != 0; rows &= rows - 1) {
+        columns |= targets.cells[std::countr_zero(rows)];
+    }
+    return columns;
 }
 
 // The archer's target at (r, c) among `targets`, as the literal scan of the

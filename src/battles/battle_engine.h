@@ -263,6 +263,7 @@ class BattleEngine {
         uint32_t rows = 0;
     };
     Shootable shootable(int side) const;
+    static uint32_t columnsInReach(const Shootable& targets, int row);
     static int nearestTarget(const Shootable& targets, int row, int column);
 };
 

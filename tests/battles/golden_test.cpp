@@ -29,6 +29,16 @@ BattleDescriptor fullDefencedAssault() {
     return castleBattleDescriptor(DefencedAssault, v);
 }
 
+// A full army hunting ten archers that run for the far corner: once they are
+// gone, every hunter is left with no quarry for the rest of the battle.
+BattleDescriptor huntToTheLastArcher() {
+    ArmyTactics hunters = LoadStandardTactics(ResetTactics);
+    hunters[29] = 1;
+    ArmyTactics runner = LoadStandardTactics(ResetTactics);
+    runner[16] = 1;
+    return armyBattleDescriptor({1, 1, 160, 40, 90, hunters}, {2, 1, 0, 0, 10, runner}, 1);
+}
+
 TEST(Golden, FullArmyBattle) {
     EXPECT_EQ(test::battleHash(fullArmyBattle()), 833697909617758349ULL);
     const BattleResult r = fightBattle(fullArmyBattle());
@@ -88,6 +98,8 @@ TEST(Golden, FastSearchesMatchTheCellByCellScan) {
     EXPECT_EQ(test::battleHash(fullArmyBattle(), false), test::battleHash(fullArmyBattle(), true));
     EXPECT_EQ(test::battleHash(fullDefencedAssault(), false),
               test::battleHash(fullDefencedAssault(), true));
+    EXPECT_EQ(test::battleHash(huntToTheLastArcher(), false),
+              test::battleHash(huntToTheLastArcher(), true));
 }
 
 }  // namespace
