@@ -165,11 +165,17 @@ void MessagesScreen::LoadMessages() {
     setReadingLayout();
     openScreen();
     showInList();
-    // The list is shown once more when the window has settled.
+    // The list is shown once more when the window has settled, at the message
+    // the player has reached meanwhile: a click in that second (a digest line,
+    // the Out list, the scroll bar) must not be undone.
     QPointer<MessagesScreen> self(this);
     QTimer::singleShot(1000, this, [self] {
-        if (self && self->mode_ != Mode::Writing) {
+        if (self && self->mode_ == Mode::In) {
+            const int keep = self->shown_;
             self->showInList();
+            if (keep > 1 && keep <= int(self->list().size())) {
+                self->scroll_->setValue(keep);
+            }
         }
     });
 }

@@ -275,6 +275,28 @@ class MessagesScreenTest : public QObject {
         QCOMPARE(screen.mode(), MessagesScreen::Mode::Out);
     }
 
+    // The list is drawn once more a second after loading; what the player
+    // chose in that second stays chosen.
+    void aChoiceMadeJustAfterLoadingStays() {
+        test::Rig rig;
+        rig.session.playerFamily = 1;
+        rig.session.state.inMessages = {letter(2, {1}, "one"), letter(2, {1}, "two"),
+                                        letter(2, {1}, "three")};
+        rig.session.state.outMessages = {letter(1, {2}, "mine")};
+        MessagesScreen screen(rig.ctx);
+        screen.LoadMessages();
+        screen.scrollBar()->setValue(3);
+        QTest::qWait(1300);
+        QCOMPARE(screen.mode(), MessagesScreen::Mode::In);
+        QCOMPARE(screen.shownMessage(), 3);
+
+        screen.LoadMessages();
+        click(screen.outOption());
+        QTest::qWait(1300);
+        QCOMPARE(screen.mode(), MessagesScreen::Mode::Out);
+        QCOMPARE(shown(screen), QString("mine"));
+    }
+
     void deletingAndCancelling() {
         test::Rig rig;
         auto& out = rig.session.state.outMessages;
