@@ -148,6 +148,8 @@ void BattleEngine::setCell(int row, int column, const BattleCell& c) {
     Occupancy& o = gridOcc_;
     const uint32_t bit = 1u << column;
     BattleCell& x = grid_[row][column];
+    tally(row, x, -1);
+    tally(row, c, +1);
     if (x.side == 1 || x.side == 2) {
         auto& masks = o.side[x.side - 1];
         masks[SideBits][row] &= ~bit;
@@ -172,6 +174,84 @@ void BattleEngine::setCell(int row, int column, const BattleCell& c) {
     }
 }
 
+// The men and manned cells of a side on the field (rows 1..15) that the
+// forces count: added with sign +1, taken away with −1.
+void BattleEngine::tally(int row, const BattleCell& x, int sign) {
+    if (row < 1 || row > kFieldSize || x.count == 0 || (x.side != 1 && x.side != 2)) {
+        return;
+    }
+    const int s = x.side - 1;
+    MenCount& m = forces_.side[s];
+    int* cells = forces_.cells[s];
+    const int men = sign * x.count;
+    cells[3] += sign;
+    switch (x.unitType) {
+        case Soldiers:
+            m.soldiers += men;
+            cells[0] += sign;
+            break;
+        case MannedTower:
+            if (s == 0) {
+                m.soldiers += men;
+            }
+            break;
+        case MannedWall:
+            if (s == 1) {
+                m.soldiers += men;
+            }
+            break;
+        case Archers:
+            m.archers += men;
+            cells[2] += sign;
+            break;
+        case Knights:
+            m.knights += men;
+            cells[1] += sign;
+            break;
+        default:
+            break;
+    }
+}
+
+// The men total a cell of side index s (0 or 1) and its type adds to, if any.
+int* BattleEngine::menTotal(int s, int type) {
+    MenCount& m = forces_.side[s];
+    switch (type) {
+        case Soldiers:
+            return &m.soldiers;
+        case Knights:
+            return &m.knights;
+        case Archers:
+            return &m.archers;
+        case MannedTower:
+            return s == 0 ? &m.soldiers : nullptr;
+        case MannedWall:
+            return s == 1 ? &m.soldiers : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+void BattleEngine::setCount(int row, int column, int count) {
+    BattleCell& x = grid_[row][column];
+    const int before = x.count;
+    x.count = static_cast<uint8_t>(count);
+    if (row < 1 || row > kFieldSize || (x.side != 1 && x.side != 2)) {
+        return;
+    }
+    if (before != 0 && x.count != 0) {
+        // The cell keeps its men: only the men total moves.
+        if (int* total = menTotal(x.side - 1, x.unitType)) {
+            *total += x.count - before;
+        }
+        return;
+    }
+    BattleCell was = x;
+    was.count = static_cast<uint8_t>(before);
+    tally(row, was, -1);
+    tally(row, x, +1);
+}
+
 // A piece steps into a free cell: its bits go with it.
 void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
     BattleCell& from = grid_[row][column];
@@ -181,6 +261,11 @@ void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
         setCell(toRow, toColumn, from);
         emptyCell(row, column);
         return;
+    }
+    // Only a step onto or off an exit row changes the forces on the field.
+    if ((row == 0 || row == kGridSize - 1) != (toRow == 0 || toRow == kGridSize - 1)) {
+        tally(row, from, -1);
+        tally(toRow, from, +1);
     }
     const uint32_t fromBit = 1u << column;
     const uint32_t toBit = 1u << toColumn;
@@ -240,6 +325,7 @@ void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
     kind_ = d[1];
     grid_ = BattleGrid{};
     gridOcc_ = {};
+    forces_ = {};
     oddSides_ = false;
     escaped_ = {};
     retreating_ = {};
@@ -439,6 +525,10 @@ void BattleEngine::placeCastle(const BattleValues& v) {
 // ---------------------------------------------------------------- move phase
 
 BattleEngine::Forces BattleEngine::countForces() const {
+    return literalSearches_ ? countForcesLiteral() : forces_;
+}
+
+BattleEngine::Forces BattleEngine::countForcesLiteral() const {
     Forces f;
     for (int s = 0; s < 2; ++s) {
         MenCount& m = f.side[s];
@@ -604,7 +694,7 @@ void BattleEngine::catapultFire() {
             }
             aim = {static_cast<uint8_t>(ck), static_cast<uint8_t>(row),
                    static_cast<uint8_t>(targetColumn), static_cast<uint8_t>(targetRow)};
-            cat.count = static_cast<uint8_t>(cat.count - 1);
+            setCount(row, ck, cat.count - 1);
             addMove(side, 43 + k, ck, row, targetColumn, targetRow);
         }
     }
@@ -1168,7 +1258,7 @@ void BattleEngine::arrows() {
             continue;
         }
         if (x.count > 0) {
-            --x.count;
+            setCount(r, c, x.count - 1);
         }
         addHit(x.side, x.groupId, x.unitType, c, r);
         if (x.count == 0) {
@@ -1245,7 +1335,7 @@ void BattleEngine::melee() {
                 continue;
             }
             const int losses = std::min(1 + (sum - 1) / 10, static_cast<int>(x.count));
-            x.count = static_cast<uint8_t>(x.count - losses);
+            setCount(r, c, x.count - losses);
             addHit(x.side, x.groupId, x.unitType, c, r);
             if (x.count == 0) {
                 emptyCell(r, c);
@@ -1260,10 +1350,10 @@ void BattleEngine::siegeDamage() {
         BattleCell& ram = grid_[13][8];
         BattleCell& door = grid_[14][8];
         if (ram.unitType == Ram && door.unitType == DonjonDoor && door.count < 100) {
-            ++door.count;
+            setCount(14, 8, door.count + 1);
             addHit(2, door.groupId, DonjonDoor, 8, 14);
             if (ram.count > 0) {
-                --ram.count;
+                setCount(13, 8, ram.count - 1);
             }
             addHit(ram.side, ram.groupId, Ram, 8, 13);
             if (ram.count == 0) {
@@ -1276,10 +1366,10 @@ void BattleEngine::siegeDamage() {
         BattleCell& ram = grid_[8][8];
         BattleCell& gate = grid_[9][8];
         if (ram.unitType == Ram && gate.unitType == Gate && gate.count < 100) {
-            gate.count = static_cast<uint8_t>(std::min(gate.count + 1, 100));
+            setCount(9, 8, std::min(gate.count + 1, 100));
             addHit(2, gate.groupId, Gate, 8, 9);
             if (ram.count > 0) {
-                --ram.count;
+                setCount(8, 8, ram.count - 1);
             }
             addHit(ram.side, ram.groupId, Ram, 8, 8);
             if (gate.count >= 100) {
@@ -1298,7 +1388,7 @@ void BattleEngine::siegeDamage() {
             continue;
         }
         if (tower.count > 0) {
-            --tower.count;
+            setCount(8, c, tower.count - 1);
         }
         addHit(1, tower.groupId, MannedTower, c, 8);
         if (tower.count == 0) {
@@ -1309,7 +1399,7 @@ void BattleEngine::siegeDamage() {
             setCell(8, c, empty);
         }
         if (wall.count > 0) {
-            --wall.count;
+            setCount(9, c, wall.count - 1);
         }
         addHit(2, wall.groupId, MannedWall, c, 9);
         if (wall.count == 0) {
@@ -1327,7 +1417,7 @@ void BattleEngine::siegeDamage() {
         const BattleCell& inside = grid_[10][8];
         if (gate.unitType == Gate && inside.unitType == Soldiers && inside.side == 1 &&
             gate.count < 100) {
-            ++gate.count;
+            setCount(9, 8, gate.count + 1);
             addHit(2, gate.groupId, Gate, 8, 9);
             if (gate.count >= 100) {
                 emptyCell(9, 8);
@@ -1354,7 +1444,7 @@ void BattleEngine::stones() {
             case Archers:
             case Knights:
                 if (x.count > 0) {
-                    --x.count;
+                    setCount(r, c, x.count - 1);
                 }
                 if (x.count == 0) {
                     emptyCell(r, c);
@@ -1362,7 +1452,7 @@ void BattleEngine::stones() {
                 break;
             case MannedWall:
                 if (x.count > 0) {
-                    --x.count;
+                    setCount(r, c, x.count - 1);
                 }
                 if (x.count == 0) {
                     BattleCell open = x;
@@ -1383,7 +1473,7 @@ void BattleEngine::stones() {
             case Gate: {
                 BattleCell& gate = grid_[gateRow()][8];
                 if (gate.unitType == Gate) {
-                    gate.count = static_cast<uint8_t>(std::min(gate.count + 1, 100));
+                    setCount(gateRow(), 8, std::min(gate.count + 1, 100));
                     if (gate.count >= 100) {
                         emptyCell(gateRow(), 8);
                     }
@@ -1400,6 +1490,13 @@ void BattleEngine::stones() {
 
 MenCount BattleEngine::CountSurvivors(int side) const {
     MenCount m = escaped_[side - 1];
+    if (!literalSearches_) {
+        const MenCount& field = forces_.side[side - 1];
+        m.soldiers += field.soldiers;
+        m.knights += field.knights;
+        m.archers += field.archers;
+        return m;
+    }
     for (int r = 1; r <= kFieldSize; ++r) {
         for (int c = 1; c <= kFieldSize; ++c) {
             const BattleCell& x = grid_[r][c];
