@@ -680,9 +680,12 @@ void BattleEngine::catapultFire() {
             for (int i = 0; i < n && targetRow == 0; ++i) {
                 const int r = rows[i];
                 int best = 1000;
-                for (int c = 1; c <= kFieldSize; ++c) {
+                // The other side's cells, left to right as a scan of the row.
+                for (uint32_t bits = gridOcc_.side[other - 1][SideBits][r] & kFieldColumns;
+                     bits != 0; bits &= bits - 1) {
+                    const int c = std::countr_zero(bits);
                     const BattleCell& x = grid_[r][c];
-                    if (x.unitType != 0 && x.side == other && std::abs(c - ck) < best) {
+                    if (x.unitType != 0 && std::abs(c - ck) < best) {
                         best = std::abs(c - ck);
                         targetRow = r;
                         targetColumn = c;
@@ -919,12 +922,10 @@ void BattleEngine::exits() {
 void BattleEngine::castleScriptDonjon() {
     int garrison = 0;
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridOcc_.occupied[r] == 0) {
-            continue;
-        }
-        for (int c = 1; c <= kFieldSize; ++c) {
-            const BattleCell& x = grid_[r][c];
-            if (x.side == 2 && isMan(x.unitType)) {
+        for (uint32_t bits = gridOcc_.side[1][SideBits][r] & kFieldColumns; bits != 0;
+             bits &= bits - 1) {
+            const BattleCell& x = grid_[r][std::countr_zero(bits)];
+            if (isMan(x.unitType)) {
                 garrison += x.count;
             }
         }
@@ -932,11 +933,10 @@ void BattleEngine::castleScriptDonjon() {
     if (garrison != 0) {
         return;  // the rams wait at their starting cells
     }
+    // Empty cells are neither men nor rams.
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridOcc_.occupied[r] == 0) {
-            continue;
-        }
-        for (int c = 1; c <= kFieldSize; ++c) {
+        for (uint32_t bits = gridOcc_.occupied[r] & kFieldColumns; bits != 0; bits &= bits - 1) {
+            const int c = std::countr_zero(bits);
             BattleCell& x = grid_[r][c];
             if (x.side == 1 && isMan(x.unitType)) {
                 // Clear the way to the door.
@@ -980,11 +980,11 @@ void BattleEngine::castleScriptDefenced() {
                 setCell(9, c, open);
             }
         }
+        // Empty cells are neither men nor rams.
         for (int r = 1; r <= kFieldSize; ++r) {
-            if (gridOcc_.occupied[r] == 0) {
-                continue;
-            }
-            for (int c = 1; c <= kFieldSize; ++c) {
+            for (uint32_t bits = gridOcc_.occupied[r] & kFieldColumns; bits != 0;
+                 bits &= bits - 1) {
+                const int c = std::countr_zero(bits);
                 BattleCell& x = grid_[r][c];
                 if (x.unitType == Ram) {
                     x.targetCell = static_cast<int16_t>(c >= 8 ? cellNumber(1, 15) : 1);
@@ -995,27 +995,29 @@ void BattleEngine::castleScriptDefenced() {
         }
     }
     // 2. Archers' posts.
-    for (int c = 1; c <= kFieldSize; ++c) {
-        BattleCell& a1 = grid_[2][c];
-        if (a1.unitType == Archers && a1.side == 1) {
-            a1.targetCell = static_cast<int16_t>(cellNumber(6, c));
-        }
-        BattleCell& a2 = grid_[14][c];
-        if (a2.unitType == Archers && a2.side == 2) {
-            a2.targetCell = static_cast<int16_t>(cellNumber(11, c));
-        }
+    for (uint32_t bits = gridOcc_.side[0][ArcherBits][2] & kFieldColumns; bits != 0;
+         bits &= bits - 1) {
+        const int c = std::countr_zero(bits);
+        grid_[2][c].targetCell = static_cast<int16_t>(cellNumber(6, c));
+    }
+    for (uint32_t bits = gridOcc_.side[1][ArcherBits][14] & kFieldColumns; bits != 0;
+         bits &= bits - 1) {
+        const int c = std::countr_zero(bits);
+        grid_[14][c].targetCell = static_cast<int16_t>(cellNumber(11, c));
     }
     // 3. Tower targets.
     const bool gateUp = grid_[9][8].unitType == Gate;
+    // Only soldiers get a tower: side 1's up to row 8, side 2's while the
+    // gate stands. Nothing here changes a tower or a wall, so the order of
+    // the soldiers does not matter.
+    const auto& soldiers1 = gridOcc_.side[0][SoldierBits];
+    const auto& soldiers2 = gridOcc_.side[1][SoldierBits];
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridOcc_.occupied[r] == 0) {
-            continue;
-        }
-        for (int c = 1; c <= kFieldSize; ++c) {
+        for (uint32_t bits =
+                 ((r <= 8 ? soldiers1[r] : 0u) | (gateUp ? soldiers2[r] : 0u)) & kFieldColumns;
+             bits != 0; bits &= bits - 1) {
+            const int c = std::countr_zero(bits);
             BattleCell& x = grid_[r][c];
-            if (x.unitType != Soldiers) {
-                continue;
-            }
             if (x.side == 1 && r <= 8) {
                 int best = -1;
                 int bestD = 0;
