@@ -853,9 +853,10 @@ void BattleEngine::countQuarries(const Forces& f) {
 }
 
 // The nearest wanted enemy piece, found among the enemy's cells row by row
-// outward from the hunter's own row; the search stops at rows too far away
-// to hold anything nearer. Equal distances go to the smaller column, then
-// the smaller row: the order of the whole-field scan.
+// outward from the hunter's own row, visiting only rows that hold one; the
+// search stops at rows too far away to hold anything nearer. Equal
+// distances go to the smaller column, then the smaller row: the order of
+// the whole-field scan, whatever order the rows are visited in.
 int BattleEngine::quarryFast(int r, int c, int side, int option, const Forces& f) const {
     if (quarryCount_[side - 1] == 0) {
         return cellNumber(r, c);
@@ -863,30 +864,46 @@ int BattleEngine::quarryFast(int r, int c, int side, int option, const Forces& f
     const int wanted = quarryWanted(side, option, f);
     const RowBits& candidates =
         gridOcc_.side[2 - side][wanted == 0 ? SideBits : pieceMaskOf(wanted)];
+    uint32_t rows = 0;
+    for (int qr = 1; qr <= kFieldSize; ++qr) {
+        rows |= static_cast<uint32_t>((candidates[qr] & kFieldColumns) != 0) << qr;
+    }
+    const uint32_t upToR = (2u << r) - 1;
+    uint32_t above = rows & upToR;   // rows 1..r, nearest = highest bit
+    uint32_t below = rows & ~upToR;  // rows r + 1..15, nearest = lowest bit
     int best = INT_MAX;
     int bestRow = 0;
     int bestColumn = 0;
-    for (int dr = 0; dr < kFieldSize && sq(dr) <= best; ++dr) {
-        for (const int qr : {r - dr, r + dr}) {
-            if (qr < 1 || qr > kFieldSize || (dr == 0 && qr != r)) {
+    while ((above | below) != 0) {
+        const int up = above != 0 ? std::bit_width(above) - 1 : INT_MIN / 2;
+        const int down = below != 0 ? std::countr_zero(below) : INT_MAX / 2;
+        int qr;
+        if (r - up <= down - r) {
+            qr = up;
+            above &= ~(1u << up);
+        } else {
+            qr = down;
+            below &= ~(1u << down);
+        }
+        const int dr = std::abs(qr - r);
+        if (sq(dr) > best) {
+            break;  // every row left is at least as far
+        }
+        // A piece without men left is no quarry: pass over it.
+        for (uint32_t columns = candidates[qr] & kFieldColumns; columns != 0;) {
+            const int qc = nearestColumn(columns, c);
+            if (grid_[qr][qc].count == 0) {
+                columns &= ~(1u << qc);
                 continue;
             }
-            // A piece without men left is no quarry: pass over it.
-            for (uint32_t columns = candidates[qr] & kFieldColumns; columns != 0;) {
-                const int qc = nearestColumn(columns, c);
-                if (grid_[qr][qc].count == 0) {
-                    columns &= ~(1u << qc);
-                    continue;
-                }
-                const int d = sq(qc - c) + sq(dr);
-                if (d < best ||
-                    (d == best && (qc < bestColumn || (qc == bestColumn && qr < bestRow)))) {
-                    best = d;
-                    bestRow = qr;
-                    bestColumn = qc;
-                }
-                break;
+            const int d = sq(qc - c) + sq(dr);
+            if (d < best ||
+                (d == best && (qc < bestColumn || (qc == bestColumn && qr < bestRow)))) {
+                best = d;
+                bestRow = qr;
+                bestColumn = qc;
             }
+            break;
         }
     }
     return best == INT_MAX ? cellNumber(r, c) : cellNumber(bestRow, bestColumn);
