@@ -33,6 +33,14 @@ bool isMan(int type) {
     return type == Soldiers || type == Knights || type == Archers;
 }
 
+// Cell types the movement passes over, by type byte.
+constexpr std::array<bool, 256> makeNeverMoves() {
+    std::array<bool, 256> t{};
+    t[EmptyCell] = t[WallOpen] = t[Gate] = t[MannedWall] = true;
+    return t;
+}
+constexpr auto kNeverMoves = makeNeverMoves();
+
 // Columns 1..15 of a row's bits (0 and 16 are off the field).
 constexpr uint32_t kFieldColumns = 0xFFFEu;
 
@@ -724,8 +732,7 @@ void BattleEngine::movement(const Forces& f) {
             const int c = kCentreOut[std::countr_zero(ranks)];
             const BattleCell& piece = grid_[r][c];
             const int type = piece.unitType;
-            if (type == 0 || type == WallOpen || type == Gate || type == MannedWall ||
-                piece.count == 0) {
+            if (kNeverMoves[type] || piece.count == 0) {
                 continue;
             }
             const int side = piece.side;
