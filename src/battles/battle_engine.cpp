@@ -33,6 +33,14 @@ bool isMan(int type) {
     return type == Soldiers || type == Knights || type == Archers;
 }
 
+// Cell types the movement passes over, by type byte.
+constexpr std::array<bool, 256> makeNeverMoves() {
+    std::array<bool, 256> t{};
+    t[EmptyCell] = t[WallOpen] = t[Gate] = t[MannedWall] = true;
+    return t;
+}
+constexpr auto kNeverMoves = makeNeverMoves();
+
 // Columns 1..15 of a row's bits (0 and 16 are off the field).
 constexpr uint32_t kFieldColumns = 0xFFFEu;
 
@@ -148,6 +156,8 @@ void BattleEngine::setCell(int row, int column, const BattleCell& c) {
     Occupancy& o = gridOcc_;
     const uint32_t bit = 1u << column;
     BattleCell& x = grid_[row][column];
+    tally(row, x, -1);
+    tally(row, c, +1);
     if (x.side == 1 || x.side == 2) {
         auto& masks = o.side[x.side - 1];
         masks[SideBits][row] &= ~bit;
@@ -172,6 +182,84 @@ void BattleEngine::setCell(int row, int column, const BattleCell& c) {
     }
 }
 
+// The men and manned cells of a side on the field (rows 1..15) that the
+// forces count: added with sign +1, taken away with −1.
+void BattleEngine::tally(int row, const BattleCell& x, int sign) {
+    if (row < 1 || row > kFieldSize || x.count == 0 || (x.side != 1 && x.side != 2)) {
+        return;
+    }
+    const int s = x.side - 1;
+    MenCount& m = forces_.side[s];
+    int* cells = forces_.cells[s];
+    const int men = sign * x.count;
+    cells[3] += sign;
+    switch (x.unitType) {
+        case Soldiers:
+            m.soldiers += men;
+            cells[0] += sign;
+            break;
+        case MannedTower:
+            if (s == 0) {
+                m.soldiers += men;
+            }
+            break;
+        case MannedWall:
+            if (s == 1) {
+                m.soldiers += men;
+            }
+            break;
+        case Archers:
+            m.archers += men;
+            cells[2] += sign;
+            break;
+        case Knights:
+            m.knights += men;
+            cells[1] += sign;
+            break;
+        default:
+            break;
+    }
+}
+
+// The men total a cell of side index s (0 or 1) and its type adds to, if any.
+int* BattleEngine::menTotal(int s, int type) {
+    MenCount& m = forces_.side[s];
+    switch (type) {
+        case Soldiers:
+            return &m.soldiers;
+        case Knights:
+            return &m.knights;
+        case Archers:
+            return &m.archers;
+        case MannedTower:
+            return s == 0 ? &m.soldiers : nullptr;
+        case MannedWall:
+            return s == 1 ? &m.soldiers : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+void BattleEngine::setCount(int row, int column, int count) {
+    BattleCell& x = grid_[row][column];
+    const int before = x.count;
+    x.count = static_cast<uint8_t>(count);
+    if (row < 1 || row > kFieldSize || (x.side != 1 && x.side != 2)) {
+        return;
+    }
+    if (before != 0 && x.count != 0) {
+        // The cell keeps its men: only the men total moves.
+        if (int* total = menTotal(x.side - 1, x.unitType)) {
+            *total += x.count - before;
+        }
+        return;
+    }
+    BattleCell was = x;
+    was.count = static_cast<uint8_t>(before);
+    tally(row, was, -1);
+    tally(row, x, +1);
+}
+
 // A piece steps into a free cell: its bits go with it.
 void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
     BattleCell& from = grid_[row][column];
@@ -181,6 +269,11 @@ void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
         setCell(toRow, toColumn, from);
         emptyCell(row, column);
         return;
+    }
+    // Only a step onto or off an exit row changes the forces on the field.
+    if ((row == 0 || row == kGridSize - 1) != (toRow == 0 || toRow == kGridSize - 1)) {
+        tally(row, from, -1);
+        tally(toRow, from, +1);
     }
     const uint32_t fromBit = 1u << column;
     const uint32_t toBit = 1u << toColumn;
@@ -240,6 +333,7 @@ void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
     kind_ = d[1];
     grid_ = BattleGrid{};
     gridOcc_ = {};
+    forces_ = {};
     oddSides_ = false;
     escaped_ = {};
     retreating_ = {};
@@ -439,6 +533,10 @@ void BattleEngine::placeCastle(const BattleValues& v) {
 // ---------------------------------------------------------------- move phase
 
 BattleEngine::Forces BattleEngine::countForces() const {
+    return literalSearches_ ? countForcesLiteral() : forces_;
+}
+
+BattleEngine::Forces BattleEngine::countForcesLiteral() const {
     Forces f;
     for (int s = 0; s < 2; ++s) {
         MenCount& m = f.side[s];
@@ -590,9 +688,12 @@ void BattleEngine::catapultFire() {
             for (int i = 0; i < n && targetRow == 0; ++i) {
                 const int r = rows[i];
                 int best = 1000;
-                for (int c = 1; c <= kFieldSize; ++c) {
+                // The other side's cells, left to right as a scan of the row.
+                for (uint32_t bits = gridOcc_.side[other - 1][SideBits][r] & kFieldColumns;
+                     bits != 0; bits &= bits - 1) {
+                    const int c = std::countr_zero(bits);
                     const BattleCell& x = grid_[r][c];
-                    if (x.unitType != 0 && x.side == other && std::abs(c - ck) < best) {
+                    if (x.unitType != 0 && std::abs(c - ck) < best) {
                         best = std::abs(c - ck);
                         targetRow = r;
                         targetColumn = c;
@@ -604,7 +705,7 @@ void BattleEngine::catapultFire() {
             }
             aim = {static_cast<uint8_t>(ck), static_cast<uint8_t>(row),
                    static_cast<uint8_t>(targetColumn), static_cast<uint8_t>(targetRow)};
-            cat.count = static_cast<uint8_t>(cat.count - 1);
+            setCount(row, ck, cat.count - 1);
             addMove(side, 43 + k, ck, row, targetColumn, targetRow);
         }
     }
@@ -631,8 +732,7 @@ void BattleEngine::movement(const Forces& f) {
             const int c = kCentreOut[std::countr_zero(ranks)];
             const BattleCell& piece = grid_[r][c];
             const int type = piece.unitType;
-            if (type == 0 || type == WallOpen || type == Gate || type == MannedWall ||
-                piece.count == 0) {
+            if (kNeverMoves[type] || piece.count == 0) {
                 continue;
             }
             const int side = piece.side;
@@ -760,9 +860,10 @@ void BattleEngine::countQuarries(const Forces& f) {
 }
 
 // The nearest wanted enemy piece, found among the enemy's cells row by row
-// outward from the hunter's own row; the search stops at rows too far away
-// to hold anything nearer. Equal distances go to the smaller column, then
-// the smaller row: the order of the whole-field scan.
+// outward from the hunter's own row, visiting only rows that hold one; the
+// search stops at rows too far away to hold anything nearer. Equal
+// distances go to the smaller column, then the smaller row: the order of
+// the whole-field scan, whatever order the rows are visited in.
 int BattleEngine::quarryFast(int r, int c, int side, int option, const Forces& f) const {
     if (quarryCount_[side - 1] == 0) {
         return cellNumber(r, c);
@@ -770,30 +871,46 @@ int BattleEngine::quarryFast(int r, int c, int side, int option, const Forces& f
     const int wanted = quarryWanted(side, option, f);
     const RowBits& candidates =
         gridOcc_.side[2 - side][wanted == 0 ? SideBits : pieceMaskOf(wanted)];
+    uint32_t rows = 0;
+    for (int qr = 1; qr <= kFieldSize; ++qr) {
+        rows |= static_cast<uint32_t>((candidates[qr] & kFieldColumns) != 0) << qr;
+    }
+    const uint32_t upToR = (2u << r) - 1;
+    uint32_t above = rows & upToR;   // rows 1..r, nearest = highest bit
+    uint32_t below = rows & ~upToR;  // rows r + 1..15, nearest = lowest bit
     int best = INT_MAX;
     int bestRow = 0;
     int bestColumn = 0;
-    for (int dr = 0; dr < kFieldSize && sq(dr) <= best; ++dr) {
-        for (const int qr : {r - dr, r + dr}) {
-            if (qr < 1 || qr > kFieldSize || (dr == 0 && qr != r)) {
+    while ((above | below) != 0) {
+        const int up = above != 0 ? std::bit_width(above) - 1 : INT_MIN / 2;
+        const int down = below != 0 ? std::countr_zero(below) : INT_MAX / 2;
+        int qr;
+        if (r - up <= down - r) {
+            qr = up;
+            above &= ~(1u << up);
+        } else {
+            qr = down;
+            below &= ~(1u << down);
+        }
+        const int dr = std::abs(qr - r);
+        if (sq(dr) > best) {
+            break;  // every row left is at least as far
+        }
+        // A piece without men left is no quarry: pass over it.
+        for (uint32_t columns = candidates[qr] & kFieldColumns; columns != 0;) {
+            const int qc = nearestColumn(columns, c);
+            if (grid_[qr][qc].count == 0) {
+                columns &= ~(1u << qc);
                 continue;
             }
-            // A piece without men left is no quarry: pass over it.
-            for (uint32_t columns = candidates[qr] & kFieldColumns; columns != 0;) {
-                const int qc = nearestColumn(columns, c);
-                if (grid_[qr][qc].count == 0) {
-                    columns &= ~(1u << qc);
-                    continue;
-                }
-                const int d = sq(qc - c) + sq(dr);
-                if (d < best ||
-                    (d == best && (qc < bestColumn || (qc == bestColumn && qr < bestRow)))) {
-                    best = d;
-                    bestRow = qr;
-                    bestColumn = qc;
-                }
-                break;
+            const int d = sq(qc - c) + sq(dr);
+            if (d < best ||
+                (d == best && (qc < bestColumn || (qc == bestColumn && qr < bestRow)))) {
+                best = d;
+                bestRow = qr;
+                bestColumn = qc;
             }
+            break;
         }
     }
     return best == INT_MAX ? cellNumber(r, c) : cellNumber(bestRow, bestColumn);
@@ -829,12 +946,10 @@ void BattleEngine::exits() {
 void BattleEngine::castleScriptDonjon() {
     int garrison = 0;
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridOcc_.occupied[r] == 0) {
-            continue;
-        }
-        for (int c = 1; c <= kFieldSize; ++c) {
-            const BattleCell& x = grid_[r][c];
-            if (x.side == 2 && isMan(x.unitType)) {
+        for (uint32_t bits = gridOcc_.side[1][SideBits][r] & kFieldColumns; bits != 0;
+             bits &= bits - 1) {
+            const BattleCell& x = grid_[r][std::countr_zero(bits)];
+            if (isMan(x.unitType)) {
                 garrison += x.count;
             }
         }
@@ -842,11 +957,10 @@ void BattleEngine::castleScriptDonjon() {
     if (garrison != 0) {
         return;  // the rams wait at their starting cells
     }
+    // Empty cells are neither men nor rams.
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridOcc_.occupied[r] == 0) {
-            continue;
-        }
-        for (int c = 1; c <= kFieldSize; ++c) {
+        for (uint32_t bits = gridOcc_.occupied[r] & kFieldColumns; bits != 0; bits &= bits - 1) {
+            const int c = std::countr_zero(bits);
             BattleCell& x = grid_[r][c];
             if (x.side == 1 && isMan(x.unitType)) {
                 // Clear the way to the door.
@@ -890,11 +1004,11 @@ void BattleEngine::castleScriptDefenced() {
                 setCell(9, c, open);
             }
         }
+        // Empty cells are neither men nor rams.
         for (int r = 1; r <= kFieldSize; ++r) {
-            if (gridOcc_.occupied[r] == 0) {
-                continue;
-            }
-            for (int c = 1; c <= kFieldSize; ++c) {
+            for (uint32_t bits = gridOcc_.occupied[r] & kFieldColumns; bits != 0;
+                 bits &= bits - 1) {
+                const int c = std::countr_zero(bits);
                 BattleCell& x = grid_[r][c];
                 if (x.unitType == Ram) {
                     x.targetCell = static_cast<int16_t>(c >= 8 ? cellNumber(1, 15) : 1);
@@ -905,27 +1019,29 @@ void BattleEngine::castleScriptDefenced() {
         }
     }
     // 2. Archers' posts.
-    for (int c = 1; c <= kFieldSize; ++c) {
-        BattleCell& a1 = grid_[2][c];
-        if (a1.unitType == Archers && a1.side == 1) {
-            a1.targetCell = static_cast<int16_t>(cellNumber(6, c));
-        }
-        BattleCell& a2 = grid_[14][c];
-        if (a2.unitType == Archers && a2.side == 2) {
-            a2.targetCell = static_cast<int16_t>(cellNumber(11, c));
-        }
+    for (uint32_t bits = gridOcc_.side[0][ArcherBits][2] & kFieldColumns; bits != 0;
+         bits &= bits - 1) {
+        const int c = std::countr_zero(bits);
+        grid_[2][c].targetCell = static_cast<int16_t>(cellNumber(6, c));
+    }
+    for (uint32_t bits = gridOcc_.side[1][ArcherBits][14] & kFieldColumns; bits != 0;
+         bits &= bits - 1) {
+        const int c = std::countr_zero(bits);
+        grid_[14][c].targetCell = static_cast<int16_t>(cellNumber(11, c));
     }
     // 3. Tower targets.
     const bool gateUp = grid_[9][8].unitType == Gate;
+    // Only soldiers get a tower: side 1's up to row 8, side 2's while the
+    // gate stands. Nothing here changes a tower or a wall, so the order of
+    // the soldiers does not matter.
+    const auto& soldiers1 = gridOcc_.side[0][SoldierBits];
+    const auto& soldiers2 = gridOcc_.side[1][SoldierBits];
     for (int r = 1; r <= kFieldSize; ++r) {
-        if (gridOcc_.occupied[r] == 0) {
-            continue;
-        }
-        for (int c = 1; c <= kFieldSize; ++c) {
+        for (uint32_t bits =
+                 ((r <= 8 ? soldiers1[r] : 0u) | (gateUp ? soldiers2[r] : 0u)) & kFieldColumns;
+             bits != 0; bits &= bits - 1) {
+            const int c = std::countr_zero(bits);
             BattleCell& x = grid_[r][c];
-            if (x.unitType != Soldiers) {
-                continue;
-            }
             if (x.side == 1 && r <= 8) {
                 int best = -1;
                 int bestD = 0;
@@ -1168,7 +1284,7 @@ void BattleEngine::arrows() {
             continue;
         }
         if (x.count > 0) {
-            --x.count;
+            setCount(r, c, x.count - 1);
         }
         addHit(x.side, x.groupId, x.unitType, c, r);
         if (x.count == 0) {
@@ -1245,7 +1361,7 @@ void BattleEngine::melee() {
                 continue;
             }
             const int losses = std::min(1 + (sum - 1) / 10, static_cast<int>(x.count));
-            x.count = static_cast<uint8_t>(x.count - losses);
+            setCount(r, c, x.count - losses);
             addHit(x.side, x.groupId, x.unitType, c, r);
             if (x.count == 0) {
                 emptyCell(r, c);
@@ -1260,10 +1376,10 @@ void BattleEngine::siegeDamage() {
         BattleCell& ram = grid_[13][8];
         BattleCell& door = grid_[14][8];
         if (ram.unitType == Ram && door.unitType == DonjonDoor && door.count < 100) {
-            ++door.count;
+            setCount(14, 8, door.count + 1);
             addHit(2, door.groupId, DonjonDoor, 8, 14);
             if (ram.count > 0) {
-                --ram.count;
+                setCount(13, 8, ram.count - 1);
             }
             addHit(ram.side, ram.groupId, Ram, 8, 13);
             if (ram.count == 0) {
@@ -1276,10 +1392,10 @@ void BattleEngine::siegeDamage() {
         BattleCell& ram = grid_[8][8];
         BattleCell& gate = grid_[9][8];
         if (ram.unitType == Ram && gate.unitType == Gate && gate.count < 100) {
-            gate.count = static_cast<uint8_t>(std::min(gate.count + 1, 100));
+            setCount(9, 8, std::min(gate.count + 1, 100));
             addHit(2, gate.groupId, Gate, 8, 9);
             if (ram.count > 0) {
-                --ram.count;
+                setCount(8, 8, ram.count - 1);
             }
             addHit(ram.side, ram.groupId, Ram, 8, 8);
             if (gate.count >= 100) {
@@ -1298,7 +1414,7 @@ void BattleEngine::siegeDamage() {
             continue;
         }
         if (tower.count > 0) {
-            --tower.count;
+            setCount(8, c, tower.count - 1);
         }
         addHit(1, tower.groupId, MannedTower, c, 8);
         if (tower.count == 0) {
@@ -1309,7 +1425,7 @@ void BattleEngine::siegeDamage() {
             setCell(8, c, empty);
         }
         if (wall.count > 0) {
-            --wall.count;
+            setCount(9, c, wall.count - 1);
         }
         addHit(2, wall.groupId, MannedWall, c, 9);
         if (wall.count == 0) {
@@ -1327,7 +1443,7 @@ void BattleEngine::siegeDamage() {
         const BattleCell& inside = grid_[10][8];
         if (gate.unitType == Gate && inside.unitType == Soldiers && inside.side == 1 &&
             gate.count < 100) {
-            ++gate.count;
+            setCount(9, 8, gate.count + 1);
             addHit(2, gate.groupId, Gate, 8, 9);
             if (gate.count >= 100) {
                 emptyCell(9, 8);
@@ -1354,7 +1470,7 @@ void BattleEngine::stones() {
             case Archers:
             case Knights:
                 if (x.count > 0) {
-                    --x.count;
+                    setCount(r, c, x.count - 1);
                 }
                 if (x.count == 0) {
                     emptyCell(r, c);
@@ -1362,7 +1478,7 @@ void BattleEngine::stones() {
                 break;
             case MannedWall:
                 if (x.count > 0) {
-                    --x.count;
+                    setCount(r, c, x.count - 1);
                 }
                 if (x.count == 0) {
                     BattleCell open = x;
@@ -1383,7 +1499,7 @@ void BattleEngine::stones() {
             case Gate: {
                 BattleCell& gate = grid_[gateRow()][8];
                 if (gate.unitType == Gate) {
-                    gate.count = static_cast<uint8_t>(std::min(gate.count + 1, 100));
+                    setCount(gateRow(), 8, std::min(gate.count + 1, 100));
                     if (gate.count >= 100) {
                         emptyCell(gateRow(), 8);
                     }
@@ -1400,6 +1516,13 @@ void BattleEngine::stones() {
 
 MenCount BattleEngine::CountSurvivors(int side) const {
     MenCount m = escaped_[side - 1];
+    if (!literalSearches_) {
+        const MenCount& field = forces_.side[side - 1];
+        m.soldiers += field.soldiers;
+        m.knights += field.knights;
+        m.archers += field.archers;
+        return m;
+    }
     for (int r = 1; r <= kFieldSize; ++r) {
         for (int c = 1; c <= kFieldSize; ++c) {
             const BattleCell& x = grid_[r][c];

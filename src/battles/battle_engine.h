@@ -187,7 +187,9 @@ class BattleEngine {
     void deploySide(int side, int soldiers, int archers, int knights, const uint8_t* tactics,
                     int rowShift);
     void placeCastle(const BattleValues& v);
+    // The running totals, or with the literal searches a recount of the field.
     Forces countForces() const;
+    Forces countForcesLiteral() const;
     void retreatDecision(const Forces& f);
     void retreatOrders();
     void catapultFire();
@@ -212,6 +214,10 @@ class BattleEngine {
     void addMove(int side, int group, int fromColumn, int fromRow, int toColumn, int toRow);
     void addHit(int side, int group, int unitType, int column, int row);
     void setCell(int row, int column, const BattleCell& c);
+    // Every change of a cell's count goes through here, to keep the totals.
+    void setCount(int row, int column, int count);
+    void tally(int row, const BattleCell& x, int sign);
+    int* menTotal(int s, int type);
     void emptyCell(int row, int column);
     void stepPiece(int row, int column, int toRow, int toColumn);
 
@@ -242,6 +248,9 @@ class BattleEngine {
     // A staged cell of a side other than 0, 1 or 2 is beyond the masks: the
     // searches then scan cell by cell.
     bool oddSides_ = false;
+    // The forces on the field (rows 1..15), kept up to date by setCell,
+    // setCount and stepPiece so that no phase has to count them.
+    Forces forces_{};
     std::array<int, 2> meleeOption_{};
     std::array<int, 2> retreatOption_{};
     std::array<int, 2> retreating_{};
