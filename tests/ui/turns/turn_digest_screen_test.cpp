@@ -22,6 +22,7 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "ui/common/dialogs_scripted.h"
 #pragma GCC diagnostic pop
+#include "ui/common/recording_services.h"
 #include "ui/setup/game_slots_screen.h"
 #include "ui/turns/turn_digest_screen.h"
 
@@ -33,23 +34,12 @@ namespace {
 
 constexpr int kFamily = 3;
 
-struct App {
-    QTemporaryDir programDir;
-    Session session;
-    ScriptedDialogs dialogs;
-    SilentMusicPlayer music;
-    SilentSoundPlayer sound{session.settings};
-    RecordingHelp help;
-    Navigator navigator;
-    Pictures pictures;
-    AppContext ctx{session, dialogs, music, sound, help, navigator, pictures};
+// The shared rig, with the areas and messages the digest's lines lead to.
+struct App : test::Rig {
     QList<int> areas;
     QList<int> messages;
 
     App() {
-        session.programDirectory = programDir.path().toStdString();
-        navigator.setOpener(ScreenId::Messages, [] {});
-        navigator.setOpener(ScreenId::Map, [] {});
         navigator.setAreaOpener([this](int area) { areas << area; });
         navigator.setMessageOpener([this](int n) { messages << n; });
     }
