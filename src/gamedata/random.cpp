@@ -22,14 +22,27 @@ uint64_t clockSeed() {
 
 }  // namespace
 
-Random::Random() { seed(clockSeed()); }
+Random::Random() {
+    seed(clockSeed());
+}
 
-Random::Random(uint64_t fixedSeed) : fixed_(true), fixedSeed_(fixedSeed) { seed(fixedSeed); }
+Random::Random(uint64_t fixedSeed) : fixed_(true), fixedSeed_(fixedSeed) {
+    seed(fixedSeed);
+}
 
-void Random::seed(uint64_t s) { state_ = s; }
+void Random::seed(uint64_t s) {
+    state_ = s;
+}
 
 double Random::next() {
     return static_cast<double>(splitmix(state_) >> 11) * (1.0 / 9007199254740992.0);
+}
+
+// next() is the top 53 bits over 2^53, so below(256) is exactly its top 8 bits.
+void Random::drawBytes(uint8_t* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<uint8_t>(splitmix(state_) >> 56);
+    }
 }
 
 void Random::reseedFromClock() {
@@ -38,6 +51,12 @@ void Random::reseedFromClock() {
         seed(splitmix(x));
     } else {
         seed(clockSeed());
+    }
+}
+
+void ScriptedRandom::drawBytes(uint8_t* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<uint8_t>(below(256));
     }
 }
 

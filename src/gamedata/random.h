@@ -9,7 +9,7 @@
 namespace kv {
 
 class Random {
-public:
+  public:
     // Seeded from the wall clock; reseedFromClock() reads the clock again.
     Random();
     // Fixed: reseedFromClock() derives each new seed from this one and a
@@ -23,8 +23,11 @@ public:
     int below(int n) { return static_cast<int>(next() * n); }
     virtual void reseedFromClock();
     void seed(uint64_t s);
+    // Each byte below(256), drawn in order: the salt of every file record,
+    // where one call instead of a call per byte is worth having.
+    virtual void drawBytes(uint8_t* bytes, size_t count);
 
-private:
+  private:
     uint64_t state_ = 0;
     bool fixed_ = false;
     uint64_t fixedSeed_ = 0;
@@ -34,14 +37,15 @@ private:
 // A generator that hands out a scripted sequence, for tests that depend on
 // particular draws; past the end it repeats the last value.
 class ScriptedRandom : public Random {
-public:
+  public:
     explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
     double next() override;
     void reseedFromClock() override { ++reseeds; }
+    void drawBytes(uint8_t* bytes, size_t count) override;
     int reseeds = 0;
     size_t drawn = 0;
 
-private:
+  private:
     std::vector<double> values_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "gamedata/scrambler.h"
 #include "temp_dir.h"
 
@@ -308,6 +310,76 @@ TEST(GameFile, MissingFileIsAFailureWithAReason) {
     const FileResult r = ReadGameFile(dir / "KVPLA1.DAT", s);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.reason.find("KVPLA1.DAT"), std::string::npos);
+}
+
+// The scrambler as the format states it, one byte at a time: the reference
+// the block-wise scrambler must match for every length and counter.
+std::vector<uint8_t> scrambleByteByByte(const std::vector<uint8_t>& plain,
+                                        const std::array<uint8_t, 6>& salt, uint8_t& counter) {
+    std::vector<uint8_t> out(salt.begin(), salt.end());
+    unsigned c = 0;
+    for (size_t j = 0; j < 6; ++j) {
+        c += unsigned{kScrambleKey[j]} * (unsigned{salt[j]} + 1);
+    }
+    out.push_back(0);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const size_t j = i % 6;
+        out.push_back(static_cast<uint8_t>(salt[j] ^ kScrambleKey[j] ^ ++counter ^ plain[i]));
+        c += unsigned{kScrambleKey[j]} * (unsigned{plain[i]} + 1);
+    }
+    out[6] = static_cast<uint8_t>(c);
+    return out;
+}
+
+TEST(Scrambler, MatchesTheByteByByteRuleForEveryLengthAndCounter) {
+    Random bytes(3);
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 100; ++n) {
+        lengths.push_back(n);
+    }
+    for (size_t n : {143u, 144u, 145u, 262u, 300u, 767u, 768u, 769u, 5000u}) {
+        lengths.push_back(n);
+    }
+    for (int startCounter : {0, 1, 200, 255}) {
+        Scrambler writer;
+        Scrambler reader;
+        writer.scrambleCounter = static_cast<uint8_t>(startCounter);
+        reader.scrambleCounter = static_cast<uint8_t>(startCounter);
+        uint8_t counter = static_cast<uint8_t>(startCounter);
+        for (size_t n : lengths) {
+            std::vector<uint8_t> plain(n);
+            for (uint8_t& b : plain) {
+                b = static_cast<uint8_t>(bytes.below(256));
+            }
+            Random salts(n);
+            Random same(n);
+            std::vector<uint8_t> written;
+            writer.ScrambleAppend(plain, salts, written);
+            ASSERT_EQ(written.size(), n + 7);
+            std::array<uint8_t, 6> salt{};
+            same.reseedFromClock();
+            for (uint8_t& b : salt) {
+                b = static_cast<uint8_t>(same.below(256));
+            }
+            ASSERT_EQ(written, scrambleByteByByte(plain, salt, counter))
+                << "length " << n << ", counter " << startCounter;
+            ASSERT_EQ(writer.scrambleCounter, counter);
+            EXPECT_EQ(reader.Unscramble(written), plain) << "length " << n;
+            EXPECT_EQ(reader.scrambleCounter, counter);
+            // A wrong bit anywhere, the last partial block included, is caught.
+            for (size_t at : {size_t{7}, 7 + n / 2, n + 6}) {
+                if (n == 0) {
+                    break;
+                }
+                auto damaged = written;
+                damaged[at] ^= at == n + 6 ? 0x80 : 0x01;
+                Scrambler check;
+                check.scrambleCounter = static_cast<uint8_t>(counter - n);
+                EXPECT_TRUE(check.Unscramble(damaged).empty()) << "length " << n << " at " << at;
+                EXPECT_EQ(check.scrambleError, 2);
+            }
+        }
+    }
 }
 
 TEST(Scrambler, CounterSaltAndEveryByteMatter) {
