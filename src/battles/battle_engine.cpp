@@ -5,6 +5,8 @@
 #include <bit>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 namespace kv {
 
@@ -346,6 +348,8 @@ void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
     hitRecord_ = {};
     moveCount_ = 0;
     hitCount_ = 0;
+    restPeriod_ = 0;
+    settled_ = false;
 
     const BattleValues v = readDescriptor(d);
     const BattleSideValues& a = v.attacker;
@@ -1270,6 +1274,67 @@ void BattleEngine::CombatPhase() {
     if (kind_ == DefencedAssault || kind_ == DoubleDefencedAssault) {
         stones();
     }
+    noteRest();
+}
+
+// A period without a move or a hit changes at most targets, aims and
+// orders; when it leaves the battle exactly as the period before it did,
+// the next one starts from the same state and does the same nothing, and
+// so does every one after it. Most battles end long before their last
+// period with one side gone or both out of reach.
+void BattleEngine::noteRest() {
+    if (moveCount_ != 0 || hitCount_ != 0 || literalSearches_ || catapultsLoaded()) {
+        restPeriod_ = 0;
+        return;
+    }
+    PeriodState now = periodState();
+    if (restPeriod_ != 0 && restPeriod_ == periodCounter_ - 1 && samePeriodState(now, rest_)) {
+        settled_ = true;
+        return;
+    }
+    rest_ = now;
+    restPeriod_ = periodCounter_;
+}
+
+// Only a catapult with stones left reads the period number (to take its
+// turn), so only then can a later period differ from this one.
+bool BattleEngine::catapultsLoaded() const {
+    if (kind_ != DefencedAssault && kind_ != DoubleDefencedAssault) {
+        return false;
+    }
+    for (int row : {1, kFieldSize}) {
+        for (int column : kCatapultColumns) {
+            const BattleCell& x = grid_[row][column];
+            if (x.unitType == Catapult && x.count > 1) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+BattleEngine::PeriodState BattleEngine::periodState() const {
+    return {grid_,       meleeOption_, retreating_, escaped_,  arrowShot_, catapultAim_,
+            moveRecord_, hitRecord_,   moveCount_,  hitCount_, oddSides_};
+}
+
+namespace {
+
+// Byte for byte: the cells and records are bytes without padding.
+template <typename T>
+bool sameBytes(const T& a, const T& b) {
+    static_assert(std::has_unique_object_representations_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+bool BattleEngine::samePeriodState(const PeriodState& a, const PeriodState& b) {
+    return sameBytes(a.grid, b.grid) && a.meleeOption == b.meleeOption &&
+           a.retreating == b.retreating && a.escaped == b.escaped &&
+           sameBytes(a.arrowShot, b.arrowShot) && sameBytes(a.catapultAim, b.catapultAim) &&
+           sameBytes(a.moveRecord, b.moveRecord) && sameBytes(a.hitRecord, b.hitRecord) &&
+           a.moveCount == b.moveCount && a.hitCount == b.hitCount && a.oddSides == b.oddSides;
 }
 
 void BattleEngine::arrows() {
@@ -1617,11 +1682,21 @@ BattleResult fightBattle(BattleEngine& engine, const BattleDescriptor& descripto
         afterPhase(engine, 0, BattlePhase::SetUp);
     }
     for (int p = 1; p <= kBattlePeriods; ++p) {
-        engine.MovePhase();
+        // Every change a combat phase makes comes with a hit, so a settled
+        // battle (no hits) shows after a move phase what it shows after the
+        // combat phase.
+        const bool settled = engine.settled();
+        if (settled) {
+            engine.passSettledPeriod();
+        } else {
+            engine.MovePhase();
+        }
         if (afterPhase) {
             afterPhase(engine, p, BattlePhase::Move);
         }
-        engine.CombatPhase();
+        if (!settled) {
+            engine.CombatPhase();
+        }
         if (afterPhase) {
             afterPhase(engine, p, BattlePhase::Combat);
         }

@@ -171,7 +171,17 @@ class BattleEngine {
     int castleDamage() const;
 
     // Stages one cell as it stands (tests and tools that build a position).
-    void putCell(int row, int column, const BattleCell& c) { setCell(row, column, c); }
+    void putCell(int row, int column, const BattleCell& c) {
+        settled_ = false;
+        setCell(row, column, c);
+    }
+
+    // True after a combat phase that left the battle as the period before
+    // left it, when nothing but the period number could change it any more:
+    // every period still to come would leave it as it is.
+    bool settled() const { return settled_; }
+    // What MovePhase and CombatPhase do to a settled battle.
+    void passSettledPeriod() { ++periodCounter_; }
 
     // Tests compare the fast quarry, archery and melee searches with a plain
     // cell-by-cell scan of the whole field; both must give the same battle.
@@ -208,6 +218,8 @@ class BattleEngine {
     void melee();
     void siegeDamage();
     void stones();
+    void noteRest();
+    bool catapultsLoaded() const;
 
     bool gateStands() const;
     int gateRow() const;
@@ -264,6 +276,28 @@ class BattleEngine {
     int hitCount_ = 0;
     std::array<int, 2> quarryCount_{};
     bool literalSearches_ = false;
+
+    // Everything a period can change but the period number.
+    struct PeriodState {
+        BattleGrid grid{};
+        std::array<int, 2> meleeOption{};
+        std::array<int, 2> retreating{};
+        std::array<MenCount, 2> escaped{};
+        std::array<ArrowShot, kArrowSlots> arrowShot{};
+        std::array<CatapultAim, kCatapultSlots> catapultAim{};
+        std::array<MoveRecord, kRecordSlots> moveRecord{};
+        std::array<HitRecord, kRecordSlots> hitRecord{};
+        int moveCount = 0;
+        int hitCount = 0;
+        bool oddSides = false;
+    };
+    PeriodState periodState() const;
+    static bool samePeriodState(const PeriodState& a, const PeriodState& b);
+    // The state after the last period without a move or a hit, and that
+    // period's number (0: none yet).
+    PeriodState rest_{};
+    int restPeriod_ = 0;
+    bool settled_ = false;
 
     RowBits engagedMen() const;
     // What one side's archers may shoot at, and the rows holding any of it.
