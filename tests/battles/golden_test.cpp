@@ -89,6 +89,15 @@ BattleDescriptor randomDescriptor(Bytes& rnd) {
     return d;
 }
 
+// Lone catapults against an empty castle: between their shots nothing moves
+// and nothing is hit, yet the battle is not over.
+BattleDescriptor loneCatapults(int kind) {
+    CastleAssaultValues v;
+    v.catapults = 1;
+    v.garrisonCatapults = 2;
+    return castleBattleDescriptor(kind, v);
+}
+
 TEST(Golden, FastSearchesMatchTheCellByCellScan) {
     Bytes rnd(20240611);
     for (int i = 0; i < 300; ++i) {
@@ -100,6 +109,11 @@ TEST(Golden, FastSearchesMatchTheCellByCellScan) {
               test::battleHash(fullDefencedAssault(), true));
     EXPECT_EQ(test::battleHash(huntToTheLastArcher(), false),
               test::battleHash(huntToTheLastArcher(), true));
+    for (int kind : {DefencedAssault, DoubleDefencedAssault}) {
+        EXPECT_EQ(test::battleHash(loneCatapults(kind), false),
+                  test::battleHash(loneCatapults(kind), true))
+            << "kind " << kind;
+    }
 }
 
 }  // namespace
