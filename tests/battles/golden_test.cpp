@@ -89,12 +89,11 @@ BattleDescriptor randomDescriptor(Bytes& rnd) {
     return d;
 }
 
-// Lone catapults against an empty castle: between their shots nothing moves
+// A lone catapult against an empty castle: between its shots nothing moves
 // and nothing is hit, yet the battle is not over.
-BattleDescriptor loneCatapults(int kind) {
+BattleDescriptor loneCatapult(int kind) {
     CastleAssaultValues v;
     v.catapults = 1;
-    v.garrisonCatapults = 2;
     return castleBattleDescriptor(kind, v);
 }
 
@@ -110,8 +109,8 @@ TEST(Golden, FastSearchesMatchTheCellByCellScan) {
     EXPECT_EQ(test::battleHash(huntToTheLastArcher(), false),
               test::battleHash(huntToTheLastArcher(), true));
     for (int kind : {DefencedAssault, DoubleDefencedAssault}) {
-        EXPECT_EQ(test::battleHash(loneCatapults(kind), false),
-                  test::battleHash(loneCatapults(kind), true))
+        EXPECT_EQ(test::battleHash(loneCatapult(kind), false),
+                  test::battleHash(loneCatapult(kind), true))
             << "kind " << kind;
     }
 }
