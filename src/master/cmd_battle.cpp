@@ -1,7 +1,11 @@
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "battles/battle_engine.h"
 #include "battles/ship_battle.h"
@@ -12,35 +16,36 @@ namespace kv::master {
 
 namespace {
 
-int hexDigit(char ch) {
-    if (ch >= '0' && ch <= '9') {
-        return ch - '0';
+// Hexadecimal digits by character, -1 for anything else.
+constexpr std::array<int8_t, 256> makeHexDigits() {
+    std::array<int8_t, 256> t{};
+    t.fill(-1);
+    for (int i = 0; i < 10; ++i) {
+        t['0' + i] = static_cast<int8_t>(i);
     }
-    if (ch >= 'a' && ch <= 'f') {
-        return ch - 'a' + 10;
+    for (int i = 0; i < 6; ++i) {
+        t['a' + i] = t['A' + i] = static_cast<int8_t>(10 + i);
     }
-    if (ch >= 'A' && ch <= 'F') {
-        return ch - 'A' + 10;
-    }
-    return -1;
+    return t;
 }
+constexpr auto kHexDigits = makeHexDigits();
 
 // Shorter input is padded with blanks, longer input cut; anything that is
 // not an even number of hexadecimal digits is refused.
-std::optional<BattleDescriptor> parseHex(std::string text) {
+std::optional<BattleDescriptor> parseHex(std::string_view text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
-        text.pop_back();
+        text.remove_suffix(1);
     }
-    size_t start = text.find_first_not_of(" \t");
-    text = start == std::string::npos ? std::string() : text.substr(start);
+    const size_t start = text.find_first_not_of(" \t");
+    text.remove_prefix(start == std::string_view::npos ? text.size() : start);
     if (text.size() % 2 != 0) {
         return std::nullopt;
     }
     BattleDescriptor d;
     d.fill(' ');
     for (size_t i = 0; i < text.size(); i += 2) {
-        const int hi = hexDigit(text[i]);
-        const int lo = hexDigit(text[i + 1]);
+        const int hi = kHexDigits[static_cast<uint8_t>(text[i])];
+        const int lo = kHexDigits[static_cast<uint8_t>(text[i + 1])];
         if (hi < 0 || lo < 0) {
             return std::nullopt;
         }
@@ -51,10 +56,19 @@ std::optional<BattleDescriptor> parseHex(std::string text) {
     return d;
 }
 
+// Appends the literal text, then the number: the whole answer is built with
+// these into one string, without the streams' or to_string's temporaries.
+void put(std::string& out, std::string_view text, int value) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(text).append(digits, end);
+}
+
 void appendCount(std::string& out, const MenCount& m) {
-    out += "{\"archers\":" + std::to_string(m.archers) +
-           ",\"knights\":" + std::to_string(m.knights) +
-           ",\"soldiers\":" + std::to_string(m.soldiers) + "}";
+    put(out, "{\"archers\":", m.archers);
+    put(out, ",\"knights\":", m.knights);
+    put(out, ",\"soldiers\":", m.soldiers);
+    out += '}';
 }
 
 void appendTrace(std::string& out, const BattleEngine& e, int period, BattlePhase phase) {
@@ -63,33 +77,41 @@ void appendTrace(std::string& out, const BattleEngine& e, int period, BattlePhas
         out += r ? ",[" : "[";
         for (int c = 0; c < kGridSize; ++c) {
             const BattleCell& x = e.cell(r, c);
-            out += c ? ",[" : "[";
-            out += std::to_string(x.unitType) + ',' + std::to_string(x.count) + ',' +
-                   std::to_string(x.targetCell) + ',' + std::to_string(x.groupId) + ',' +
-                   std::to_string(x.side) + ']';
+            put(out, c ? ",[" : "[", x.unitType);
+            put(out, ",", x.count);
+            put(out, ",", x.targetCell);
+            put(out, ",", x.groupId);
+            put(out, ",", x.side);
+            out += ']';
         }
         out += ']';
     }
-    out += "],\"escaped\":[";
+    out += "],\"escaped\":";
     for (int s = 1; s <= 2; ++s) {
         const MenCount& m = e.escaped(s);
-        out += (s == 1 ? "[" : ",[") + std::to_string(m.soldiers) + ',' +
-               std::to_string(m.knights) + ',' + std::to_string(m.archers) + ']';
+        put(out, s == 1 ? "[[" : ",[", m.soldiers);
+        put(out, ",", m.knights);
+        put(out, ",", m.archers);
+        out += ']';
     }
-    out += "],\"period\":" + std::to_string(period) + ",\"phase\":\"";
+    put(out, "],\"period\":", period);
+    out += ",\"phase\":\"";
     out += phase == BattlePhase::SetUp ? "setup" : phase == BattlePhase::Move ? "move" : "combat";
-    out += "\",\"retreating\":[" + std::to_string(e.retreating(1) ? 1 : 0) + ',' +
-           std::to_string(e.retreating(2) ? 1 : 0) + "]}\n";
+    put(out, "\",\"retreating\":[", e.retreating(1) ? 1 : 0);
+    put(out, ",", e.retreating(2) ? 1 : 0);
+    out += "]}\n";
 }
 
 std::string answer(const BattleDescriptor& d, bool trace) {
     std::string out;
     if (d[1] == ShipBattle) {
         const ShipBattleResult r = ResolveShipBattle(d[4], d[5], d[6], d[9], d[10], d[11]);
-        out += "{\"damageA\":" + std::to_string(r.damageA) +
-               ",\"damageB\":" + std::to_string(r.damageB) +
-               ",\"kind\":5,\"lostA\":" + (r.lostA ? "true" : "false") +
-               ",\"lostB\":" + (r.lostB ? "true" : "false") + "}\n";
+        put(out, "{\"damageA\":", r.damageA);
+        put(out, ",\"damageB\":", r.damageB);
+        out += ",\"kind\":5,\"lostA\":";
+        out += r.lostA ? "true" : "false";
+        out += ",\"lostB\":";
+        out += r.lostB ? "true}\n" : "false}\n";
         return out;
     }
     BattlePhaseCallback traceLine;
@@ -103,21 +125,24 @@ std::string answer(const BattleDescriptor& d, bool trace) {
         r.kind == DonjonAssault || r.kind == DefencedAssault || r.kind == DoubleDefencedAssault;
     out += '{';
     if (castle) {
-        out += "\"attackerCatapults\":" + std::to_string(r.attackerCatapults) +
-               ",\"attackerRams\":" + std::to_string(r.attackerRams) +
-               ",\"attackerTowers\":" + std::to_string(r.attackerTowers) +
-               ",\"castleDamage\":" + std::to_string(r.castleDamage) +
-               ",\"defenderCatapults\":" + std::to_string(r.defenderCatapults) + ',';
+        put(out, "\"attackerCatapults\":", r.attackerCatapults);
+        put(out, ",\"attackerRams\":", r.attackerRams);
+        put(out, ",\"attackerTowers\":", r.attackerTowers);
+        put(out, ",\"castleDamage\":", r.castleDamage);
+        put(out, ",\"defenderCatapults\":", r.defenderCatapults);
+        out += ',';
     }
-    out += "\"kind\":" + std::to_string(r.kind);
+    put(out, "\"kind\":", r.kind);
     for (int s = 0; s < 2; ++s) {
         const BattleSideResult& side = r.side[s];
         out += s == 0 ? ",\"side1\":" : ",\"side2\":";
-        out += "{\"archers\":" + std::to_string(side.survivors.archers) + ",\"escaped\":";
+        put(out, "{\"archers\":", side.survivors.archers);
+        out += ",\"escaped\":";
         appendCount(out, side.escaped);
-        out += ",\"knights\":" + std::to_string(side.survivors.knights) +
-               ",\"retreating\":" + (side.retreating ? "1" : "0") +
-               ",\"soldiers\":" + std::to_string(side.survivors.soldiers) + '}';
+        put(out, ",\"knights\":", side.survivors.knights);
+        put(out, ",\"retreating\":", side.retreating ? 1 : 0);
+        put(out, ",\"soldiers\":", side.survivors.soldiers);
+        out += '}';
     }
     out += "}\n";
     return out;
