@@ -43,8 +43,10 @@ constexpr std::array<bool, 256> makeNeverMoves() {
 }
 constexpr auto kNeverMoves = makeNeverMoves();
 
-// Columns 1..15 of a row's bits (0 and 16 are off the field).
+// Columns 1..15 of a row's bits (0 and 16 are off the field), and rows
+// 1..15 of a set of rows (0 and 16 are the exits).
 constexpr uint32_t kFieldColumns = 0xFFFEu;
+constexpr uint32_t kFieldRows = 0xFFFEu;
 
 // Bits of the field rows or columns within 4 of n: the archers' reach.
 uint32_t withinFour(int n) {
@@ -161,18 +163,16 @@ void BattleEngine::setCell(int row, int column, const BattleCell& c) {
     tally(row, x, -1);
     tally(row, c, +1);
     if (x.side == 1 || x.side == 2) {
-        auto& masks = o.side[x.side - 1];
-        masks[SideBits][row] &= ~bit;
+        o.remove(x.side - 1, SideBits, row, bit);
         if (const int k = pieceMaskOf(x.unitType); k >= 0) {
-            masks[k][row] &= ~bit;
+            o.remove(x.side - 1, k, row, bit);
         }
     }
     x = c;
     if (c.side == 1 || c.side == 2) {
-        auto& masks = o.side[c.side - 1];
-        masks[SideBits][row] |= bit;
+        o.add(c.side - 1, SideBits, row, bit);
         if (const int k = pieceMaskOf(c.unitType); k >= 0) {
-            masks[k][row] |= bit;
+            o.add(c.side - 1, k, row, bit);
         }
     } else if (c.side != 0) {
         oddSides_ = true;
@@ -282,12 +282,10 @@ void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
     gridOcc_.occupied[row] &= ~fromBit;
     gridOcc_.occupied[toRow] |= toBit;
     if (from.side == 1 || from.side == 2) {
-        auto& masks = gridOcc_.side[from.side - 1];
-        masks[SideBits][row] &= ~fromBit;
-        masks[SideBits][toRow] |= toBit;
+        const int s = from.side - 1;
+        gridOcc_.move(s, SideBits, row, fromBit, toRow, toBit);
         if (const int k = pieceMaskOf(from.unitType); k >= 0) {
-            masks[k][row] &= ~fromBit;
-            masks[k][toRow] |= toBit;
+            gridOcc_.move(s, k, row, fromBit, toRow, toBit);
         }
     }
     to = from;
@@ -873,12 +871,9 @@ int BattleEngine::quarryFast(int r, int c, int side, int option, const Forces& f
         return cellNumber(r, c);
     }
     const int wanted = quarryWanted(side, option, f);
-    const RowBits& candidates =
-        gridOcc_.side[2 - side][wanted == 0 ? SideBits : pieceMaskOf(wanted)];
-    uint32_t rows = 0;
-    for (int qr = 1; qr <= kFieldSize; ++qr) {
-        rows |= static_cast<uint32_t>((candidates[qr] & kFieldColumns) != 0) << qr;
-    }
+    const int mask = wanted == 0 ? SideBits : pieceMaskOf(wanted);
+    const RowBits& candidates = gridOcc_.side[2 - side][mask];
+    const uint32_t rows = gridOcc_.rows[2 - side][mask] & kFieldRows;
     const uint32_t upToR = (2u << r) - 1;
     uint32_t above = rows & upToR;   // rows 1..r, nearest = highest bit
     uint32_t below = rows & ~upToR;  // rows r + 1..15, nearest = lowest bit
@@ -1155,16 +1150,14 @@ void BattleEngine::archeryAim() {
             continue;
         }
         const RowBits& archers = gridOcc_.side[side - 1][ArcherBits];
-        uint32_t any = 0;
-        for (int r = 1; r <= kFieldSize; ++r) {
-            any |= archers[r];
-        }
-        if ((any & kFieldColumns) == 0) {
+        const uint32_t archerRows = gridOcc_.rows[side - 1][ArcherBits] & kFieldRows;
+        if (archerRows == 0) {
             continue;
         }
         const Shootable targets = shootable(side);
         const bool literal = literalSearches_ || oddSides_;
-        for (int r = 1; r <= kFieldSize; ++r) {
+        for (uint32_t rows = archerRows; rows != 0; rows &= rows - 1) {
+            const int r = std::countr_zero(rows);
             uint32_t bits = archers[r] & kFieldColumns;
             if (bits == 0) {
                 continue;
@@ -1194,13 +1187,17 @@ void BattleEngine::archeryAim() {
 // wall (side 1 shooting) or manned tower (side 2 shooting).
 BattleEngine::Shootable BattleEngine::shootable(int side) const {
     const auto& foe = gridOcc_.side[2 - side];
-    const RowBits& manned = foe[side == 1 ? MannedWallBits : MannedTowerBits];
+    const auto& foeRows = gridOcc_.rows[2 - side];
+    const int mannedBits = side == 1 ? MannedWallBits : MannedTowerBits;
     Shootable t;
-    for (int r = 0; r < kGridSize; ++r) {
-        t.cells[r] = (foe[SoldierBits][r] | foe[KnightBits][r] | foe[ArcherBits][r] | manned[r]) &
-                     kFieldColumns;
-    }
-    for (int r = 1; r <= kFieldSize; ++r) {
+    for (uint32_t rows = (foeRows[SoldierBits] | foeRows[KnightBits] | foeRows[ArcherBits] |
+                          foeRows[mannedBits]) &
+                         kFieldRows;
+         rows != 0; rows &= rows - 1) {
+        const int r = std::countr_zero(rows);
+        t.cells[r] =
+            (foe[SoldierBits][r] | foe[KnightBits][r] | foe[ArcherBits][r] | foe[mannedBits][r]) &
+            kFieldColumns;
         t.rows |= static_cast<uint32_t>(t.cells[r] != 0) << r;
     }
     return t;

@@ -251,6 +251,26 @@ class BattleEngine {
     struct Occupancy {
         RowBits occupied{};  // unitType or count ≠ 0, any side
         std::array<std::array<RowBits, kPieceMasks>, 2> side{};  // [side − 1][PieceMask]
+        // The rows (bit = row) where each of those masks has a cell, so that
+        // a search need not look at every row to find the few it must visit.
+        std::array<std::array<uint32_t, kPieceMasks>, 2> rows{};
+
+        void add(int s, int k, int row, uint32_t bit) {
+            side[s][k][row] |= bit;
+            rows[s][k] |= 1u << row;
+        }
+        void remove(int s, int k, int row, uint32_t bit) {
+            uint32_t& cells = side[s][k][row];
+            cells &= ~bit;
+            rows[s][k] &= ~(static_cast<uint32_t>(cells == 0) << row);
+        }
+        void move(int s, int k, int row, uint32_t bit, int toRow, uint32_t toBit) {
+            RowBits& cells = side[s][k];
+            cells[row] &= ~bit;
+            cells[toRow] |= toBit;
+            rows[s][k] =
+                (rows[s][k] & ~(static_cast<uint32_t>(cells[row] == 0) << row)) | 1u << toRow;
+        }
     };
 
     BattleDescriptor descriptor_{};
