@@ -266,16 +266,13 @@ void BattleEngine::setCount(int row, int column, int count) {
 void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
     BattleCell& from = grid_[row][column];
     BattleCell& to = grid_[toRow][toColumn];
-    if (to.side != 0 || to.count != 0) {
-        // A staged leftover in the way of the bits: the long way.
-        setCell(toRow, toColumn, from);
-        emptyCell(row, column);
+    const auto isExit = [](int r) { return r == 0 || r == kGridSize - 1; };
+    // A staged leftover in the way of the bits, or a step onto or off an exit
+    // row, which changes the forces on the field: the long way. Kept out of
+    // line, the common step needs no calls.
+    if (to.side != 0 || to.count != 0 || isExit(row) != isExit(toRow)) {
+        stepPieceLongWay(row, column, toRow, toColumn);
         return;
-    }
-    // Only a step onto or off an exit row changes the forces on the field.
-    if ((row == 0 || row == kGridSize - 1) != (toRow == 0 || toRow == kGridSize - 1)) {
-        tally(row, from, -1);
-        tally(toRow, from, +1);
     }
     const uint32_t fromBit = 1u << column;
     const uint32_t toBit = 1u << toColumn;
@@ -290,6 +287,11 @@ void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
     }
     to = from;
     from = BattleCell{};
+}
+
+void BattleEngine::stepPieceLongWay(int row, int column, int toRow, int toColumn) {
+    setCell(toRow, toColumn, grid_[row][column]);
+    emptyCell(row, column);
 }
 
 void BattleEngine::emptyCell(int row, int column) {

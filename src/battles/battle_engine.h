@@ -232,6 +232,7 @@ class BattleEngine {
     int* menTotal(int s, int type);
     void emptyCell(int row, int column);
     void stepPiece(int row, int column, int toRow, int toColumn);
+    [[gnu::noinline]] void stepPieceLongWay(int row, int column, int toRow, int toColumn);
 
     // Cells of one kind, bit = column, per row 0..16.
     using RowBits = std::array<uint32_t, kGridSize>;
