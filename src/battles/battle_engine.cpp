@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -1286,12 +1287,11 @@ void BattleEngine::noteRest() {
         restPeriod_ = 0;
         return;
     }
-    PeriodState now = periodState();
-    if (restPeriod_ != 0 && restPeriod_ == periodCounter_ - 1 && samePeriodState(now, rest_)) {
+    if (restPeriod_ != 0 && restPeriod_ == periodCounter_ - 1 && sameAsRest()) {
         settled_ = true;
         return;
     }
-    rest_ = now;
+    keepRest();
     restPeriod_ = periodCounter_;
 }
 
@@ -1312,28 +1312,41 @@ bool BattleEngine::catapultsLoaded() const {
     return false;
 }
 
-BattleEngine::PeriodState BattleEngine::periodState() const {
-    return {grid_,       meleeOption_, retreating_, escaped_,  arrowShot_, catapultAim_,
-            moveRecord_, hitRecord_,   moveCount_,  hitCount_, oddSides_};
+template <typename F>
+void BattleEngine::forEachPeriodPart(F&& f) const {
+    f(grid_);
+    f(meleeOption_);
+    f(retreating_);
+    f(escaped_);
+    f(arrowShot_);
+    f(catapultAim_);
+    f(moveRecord_);
+    f(hitRecord_);
+    f(moveCount_);
+    f(hitCount_);
+    f(oddSides_);
 }
 
-namespace {
-
-// Byte for byte: the cells and records are bytes without padding.
-template <typename T>
-bool sameBytes(const T& a, const T& b) {
-    static_assert(std::has_unique_object_representations_v<T>);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// The parts are kept and compared byte for byte: cells, records and counts
+// are bytes and ints without padding.
+void BattleEngine::keepRest() {
+    size_t at = 0;
+    forEachPeriodPart([&](const auto& part) {
+        static_assert(std::has_unique_object_representations_v<std::decay_t<decltype(part)>>);
+        assert(at + sizeof part <= kRestBytes);
+        std::memcpy(rest_.data() + at, &part, sizeof part);
+        at += sizeof part;
+    });
 }
 
-}  // namespace
-
-bool BattleEngine::samePeriodState(const PeriodState& a, const PeriodState& b) {
-    return sameBytes(a.grid, b.grid) && a.meleeOption == b.meleeOption &&
-           a.retreating == b.retreating && a.escaped == b.escaped &&
-           sameBytes(a.arrowShot, b.arrowShot) && sameBytes(a.catapultAim, b.catapultAim) &&
-           sameBytes(a.moveRecord, b.moveRecord) && sameBytes(a.hitRecord, b.hitRecord) &&
-           a.moveCount == b.moveCount && a.hitCount == b.hitCount && a.oddSides == b.oddSides;
+bool BattleEngine::sameAsRest() const {
+    size_t at = 0;
+    bool same = true;
+    forEachPeriodPart([&](const auto& part) {
+        same = same && std::memcmp(rest_.data() + at, &part, sizeof part) == 0;
+        at += sizeof part;
+    });
+    return same;
 }
 
 void BattleEngine::arrows() {

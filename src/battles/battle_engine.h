@@ -4,6 +4,7 @@
 // so that "Show Event" replays exactly the battle the Turn Manager fought.
 // The state is plain fixed-size arrays: the phases allocate nothing.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -298,25 +299,16 @@ class BattleEngine {
     std::array<int, 2> quarryCount_{};
     bool literalSearches_ = false;
 
-    // Everything a period can change but the period number.
-    struct PeriodState {
-        BattleGrid grid{};
-        std::array<int, 2> meleeOption{};
-        std::array<int, 2> retreating{};
-        std::array<MenCount, 2> escaped{};
-        std::array<ArrowShot, kArrowSlots> arrowShot{};
-        std::array<CatapultAim, kCatapultSlots> catapultAim{};
-        std::array<MoveRecord, kRecordSlots> moveRecord{};
-        std::array<HitRecord, kRecordSlots> hitRecord{};
-        int moveCount = 0;
-        int hitCount = 0;
-        bool oddSides = false;
-    };
-    PeriodState periodState() const;
-    static bool samePeriodState(const PeriodState& a, const PeriodState& b);
-    // The state after the last period without a move or a hit, and that
-    // period's number (0: none yet).
-    PeriodState rest_{};
+    // Calls f with every part of the state a period can change but the
+    // period number (the rest of it follows from these).
+    template <typename F>
+    void forEachPeriodPart(F&& f) const;
+    void keepRest();
+    bool sameAsRest() const;
+    // The state after the last period without a move or a hit, part after
+    // part, and that period's number (0: none yet).
+    static constexpr size_t kRestBytes = sizeof(BattleGrid) + 1536;
+    std::array<std::byte, kRestBytes> rest_{};
     int restPeriod_ = 0;
     bool settled_ = false;
 
