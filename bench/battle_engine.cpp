@@ -38,15 +38,12 @@ kv::BattleDescriptor worstHunt() {
     return kv::armyBattleDescriptor({1, 1, 160, 40, 90, hunters}, {2, 1, 0, 0, 10, runner}, 1);
 }
 
+// Through fightBattle, as the Turn Manager and korvanth-master fight them:
+// a battle that has come to rest does not fight its remaining periods.
 void runBattle(benchmark::State& state, const kv::BattleDescriptor& d) {
     kv::BattleEngine engine;
     for (auto _ : state) {
-        engine.SetUpBattle(d);
-        for (int p = 0; p < kv::kBattlePeriods; ++p) {
-            engine.MovePhase();
-            engine.CombatPhase();
-        }
-        benchmark::DoNotOptimize(engine.CountSurvivors(1));
+        benchmark::DoNotOptimize(kv::fightBattle(engine, d));
     }
 }
 
