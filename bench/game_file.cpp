@@ -57,6 +57,31 @@ void encodeAndDecode(benchmark::State& st, int messages) {
     }
 }
 
+// Reading the largest kind of file a game keeps: a Turn Manager's file whose
+// 2,040 incoming messages are long reports (about 10.8 MB).
+void BM_ReadLongMessagesFile(benchmark::State& st) {
+    kv::GameState s = stateWithMessages(kv::kMaxInMessages);
+    for (kv::Message& m : s.inMessages) {
+        m.setText(std::string(5200, 'r'));
+    }
+    const auto file = std::filesystem::temp_directory_path() / "kv_bench_long.DAT";
+    kv::Random random(1);
+    if (!kv::WriteGameFile(file, s, 0, random).ok) {
+        st.SkipWithError("write failed");
+        return;
+    }
+    st.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+    for (auto _ : st) {
+        kv::GameState back;
+        if (!kv::ReadGameFile(file, back).ok) {
+            st.SkipWithError("read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(back);
+    }
+    std::filesystem::remove(file);
+}
+
 void BM_GameFileNoMessages(benchmark::State& st) {
     writeAndRead(st, 0);
 }
@@ -74,5 +99,6 @@ void BM_GameFileInMemory2040Messages(benchmark::State& st) {
 
 BENCHMARK(BM_GameFileNoMessages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFile2040Messages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLongMessagesFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFileInMemoryNoMessages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFileInMemory2040Messages)->Unit(benchmark::kMillisecond);

@@ -93,8 +93,10 @@ FileResult writeFileAtomically(const std::filesystem::path& file, std::span<cons
     return {};
 }
 
-FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
-                           std::vector<uint8_t>& out) {
+namespace {
+
+template <typename Bytes>
+FileResult readBounded(const std::filesystem::path& file, size_t maxBytes, Bytes& out) {
     out.clear();
     // Non-blocking, so that a FIFO put in the place of a game file cannot make
     // the open itself wait for a writer that never comes.
@@ -144,6 +146,17 @@ FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
     }
     ::close(fd);
     return {};
+}
+
+}  // namespace
+
+FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
+                           std::vector<uint8_t>& out) {
+    return readBounded(file, maxBytes, out);
+}
+
+FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes, FileBytes& out) {
+    return readBounded(file, maxBytes, out);
 }
 
 bool fileExists(const std::filesystem::path& file) {

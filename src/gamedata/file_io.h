@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -29,6 +31,29 @@ FileResult writeFileAtomically(const std::filesystem::path& file, std::span<cons
 // beyond is never looked at. Fails when the file cannot be opened or read.
 FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes,
                            std::vector<uint8_t>& out);
+
+// Leaves the elements a resize adds uninitialised, for buffers that are
+// filled at once (a game file is megabytes: zeroing it first would touch
+// it twice).
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            ::new (static_cast<void*>(p)) U;
+        } else {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    }
+};
+using FileBytes = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
+
+// As above, into a buffer that is not zeroed before the read.
+FileResult readFileBounded(const std::filesystem::path& file, size_t maxBytes, FileBytes& out);
 
 bool fileExists(const std::filesystem::path& file);
 

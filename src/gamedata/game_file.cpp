@@ -413,7 +413,7 @@ FileResult WriteGameFile(const std::filesystem::path& file, const GameState& sta
 
 FileResult ReadGameFile(const std::filesystem::path& file, GameState& state, uint8_t* saveFiller,
                         const std::function<void()>& progress) {
-    std::vector<uint8_t> bytes;
+    FileBytes bytes;
     if (FileResult r = readFileBounded(file, kMaxGameFileSize, bytes); !r) {
         return r;
     }

@@ -6,13 +6,6 @@ namespace kv {
 
 namespace {
 
-uint64_t splitmix(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 uint64_t clockSeed() {
     static uint64_t calls = 0;
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -32,10 +25,6 @@ Random::Random(uint64_t fixedSeed) : fixed_(true), fixedSeed_(fixedSeed) {
 
 void Random::seed(uint64_t s) {
     state_ = s;
-}
-
-double Random::next() {
-    return static_cast<double>(splitmix(state_) >> 11) * (1.0 / 9007199254740992.0);
 }
 
 // next() is the top 53 bits over 2^53, so below(256) is exactly its top 8 bits.
@@ -60,7 +49,7 @@ void ScriptedRandom::drawBytes(uint8_t* bytes, size_t count) {
     }
 }
 
-double ScriptedRandom::next() {
+double ScriptedRandom::scriptedNext() {
     if (values_.empty()) {
         return 0.0;
     }
