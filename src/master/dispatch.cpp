@@ -1,5 +1,5 @@
 #include <exception>
-#include <iostream>
+#include <ostream>
 
 #include "master/commands.h"
 
