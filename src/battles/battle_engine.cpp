@@ -264,7 +264,7 @@ void BattleEngine::setCount(int row, int column, int count) {
 }
 
 // A piece steps into a free cell: its bits go with it.
-void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
+inline void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn) {
     BattleCell& from = grid_[row][column];
     BattleCell& to = grid_[toRow][toColumn];
     const auto isExit = [](int r) { return r == 0 || r == kGridSize - 1; };

@@ -232,7 +232,7 @@ class BattleEngine {
     void tally(int row, const BattleCell& x, int sign);
     int* menTotal(int s, int type);
     void emptyCell(int row, int column);
-    void stepPiece(int row, int column, int toRow, int toColumn);
+    [[gnu::always_inline]] inline void stepPiece(int row, int column, int toRow, int toColumn);
     [[gnu::noinline]] void stepPieceLongWay(int row, int column, int toRow, int toColumn);
 
     // Cells of one kind, bit = column, per row 0..16.

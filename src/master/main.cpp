@@ -1,8 +1,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <istream>
-#include <ostream>
+#include <iostream>
 #include <streambuf>
 
 #include "master/commands.h"
@@ -11,9 +10,8 @@ namespace {
 
 // A stream buffer straight over a file descriptor, reading or writing in
 // blocks. The standard streams read one character at a time unless unsynced
-// from C stdio, and unsyncing them builds six new buffers at every start;
-// the tool uses three streams, and by leaving out <iostream> it does not
-// build the eight standard ones either.
+// from C stdio, and unsyncing them builds six new buffers (with their
+// locales) at every start, which costs a short command more than its work.
 class FdBuffer : public std::streambuf {
   public:
     enum Direction { Input, Output };
@@ -72,20 +70,40 @@ class FdBuffer : public std::streambuf {
     char buffer_[1 << 16];
 };
 
+// Puts the buffers under the standard streams for the tool's lifetime and
+// gives the streams their own back before the buffers go, since the
+// streams are flushed again after main returns.
+class StandardStreams {
+  public:
+    StandardStreams()
+        : in_(std::cin.rdbuf(&inBuffer_)),
+          out_(std::cout.rdbuf(&outBuffer_)),
+          err_(std::cerr.rdbuf(&errBuffer_)) {}
+    StandardStreams(const StandardStreams&) = delete;
+    StandardStreams& operator=(const StandardStreams&) = delete;
+    ~StandardStreams() {
+        std::cout.flush();
+        std::cerr.flush();
+        std::cin.rdbuf(in_);
+        std::cout.rdbuf(out_);
+        std::cerr.rdbuf(err_);
+    }
+
+  private:
+    FdBuffer inBuffer_{STDIN_FILENO, FdBuffer::Input};
+    FdBuffer outBuffer_{STDOUT_FILENO, FdBuffer::Output};
+    FdBuffer errBuffer_{STDERR_FILENO, FdBuffer::Output};
+    std::streambuf* in_;
+    std::streambuf* out_;
+    std::streambuf* err_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    FdBuffer inBuffer(STDIN_FILENO, FdBuffer::Input);
-    FdBuffer outBuffer(STDOUT_FILENO, FdBuffer::Output);
-    FdBuffer errBuffer(STDERR_FILENO, FdBuffer::Output);
-    std::istream in(&inBuffer);
-    std::ostream out(&outBuffer);
-    std::ostream err(&errBuffer);
-    // As the standard streams do: the output is out before the tool waits
-    // for a line or writes a message, and every message is out at once.
-    in.tie(&out);
-    err.tie(&out);
-    err.setf(std::ios_base::unitbuf);
+    // std::cin stays tied to std::cout and std::cerr unbuffered, so an
+    // answer is out before the next line is waited for.
+    const StandardStreams streams;
     kv::master::Args args(argv + 1, argv + argc);
-    return kv::master::runMaster(args, {in, out, err});
+    return kv::master::runMaster(args, {std::cin, std::cout, std::cerr});
 }
