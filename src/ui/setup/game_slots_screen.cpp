@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,12 +51,22 @@ const char* kMarkTexts[3] = {"N", "O", "C"};
 const char* kMarkHeads[3] = {"New", "Open", "Closed"};
 const QColor kMarkColours[3] = {QColor(0, 160, 0), QColor(230, 180, 0), QColor(200, 40, 30)};
 
-void paintRow(QLineEdit& edit, bool selected) {
+const QString kNamePrompt = QStringLiteral("Write here the Game Name");
+
+// The selected row takes the game's name as it is typed; an empty one says
+// so in faded letters, since nothing else on the screen tells a newcomer
+// that the row can be written in. A row whose game has no name shows its
+// directory the same way, so that it does not look like a free slot.
+void paintRow(QLineEdit& edit, bool selected, const QString& directory) {
     QPalette pal = edit.palette();
     pal.setColor(QPalette::Base, selected ? ScreenLook::text() : ScreenLook::background());
     pal.setColor(QPalette::Text, selected ? ScreenLook::background() : ScreenLook::text());
+    QColor faded = selected ? ScreenLook::background() : ScreenLook::text();
+    faded.setAlpha(150);
+    pal.setColor(QPalette::PlaceholderText, faded);
     edit.setPalette(pal);
     edit.setReadOnly(!selected);
+    edit.setPlaceholderText(selected ? kNamePrompt : directory);
 }
 
 void paintOption(QWidget& option, bool highlighted) {
@@ -117,7 +128,7 @@ void GameSlotsScreen::buildControls() {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString("slotRow%1").arg(r));
         edit->setMaxLength(kSlotNameWidth);
-        edit->setToolTip("Write here the Game Name");
+        edit->setToolTip(kNamePrompt);
         edit->setGeometry(12, kRowTop + r * kRowHeight, 280, kRowHeight - 2);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, &GameSlotsScreen::nameEdited);
@@ -235,6 +246,14 @@ fs::path GameSlotsScreen::slotDirectory() const {
     return fs::path(ctx_.session.slotTable[slot - 1].directory);
 }
 
+QString GameSlotsScreen::rowDirectory(int r) const {
+    const int slot = scroll_->value() + r;
+    if (slot < 1 || slot > kSlotCount) {
+        return {};
+    }
+    return QFile::decodeName(ctx_.session.slotTable[slot - 1].directory.c_str());
+}
+
 void GameSlotsScreen::setTurnButtonsVisible(bool visible) {
     for (QLabel* head : familyHeadings_) {
         head->setVisible(visible);
@@ -263,7 +282,7 @@ void GameSlotsScreen::scrolled(int value) {
     slotsFrame_->hide();
     refreshing_ = true;
     for (int r = 0; r < kRows; ++r) {
-        paintRow(*rows_[r], false);
+        paintRow(*rows_[r], false, rowDirectory(r));
         const int slot = value + r;
         rows_[r]->setText(slot <= kSlotCount ? QString::fromLatin1(stripTrailingBlanks(
                                                    ctx_.session.slotTable[slot - 1].name))
@@ -281,7 +300,7 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
     }
     selectedRow_ = r;
     for (int i = 0; i < kRows; ++i) {
-        paintRow(*rows_[i], i == r);
+        paintRow(*rows_[i], i == r, rowDirectory(i));
     }
     ctx_.session.currentSlot = scroll_->value() + r;
 

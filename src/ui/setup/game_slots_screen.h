@@ -118,6 +118,8 @@ class GameSlotsScreen : public MainScreen {
     // game file and each family's turn files.
     std::vector<bool> directoryState() const;
     std::filesystem::path slotDirectory() const;
+    // Row r's game directory as the row shows it while the game has no name.
+    QString rowDirectory(int r) const;
     void showProgress(int value);
     void closeProgress();
 

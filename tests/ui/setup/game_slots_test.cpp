@@ -291,6 +291,18 @@ class GameSlotsTest : public QObject {
         QVERIFY(gs.row(2)->text().isEmpty());
         QCOMPARE(app.session.currentSlot, 0);
 
+        // Only the selected row invites a name, and only while it has none.
+        QTest::mouseClick(gs.row(2), Qt::LeftButton);
+        QCOMPARE(gs.row(2)->placeholderText(), QString("Write here the Game Name"));
+        QVERIFY(gs.row(3)->placeholderText().isEmpty());
+        // A game without a name shows where it is rather than pass for a free slot.
+        WriteSlot(app.session.programDirectory, 99, "", "/games/unnamed");
+        app.session.slotTable = loadSlotTable(app.session.programDirectory);
+        gs.scrollBar()->setValue(95);
+        gs.scrollBar()->setValue(96);
+        QCOMPARE(gs.row(3)->placeholderText(), QString("/games/unnamed"));
+        QVERIFY(gs.row(3)->text().isEmpty());
+
         // A valid slot with no game: no family, no Turn Manager.
         QTest::mouseClick(gs.row(4), Qt::LeftButton);
         QCOMPARE(app.session.currentSlot, 100);
