@@ -125,7 +125,8 @@ void TurnManagerScreen::build() {
         "green: closed for this turn, it will be used by Make New Turn;\n"
         "yellow: closed, but for another turn of the game (it will not be used);\n"
         "red: the file is damaged (it will not be used);\n"
-        "grey: the player has not closed the turn yet.\n"
+        "grey: the player has not closed the turn yet;\n"
+        "black: no turn has been made yet, so there is nothing to close.\n"
         "A family played by the computer shows \"Computer Player\" instead.");
     caption("Player Name / e-mail", 196, kRowTop - 24, 200);
     caption("Computer Player", 436, kRowTop - 24, 120);
