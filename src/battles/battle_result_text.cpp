@@ -61,6 +61,12 @@ std::string armyBattleLine(const BattleValues& v, const BattleResult& r) {
         parts[i] = armyLosses(armyName(*sides[i]), before, left,
                               retreated ? " and retreated" : nullptr, s.escaped.total());
     }
+    // The simulator lets a player set both armies to nobody; nothing was
+    // destroyed then, and nobody won.
+    if (startingMen(v.attacker) == 0 && startingMen(v.defender) == 0) {
+        return "No battle was fought: neither " + armyName(v.attacker) + " nor " +
+               armyName(v.defender) + " had any men.";
+    }
     std::string head;
     if (destroyed[0] && destroyed[1]) {
         head = "Both armies were destroyed.";

@@ -49,6 +49,12 @@ TEST(BattleResultLine, LandBattlesAndAssaults) {
          side(2, 2, 10, 0, 0), after(0, 0, 0, true), after(0, 0, 0), 0,
          "Both armies were destroyed. Cartan Army # 1 was destroyed (10 men lost); Leibner "
          "Army # 2 was destroyed (10 men lost)."},
+        {"nobody on either side", ArmyBattle, side(1, 1, 0, 0, 0), side(2, 1, 0, 0, 0),
+         after(0, 0, 0), after(0, 0, 0), 0,
+         "No battle was fought: neither Cartan Army # 1 nor Leibner Army # 1 had any men."},
+        {"an empty army against men", ArmyBattle, side(1, 1, 0, 0, 0), side(2, 1, 5, 0, 0),
+         after(0, 0, 0), after(5, 0, 0), 0,
+         "Leibner won. Cartan Army # 1 had no men; Leibner Army # 1 lost 0 of 5 men."},
         {"both stand", ArmyBattle, side(1, 1, 1, 0, 0), side(2, 2, 5, 0, 0), after(1, 0, 0),
          after(4, 0, 0), 0,
          "No side gave way. Cartan Army # 1 lost 0 of 1 man; Leibner Army # 2 lost 1 of 5 men."},
