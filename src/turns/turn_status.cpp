@@ -92,6 +92,12 @@ FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family
             append(s.text, "new " + turnWords(fresh->turnNumber()) + " to open");
         }
     }
+    // A family that was never dealt a territory, or has lost everything, gets
+    // no turn files: say so, rather than wait for a turn that cannot come.
+    if (game && s.text == "no closed turn" && findEliminated(*game)[family - 1]) {
+        s.text = s.shortText = "out of the game: no territory, army or ship";
+        return s;
+    }
     const std::string none = "no closed turn; ";
     s.shortText = noClosedTurn && s.text.rfind(none, 0) == 0 ? s.text.substr(none.size()) : s.text;
     return s;

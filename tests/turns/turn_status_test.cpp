@@ -91,5 +91,27 @@ TEST(FamilyTurnStatus, SaysInWordsWhatTheDirectoryHoldsForAFamily) {
     EXPECT_EQ(describeFamilyTurns(dir.path(), {true})[0].text, "computer player");
 }
 
+TEST(FamilyTurnStatus, AFamilyWithNothingLeftIsOutOfTheGame) {
+    GameState game = baseGame(12);
+    for (Territory& t : game.territories) {
+        if (t.owner == 2) {
+            t.owner = kNoFamily;
+        }
+    }
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        game.army(2, n) = Army{};
+        game.ship(2, n) = Ship{};
+    }
+    testing::TempDir dir;
+    writeGame(dir / "KVGAME.DAT", game);
+    const auto all = describeFamilyTurns(dir.path());
+    EXPECT_EQ(all[1].text, "out of the game: no territory, army or ship");
+    EXPECT_EQ(all[1].shortText, all[1].text);
+    EXPECT_EQ(all[0].text, "no closed turn");
+    // A closed turn left behind is still reported, as the Turn Manager sees it.
+    writeGame(closedTurnFile(dir.path(), 2), game);
+    EXPECT_NE(describeFamilyTurns(dir.path())[1].text.find("closed turn"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kv
