@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "ui/common/media_paths.h"
+#include "ui/ui_test_main.h"
 
 using kv::ui::mediaFile;
 
@@ -127,5 +128,5 @@ class ArtMediaTest : public QObject {
     }
 };
 
-QTEST_MAIN(ArtMediaTest)
+KV_UI_TEST_MAIN(ArtMediaTest)
 #include "art_media_test.moc"

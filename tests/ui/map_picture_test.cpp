@@ -5,6 +5,7 @@
 #include "gamedata/game_state.h"
 #include "gamedata/world_tables.h"
 #include "ui/common/map_picture.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -217,5 +218,5 @@ class MapPictureTest : public QObject {
     }
 };
 
-QTEST_MAIN(MapPictureTest)
+KV_UI_TEST_MAIN(MapPictureTest)
 #include "map_picture_test.moc"

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ui/ui_test_main.h"
+
 namespace {
 
 QString tool(const QString& name) {
@@ -183,5 +185,5 @@ class QuitProcessTest : public QObject {
     }
 };
 
-QTEST_MAIN(QuitProcessTest)
+KV_UI_TEST_MAIN(QuitProcessTest)
 #include "quit_process_test.moc"

@@ -25,6 +25,7 @@
 #include "ui/setup/old_turns_screen.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/turn_manager_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -325,5 +326,5 @@ class WindowModelTest : public QObject {
     }
 };
 
-QTEST_MAIN(WindowModelTest)
+KV_UI_TEST_MAIN(WindowModelTest)
 #include "window_model_test.moc"

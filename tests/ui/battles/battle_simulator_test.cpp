@@ -16,6 +16,7 @@
 #include "ui/battles/battlefield_screen.h"
 #include "ui/battles/ships_battle_screen.h"
 #include "ui/common/recording_services.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -308,5 +309,5 @@ class BattleSimulatorTest : public QObject {
     }
 };
 
-QTEST_MAIN(BattleSimulatorTest)
+KV_UI_TEST_MAIN(BattleSimulatorTest)
 #include "battle_simulator_test.moc"

@@ -12,6 +12,7 @@
 #include "battles/descriptors.h"
 #include "ui/battles/battlefield_screen.h"
 #include "ui/common/recording_services.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -332,5 +333,5 @@ class BattlefieldScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(BattlefieldScreenTest)
+KV_UI_TEST_MAIN(BattlefieldScreenTest)
 #include "battlefield_screen_test.moc"

@@ -11,6 +11,7 @@
 #include "battles/ship_battle.h"
 #include "ui/battles/ships_battle_screen.h"
 #include "ui/common/recording_services.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -208,5 +209,5 @@ class ShipsBattleScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(ShipsBattleScreenTest)
+KV_UI_TEST_MAIN(ShipsBattleScreenTest)
 #include "ships_battle_screen_test.moc"

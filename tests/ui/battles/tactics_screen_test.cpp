@@ -15,6 +15,7 @@
 #include "battles/standard_tactics.h"
 #include "ui/battles/tactics_screen.h"
 #include "ui/common/recording_services.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -467,5 +468,5 @@ class TacticsScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(TacticsScreenTest)
+KV_UI_TEST_MAIN(TacticsScreenTest)
 #include "tactics_screen_test.moc"

@@ -20,6 +20,7 @@
 #include "ui/player/prices_screen.h"
 #include "ui/player/ships_screen.h"
 #include "ui/turns/messages_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -90,5 +91,5 @@ class ButtonTipsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ButtonTipsTest)
+KV_UI_TEST_MAIN(ButtonTipsTest)
 #include "button_tips_test.moc"

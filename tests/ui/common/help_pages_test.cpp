@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "turns/costs.h"
+#include "ui/ui_test_main.h"
 
 namespace {
 
@@ -67,5 +68,5 @@ class HelpPagesTest : public QObject {
     }
 };
 
-QTEST_MAIN(HelpPagesTest)
+KV_UI_TEST_MAIN(HelpPagesTest)
 #include "help_pages_test.moc"

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ui/common/media_paths.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv::ui;
 
@@ -54,5 +55,5 @@ class MediaPathsTest : public QObject {
     }
 };
 
-QTEST_MAIN(MediaPathsTest)
+KV_UI_TEST_MAIN(MediaPathsTest)
 #include "media_paths_test.moc"

@@ -7,6 +7,7 @@
 #include "ui/common/music_player.h"
 #include "ui/common/recording_services.h"
 #include "ui/common/sound_player.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv::ui;
 
@@ -125,5 +126,5 @@ class MusicTest : public QObject {
     }
 };
 
-QTEST_MAIN(MusicTest)
+KV_UI_TEST_MAIN(MusicTest)
 #include "music_test.moc"

@@ -17,6 +17,7 @@
 #include "ui/player/map_screen.h"
 #include "ui/player/ships_screen.h"
 #include "ui/turns/messages_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -82,5 +83,5 @@ class OldTurnMarkTest : public QObject {
     }
 };
 
-QTEST_MAIN(OldTurnMarkTest)
+KV_UI_TEST_MAIN(OldTurnMarkTest)
 #include "old_turn_mark_test.moc"

@@ -4,6 +4,7 @@
 
 #include "ui/common/progress_window.h"
 #include "ui/common/recording_services.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv::ui;
 
@@ -46,5 +47,5 @@ class ProgressWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(ProgressWindowTest)
+KV_UI_TEST_MAIN(ProgressWindowTest)
 #include "progress_window_test.moc"

@@ -11,6 +11,7 @@
 #include "ui/common/recording_services.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/skin_style.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv::ui;
 
@@ -252,5 +253,5 @@ class ScreenLookTest : public QObject {
     }
 };
 
-QTEST_MAIN(ScreenLookTest)
+KV_UI_TEST_MAIN(ScreenLookTest)
 #include "screen_look_test.moc"

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ui/ui_test_main.h"
+
 class TurnFileTypeTest : public QObject {
     Q_OBJECT
   private slots:
@@ -29,9 +31,11 @@ class TurnFileTypeTest : public QObject {
     }
 };
 
+namespace {
+
 // The type is read from a private data directory holding only our package,
 // set before the database first looks.
-int main(int argc, char** argv) {
+int mainWithOwnMimeData(int argc, char** argv) {
     QTemporaryDir data;
     QDir().mkpath(data.path() + "/mime/packages");
     if (!QFile::copy(KV_MIME_XML, data.path() + "/mime/packages/korvanth.xml")) {
@@ -43,5 +47,9 @@ int main(int argc, char** argv) {
     TurnFileTypeTest test;
     return QTest::qExec(&test, argc, argv);
 }
+
+}  // namespace
+
+KV_UI_TEST_CUSTOM_MAIN(mainWithOwnMimeData)
 
 #include "turn_file_type_test.moc"

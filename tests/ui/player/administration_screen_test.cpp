@@ -8,6 +8,7 @@
 
 #include "ui/common/recording_services.h"
 #include "ui/player/administration_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -265,5 +266,5 @@ class AdministrationScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(AdministrationScreenTest)
+KV_UI_TEST_MAIN(AdministrationScreenTest)
 #include "administration_screen_test.moc"

@@ -9,6 +9,7 @@
 
 #include "ui/common/recording_services.h"
 #include "ui/player/army_orders_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -200,5 +201,5 @@ class ArmyOrdersTest : public QObject {
     }
 };
 
-QTEST_MAIN(ArmyOrdersTest)
+KV_UI_TEST_MAIN(ArmyOrdersTest)
 #include "army_orders_test.moc"

@@ -11,6 +11,7 @@
 #include "ui/common/recording_services.h"
 #include "ui/common/screen_look.h"
 #include "ui/player/army_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -436,5 +437,5 @@ class ArmyScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(ArmyScreenTest)
+KV_UI_TEST_MAIN(ArmyScreenTest)
 #include "army_screen_test.moc"

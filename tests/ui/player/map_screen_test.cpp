@@ -19,6 +19,7 @@
 #include "ui/common/recording_services.h"
 #include "ui/player/army_orders_screen.h"
 #include "ui/player/map_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -593,5 +594,5 @@ class MapScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(MapScreenTest)
+KV_UI_TEST_MAIN(MapScreenTest)
 #include "map_screen_test.moc"

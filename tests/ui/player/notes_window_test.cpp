@@ -11,6 +11,7 @@
 #include "gamedata/turn_files.h"
 #include "ui/common/recording_services.h"
 #include "ui/player/notes_window.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -147,5 +148,5 @@ class NotesWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(NotesWindowTest)
+KV_UI_TEST_MAIN(NotesWindowTest)
 #include "notes_window_test.moc"

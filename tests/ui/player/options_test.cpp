@@ -5,6 +5,7 @@
 
 #include "ui/common/recording_services.h"
 #include "ui/player/options_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv::ui;
 
@@ -112,5 +113,5 @@ class OptionsTest : public QObject {
     }
 };
 
-QTEST_MAIN(OptionsTest)
+KV_UI_TEST_MAIN(OptionsTest)
 #include "options_test.moc"

@@ -12,6 +12,7 @@
 #include "turns/ship_orders.h"
 #include "ui/common/recording_services.h"
 #include "ui/player/prices_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -238,5 +239,5 @@ class PricesScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(PricesScreenTest)
+KV_UI_TEST_MAIN(PricesScreenTest)
 #include "prices_screen_test.moc"

@@ -11,6 +11,7 @@
 #include "ui/battles/ship_tactics_screen.h"
 #include "ui/common/recording_services.h"
 #include "ui/player/ships_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -306,5 +307,5 @@ class ShipsScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(ShipsScreenTest)
+KV_UI_TEST_MAIN(ShipsScreenTest)
 #include "ships_screen_test.moc"

@@ -14,6 +14,7 @@
 #include "ui/common/screen_look.h"
 #include "ui/setup/converter_screen.h"
 #include "ui/setup/directory_picker.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -95,5 +96,5 @@ class ConverterTest : public QObject {
     }
 };
 
-QTEST_MAIN(ConverterTest)
+KV_UI_TEST_MAIN(ConverterTest)
 #include "converter_test.moc"

@@ -10,6 +10,7 @@
 
 #include "gamedata/slots_file.h"
 #include "ui/setup/directory_picker.h"
+#include "ui/ui_test_main.h"
 // GCC at -O3 takes the optional answers of the scripted boxes for
 // uninitialised; they are not.
 #pragma GCC diagnostic push
@@ -162,5 +163,5 @@ class DirectoryPickerTest : public QObject {
     }
 };
 
-QTEST_MAIN(DirectoryPickerTest)
+KV_UI_TEST_MAIN(DirectoryPickerTest)
 #include "directory_picker_test.moc"

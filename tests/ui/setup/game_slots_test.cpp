@@ -21,6 +21,7 @@
 #include "turns/turn_manager.h"
 #include "ui/common/app_context.h"
 #include "ui/common/recording_services.h"
+#include "ui/ui_test_main.h"
 // GCC at -O3 takes the optional answers of the scripted boxes for
 // uninitialised; they are not.
 #pragma GCC diagnostic push
@@ -405,5 +406,5 @@ class GameSlotsTest : public QObject {
     }
 };
 
-QTEST_MAIN(GameSlotsTest)
+KV_UI_TEST_MAIN(GameSlotsTest)
 #include "game_slots_test.moc"

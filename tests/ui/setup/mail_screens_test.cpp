@@ -23,6 +23,7 @@
 #include "turns/turn_manager.h"
 #include "ui/common/app_context.h"
 #include "ui/common/recording_services.h"
+#include "ui/ui_test_main.h"
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "ui/common/dialogs_scripted.h"
@@ -209,5 +210,5 @@ class MailScreensTest : public QObject {
     }
 };
 
-QTEST_MAIN(MailScreensTest)
+KV_UI_TEST_MAIN(MailScreensTest)
 #include "mail_screens_test.moc"

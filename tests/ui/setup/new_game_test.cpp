@@ -18,6 +18,7 @@
 #include "ui/common/map_picture.h"
 #include "ui/common/recording_services.h"
 #include "ui/setup/new_game_screen.h"
+#include "ui/ui_test_main.h"
 // GCC at -O3 takes the optional answers of the scripted boxes for
 // uninitialised; they are not.
 #pragma GCC diagnostic push
@@ -268,5 +269,5 @@ class NewGameTest : public QObject {
     }
 };
 
-QTEST_MAIN(NewGameTest)
+KV_UI_TEST_MAIN(NewGameTest)
 #include "new_game_test.moc"

@@ -13,6 +13,7 @@
 #include "gamedata/world_tables.h"
 #include "ui/common/recording_services.h"
 #include "ui/setup/old_turns_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -135,5 +136,5 @@ class OldTurnsTest : public QObject {
     }
 };
 
-QTEST_MAIN(OldTurnsTest)
+KV_UI_TEST_MAIN(OldTurnsTest)
 #include "old_turns_test.moc"

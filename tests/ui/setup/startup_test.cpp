@@ -10,6 +10,7 @@
 #include "ui/common/game_program.h"
 #include "ui/common/recording_services.h"
 #include "ui/setup/game_slots_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv::ui;
 
@@ -119,5 +120,5 @@ class StartupTest : public QObject {
     }
 };
 
-QTEST_MAIN(StartupTest)
+KV_UI_TEST_MAIN(StartupTest)
 #include "startup_test.moc"

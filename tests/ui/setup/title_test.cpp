@@ -6,6 +6,7 @@
 
 #include "ui/common/recording_services.h"
 #include "ui/setup/title_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv::ui;
 
@@ -100,5 +101,5 @@ class TitleTest : public QObject {
     }
 };
 
-QTEST_MAIN(TitleTest)
+KV_UI_TEST_MAIN(TitleTest)
 #include "title_test.moc"

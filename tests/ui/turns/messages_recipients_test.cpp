@@ -8,6 +8,7 @@
 #include "gamedata/game_state.h"
 #include "ui/common/recording_services.h"
 #include "ui/turns/recipients_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -88,5 +89,5 @@ class MessagesRecipientsTest : public QObject {
     }
 };
 
-QTEST_MAIN(MessagesRecipientsTest)
+KV_UI_TEST_MAIN(MessagesRecipientsTest)
 #include "messages_recipients_test.moc"

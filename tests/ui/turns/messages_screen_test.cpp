@@ -16,6 +16,7 @@
 #include "ui/battles/ships_battle_screen.h"
 #include "ui/common/recording_services.h"
 #include "ui/turns/messages_screen.h"
+#include "ui/ui_test_main.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -455,5 +456,5 @@ class MessagesScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(MessagesScreenTest)
+KV_UI_TEST_MAIN(MessagesScreenTest)
 #include "messages_screen_test.moc"

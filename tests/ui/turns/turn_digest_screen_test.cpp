@@ -18,6 +18,7 @@
 #include "turns/new_game.h"
 #include "turns/score.h"
 #include "ui/common/app_context.h"
+#include "ui/ui_test_main.h"
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "ui/common/dialogs_scripted.h"
@@ -192,5 +193,5 @@ class TurnDigestScreenTest : public QObject {
     }
 };
 
-QTEST_MAIN(TurnDigestScreenTest)
+KV_UI_TEST_MAIN(TurnDigestScreenTest)
 #include "turn_digest_screen_test.moc"

@@ -23,6 +23,7 @@
 #include "ui/common/recording_services.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/turn_manager_screen.h"
+#include "ui/ui_test_main.h"
 // GCC at -O3 takes the optional answers of the scripted boxes for
 // uninitialised; they are not.
 #pragma GCC diagnostic push
@@ -286,5 +287,5 @@ class TurnManagerTest : public QObject {
     }
 };
 
-QTEST_MAIN(TurnManagerTest)
+KV_UI_TEST_MAIN(TurnManagerTest)
 #include "turn_manager_test.moc"
