@@ -9,7 +9,7 @@ using kv::ui::mediaFile;
 
 namespace {
 
-QByteArray readAll(const QString& name) {
+QByteArray readMedia(const QString& name) {
     QFile f(mediaFile(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -65,7 +65,7 @@ class ArtMediaTest : public QObject {
     void picturesHaveTheirSizes() {
         QFETCH(QString, file);
         QFETCH(QSize, size);
-        const QByteArray bytes = readAll(file);
+        const QByteArray bytes = readMedia(file);
         QVERIFY2(bytes.startsWith("BM"), qPrintable(file + " is not a BMP file"));
         QCOMPARE(static_cast<qsizetype>(le(bytes, 2, 4)), bytes.size());
         QCOMPARE(QImage(mediaFile(file)).size(), size);
@@ -74,7 +74,7 @@ class ArtMediaTest : public QObject {
     void tunesAreStandardMidiFiles() {
         for (const char* name : {"TITLE.MID", "MAPPA.MID", "ARMYARMY.MID", "ARMYCAST.MID",
                                  "VICTORY.MID", "DEFEAT.MID", "NAVAL.MID"}) {
-            const QByteArray b = readAll(name);
+            const QByteArray b = readMedia(name);
             QVERIFY2(b.startsWith("MThd"), name);
             QCOMPARE(be(b, 4, 4), 6u);
             QCOMPARE(be(b, 8, 2), 1u);  // format 1
@@ -96,7 +96,7 @@ class ArtMediaTest : public QObject {
     void soundsAreShortPcmWaves() {
         for (const char* name :
              {"CATAP1.WAV", "CATAP2.WAV", "FRECCIA.WAV", "ACQUA.WAV", "ACQUA2.WAV"}) {
-            const QByteArray b = readAll(name);
+            const QByteArray b = readMedia(name);
             QVERIFY2(b.startsWith("RIFF") && b.mid(8, 8) == "WAVEfmt ", name);
             QCOMPARE(le(b, 4, 4) + 8, static_cast<uint32_t>(b.size()));
             QCOMPARE(le(b, 20, 2), 1u);   // PCM

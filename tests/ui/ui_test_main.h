@@ -20,20 +20,20 @@ bool registerUiTest(const char* sourceFile, UiTestMain main);
 // main(): the same application set-up, the same source path for QFINDTESTDATA.
 #define KV_UI_TEST_MAIN(TestObject)                                        \
     namespace {                                                            \
-    int kvUiTestMain(int argc, char* argv[]) {                             \
+    int kvUiTestMain##TestObject(int argc, char* argv[]) {                 \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); \
         QTEST_MAIN_SETUP()                                                 \
         TestObject tc;                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                         \
         return QTest::qExec(&tc, argc, argv);                              \
     }                                                                      \
-    [[maybe_unused]] const bool kvUiTestRegistered =                       \
-        kv::ui::test::registerUiTest(__FILE__, &kvUiTestMain);             \
+    [[maybe_unused]] const bool kvUiTestRegistered##TestObject =           \
+        kv::ui::test::registerUiTest(__FILE__, &kvUiTestMain##TestObject); \
     }
 
 // For a file that needs its own main (set-up before the application exists).
-#define KV_UI_TEST_CUSTOM_MAIN(function)                   \
-    namespace {                                            \
-    [[maybe_unused]] const bool kvUiTestRegistered =       \
-        kv::ui::test::registerUiTest(__FILE__, &function); \
+#define KV_UI_TEST_CUSTOM_MAIN(function)                       \
+    namespace {                                                \
+    [[maybe_unused]] const bool kvUiTestRegistered##function = \
+        kv::ui::test::registerUiTest(__FILE__, &function);     \
     }

@@ -27,7 +27,7 @@ QString xdotool(const QString& display, const QStringList& args) {
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
-class Session {
+class DisplaySession {
   public:
     bool start(bool withWindowManager) {
         // Xvfb picks a free display itself and tells us its number; guessing from
@@ -60,7 +60,7 @@ class Session {
         game_.start(QStringLiteral(KV_BINARY_DIR "/korvanth"), {});
         return game_.waitForStarted(10000);
     }
-    ~Session() {
+    ~DisplaySession() {
         for (QProcess* p : {&game_, &wm_}) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
@@ -134,7 +134,7 @@ class QuitProcessTest : public QObject {
     void quitButtonEndsTheProgramWithZero() {
         // No window manager: the frame fills the display from its top-left
         // corner, so the home screen's place is known.
-        Session s;
+        DisplaySession s;
         QVERIFY(s.start(false));
         const QString frame = s.frame();
         QVERIFY2(!frame.isEmpty(), "the frame never showed");
@@ -166,7 +166,7 @@ class QuitProcessTest : public QObject {
         if (tool("openbox").isEmpty()) {
             QSKIP("needs openbox");
         }
-        Session s;
+        DisplaySession s;
         QVERIFY(s.start(true));
         const QString frame = s.frame();
         QVERIFY(!frame.isEmpty());

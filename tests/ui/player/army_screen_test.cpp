@@ -18,15 +18,15 @@ using namespace kv::ui;
 
 namespace {
 
-constexpr int kHome = 4;
+constexpr int kArmyHome = 4;
 
 // Cartan (1) plays and owns territory 4 with a Defenced castle; its army 2
 // stands there with 45 soldiers; Leibner army 6 stands there too.
 void cartanHome(test::Rig& rig, int level = Defenced) {
     Session& s = rig.session;
     s.playerFamily = 1;
-    s.currentArea = kHome;
-    Territory& t = s.state.territory(kHome);
+    s.currentArea = kArmyHome;
+    Territory& t = s.state.territory(kArmyHome);
     t.owner = 1;
     t.castleLevel = uint8_t(level);
     t.castleDamage = 7;
@@ -34,22 +34,22 @@ void cartanHome(test::Rig& rig, int level = Defenced) {
     t.castleGoods = {1000, 7, 1000, 0, 1000};
     t.guardSoldiers = 30;
     Army& a = s.state.army(1, 2);
-    a.location = kHome;
+    a.location = kArmyHome;
     a.soldiers = 45;
     a.archers = 5;
     a.knights = 5;
     a.action = StayStill;
     Army& e = s.state.army(2, 6);
-    e.location = kHome;
+    e.location = kArmyHome;
     e.soldiers = 99;
     e.action = StayStill;
 }
 
-Territory& home(test::Rig& rig) {
-    return rig.session.state.territory(kHome);
+Territory& armyHome(test::Rig& rig) {
+    return rig.session.state.territory(kArmyHome);
 }
 
-QStringList listTexts(const ArmyScreen& screen) {
+QStringList armyListTexts(const ArmyScreen& screen) {
     QStringList texts;
     for (int i = 0; i < screen.list()->count(); ++i) {
         texts.append(screen.list()->item(i)->text());
@@ -68,7 +68,7 @@ class ArmyScreenTest : public QObject {
         rig.session.state.army(1, 9).location = 50;
         ArmyScreen screen(rig.ctx);
         QCOMPARE(screen.size(), QSize(634, 474));
-        QCOMPARE(listTexts(screen),
+        QCOMPARE(armyListTexts(screen),
                  QStringList({"Cartan Castle", "Cartan Army # 2", "Leibner Army # 6"}));
         QCOMPARE(screen.listRow(), 0);
         QCOMPARE(screen.armyValue()->text(), QString("Castle"));
@@ -85,7 +85,7 @@ class ArmyScreenTest : public QObject {
         QVERIFY(!screen.arrowToBuffer()->isEnabled());  // no table row yet
         QVERIFY(screen.button("Give Orders")->isHidden());
         QVERIFY(!screen.button("Undo Buy/Buffer")->isEnabled());
-        QCOMPARE(screen.notesKey(), 90 + kHome);
+        QCOMPARE(screen.notesKey(), 90 + kArmyHome);
         QVERIFY(rig.ctx.pictures.requested().contains("CASTELA.BMP"));
         QVERIFY(rig.ctx.pictures.requested().contains("SCUDO1.BMP"));
 
@@ -108,9 +108,9 @@ class ArmyScreenTest : public QObject {
         for (bool spy : {false, true}) {
             test::Rig rig;
             cartanHome(rig);
-            home(rig).owner = 3;
+            armyHome(rig).owner = 3;
             if (spy) {
-                rig.session.state.spy(1, 4).location = kHome;
+                rig.session.state.spy(1, 4).location = kArmyHome;
             }
             ArmyScreen screen(rig.ctx);
             QCOMPARE(screen.list()->item(0)->text(), QString("Fibonan Castle"));
@@ -185,7 +185,7 @@ class ArmyScreenTest : public QObject {
         QCOMPARE(screen.bufferValue(RowSoldiers)->text(), QString("5"));
         screen.selectTableRow(RowSoldiers);
         QTest::mouseClick(screen.arrowToUnit(), Qt::LeftButton);
-        QCOMPARE(int(home(rig).guardSoldiers), 35);
+        QCOMPARE(int(armyHome(rig).guardSoldiers), 35);
         QVERIFY(bufferEmpty(screen.buffer()));
     }
 
@@ -195,7 +195,7 @@ class ArmyScreenTest : public QObject {
         test::Rig rig;
         cartanHome(rig);
         rig.session.state.army(1, 2) = Army{};
-        home(rig).castleGold = 0;
+        armyHome(rig).castleGold = 0;
         ArmyScreen screen(rig.ctx);
         QTest::mouseClick(screen.buyButton(RowKnights), Qt::LeftButton);
         QCOMPARE(rig.dialogs.beeps, 1);
@@ -205,7 +205,7 @@ class ArmyScreenTest : public QObject {
                  qPrintable(why));
         QVERIFY2(why.contains(QString::fromStdString(firstArmyPath())), qPrintable(why));
 
-        home(rig).castleGold = 100;
+        armyHome(rig).castleGold = 100;
         QTest::mouseClick(screen.buyButton(RowSoldiers), Qt::LeftButton);
         QCOMPARE(screen.statusLine()->text(), QString::fromStdString(boughtText(RowSoldiers, 1)));
         QCOMPARE(screen.statusLine()->kind(), StatusLine::Kind::Done);
@@ -231,7 +231,7 @@ class ArmyScreenTest : public QObject {
         screen.selectTableRow(RowTowers);
         QTest::mouseClick(screen.arrowToUnit(), Qt::LeftButton);
         QCOMPARE(rig.dialogs.beeps, 1);
-        QCOMPARE(int(home(rig).guardTowers), 0);
+        QCOMPARE(int(armyHome(rig).guardTowers), 0);
         // Towers back into the army; three rams still wait.
         screen.list()->setCurrentRow(1);
         screen.selectTableRow(RowTowers);
@@ -262,7 +262,7 @@ class ArmyScreenTest : public QObject {
         QCOMPARE(screen.tableRow(), int(RowKnights));
         QCOMPARE(int(rig.session.state.army(1, 2).knights), 25);
         QCOMPARE(screen.castleValue("Gold:")->text(), QString("0"));
-        home(rig).castleGold = 100;
+        armyHome(rig).castleGold = 100;
         QTest::mouseClick(screen.buyButton(RowTowers), Qt::LeftButton);
         QCOMPARE(int(rig.session.state.army(1, 2).towers), 2);
         QCOMPARE(screen.castleValue("Wood:")->text(), QString("1"));
@@ -274,7 +274,7 @@ class ArmyScreenTest : public QObject {
     void undoPutsBackPurchasesTransfersAndTheBuffer() {
         test::Rig rig;
         cartanHome(rig);
-        home(rig).castleGold = 1000;
+        armyHome(rig).castleGold = 1000;
         ArmyScreen screen(rig.ctx);
         screen.list()->setCurrentRow(1);
         const GameState selected = rig.session.state;
@@ -297,8 +297,8 @@ class ArmyScreenTest : public QObject {
     void newArmiesNeedFortySoldiersAndFiveKnights() {
         test::Rig rig;
         cartanHome(rig);
-        home(rig).guardSoldiers = 40;
-        home(rig).guardKnights = 4;
+        armyHome(rig).guardSoldiers = 40;
+        armyHome(rig).guardKnights = 4;
         ArmyScreen screen(rig.ctx);
         screen.chooseQuantity(2);
         screen.selectTableRow(RowSoldiers);
@@ -318,14 +318,14 @@ class ArmyScreenTest : public QObject {
         screen.toUnit();
         screen.chooseQuantity(0);
         screen.buy(RowKnights);
-        QCOMPARE(int(home(rig).guardKnights), 5);
+        QCOMPARE(int(armyHome(rig).guardKnights), 5);
         screen.chooseQuantity(2);
         screen.selectTableRow(RowKnights);
         screen.toBuffer();
         QCOMPARE(screen.buffer()[RowKnights], 5);
         QTest::mouseClick(screen.button("Create New Army"), Qt::LeftButton);
-        QCOMPARE(listTexts(screen), QStringList({"Cartan Castle", "Cartan Army # 1",
-                                                 "Cartan Army # 2", "Leibner Army # 6"}));
+        QCOMPARE(armyListTexts(screen), QStringList({"Cartan Castle", "Cartan Army # 1",
+                                                     "Cartan Army # 2", "Leibner Army # 6"}));
         QCOMPARE(screen.listRow(), 0);
         const Army& made = rig.session.state.army(1, 1);
         QCOMPARE(int(made.soldiers), 40);
@@ -341,7 +341,7 @@ class ArmyScreenTest : public QObject {
         for (int n = 1; n <= 30; ++n) {
             rig.session.state.army(1, n).location = 60;
         }
-        rig.session.state.army(1, 2).location = kHome;
+        rig.session.state.army(1, 2).location = kArmyHome;
         ArmyScreen screen(rig.ctx);
         QCOMPARE(screen.armiesValue()->text(), QString("30"));
         QVERIFY(!screen.button("Create New Army")->isEnabled());
@@ -429,7 +429,7 @@ class ArmyScreenTest : public QObject {
         QStringList seen;
         openers.runModal = [&](QDialog& d) {
             auto& screen = static_cast<ArmyScreen&>(d);
-            seen = listTexts(screen);
+            seen = armyListTexts(screen);
             screen.quit();
         };
         openArmyScreen(rig.ctx, nullptr, openers);

@@ -26,7 +26,7 @@ using namespace kv::ui;
 
 namespace {
 
-constexpr int kYork = 4;
+constexpr int kMapYork = 4;
 constexpr int kEdinburg = 3;
 constexpr int kZone8 = 116;
 
@@ -45,7 +45,7 @@ Army& putArmy(GameState& s, int family, int n, int location) {
 void cartanGame(test::Rig& rig) {
     Session& s = rig.session;
     s.playerFamily = 1;
-    Territory& york = s.state.territory(kYork);
+    Territory& york = s.state.territory(kMapYork);
     york.owner = 1;
     york.castleLevel = Donjon;
     york.population = 12000;
@@ -73,14 +73,14 @@ class MapScreenTest : public QObject {
             QCOMPARE(map.showList()->itemText(i), shows[i]);
         }
         QCOMPARE(map.show(), MapShow::Nothing);
-        QCOMPARE(map.currentArea(), kYork);
+        QCOMPARE(map.currentArea(), kMapYork);
         QCOMPARE(map.zoom(), 1.0);
         const QRectF view(0, 0, MapScreen::kViewportSize, MapScreen::kViewportSize);
         auto inView = [&](int area) {
             const MapPoint c = world().areaCentre(area);
             return view.contains(map.mapToViewport(c.x, c.y));
         };
-        QVERIFY(inView(kYork));
+        QVERIFY(inView(kMapYork));
         // An area chosen far away, then zoomed in on: the view follows it.
         const int barca = 105;
         map.clickAreaCentre(barca);
@@ -88,7 +88,7 @@ class MapScreenTest : public QObject {
         map.zoomIn();
         QVERIFY(inView(barca));
         map.zoomOut();
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         QCOMPARE(map.movementSwitch()->text(), QString("Cartan Movements"));
         QVERIFY(map.movementsOn());
         QVERIFY(!map.button("Search")->isEnabled());
@@ -97,7 +97,7 @@ class MapScreenTest : public QObject {
         }
         // The composed picture has York in Cartan red with the castle mark.
         if (!loadMapPicture().isNull()) {
-            const MapPoint c = world().areaCentre(kYork);
+            const MapPoint c = world().areaCentre(kMapYork);
             QCOMPARE(map.composedPicture().pixel(c.x, c.y) & 0xffffff, 0x000000u);
             QCOMPARE(map.composedPicture().pixel(c.x + 4, c.y) & 0xffffff, 0xff0000u);
             const MapPoint e = world().areaCentre(kEdinburg);
@@ -121,7 +121,7 @@ class MapScreenTest : public QObject {
             const char* picture;
         };
         const Case cases[] = {
-            {kYork, "Territory:", "#4 : " + QString::fromStdString(world().territoryName(4)),
+            {kMapYork, "Territory:", "#4 : " + QString::fromStdString(world().territoryName(4)),
              "Cartan", "12000", true, true, false, "MASCHIO.BMP"},
             {kEdinburg, "Territory:", "#3 : " + QString::fromStdString(world().territoryName(3)),
              "Leibner", "?", false, true, false, "TERRA.BMP"},
@@ -152,10 +152,10 @@ class MapScreenTest : public QObject {
         test::Rig rig;
         cartanGame(rig);
         for (int n = 1; n <= 25; ++n) {
-            putArmy(rig.session.state, 3, n, kYork);
+            putArmy(rig.session.state, 3, n, kMapYork);
         }
         MapScreen map(rig.ctx);
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         QTest::keyClick(&map, Qt::Key_A);
         QCOMPARE(map.show(), MapShow::Armies);
         QCOMPARE(map.slotLabel(0)->text(), QString("# 1"));
@@ -171,7 +171,7 @@ class MapScreenTest : public QObject {
         QTest::keyClick(&map, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(map.page(), 3);
         // Clicking the area already shown keeps the page.
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         QCOMPARE(map.page(), 3);
         // Another area starts at page 1.
         map.clickAreaCentre(kEdinburg);
@@ -182,10 +182,10 @@ class MapScreenTest : public QObject {
     void selectingShowsTheUnitAndSlotKeysStopAtTheEdges() {
         test::Rig rig;
         cartanGame(rig);
-        putArmy(rig.session.state, 1, 2, kYork).action = Pillage;
-        putArmy(rig.session.state, 4, 9, kYork);
+        putArmy(rig.session.state, 1, 2, kMapYork).action = Pillage;
+        putArmy(rig.session.state, 4, 9, kMapYork);
         MapScreen map(rig.ctx);
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         map.setShow(MapShow::Armies);
         QTest::mouseClick(map.slotLabel(0), Qt::LeftButton);
         QCOMPARE(map.selectedSlot(), 0);
@@ -229,16 +229,16 @@ class MapScreenTest : public QObject {
     void clicksAndArrowsGiveMovementOrders() {
         test::Rig rig;
         cartanGame(rig);
-        Army& a = putArmy(rig.session.state, 1, 2, kYork);
+        Army& a = putArmy(rig.session.state, 1, 2, kMapYork);
         MapScreen map(rig.ctx);
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         map.setShow(MapShow::Armies);
         map.clickSlot(0);
-        QCOMPARE(map.destinations(), (std::vector<int>{3, 5, 6, 116, 117, 120, 121, kYork}));
+        QCOMPARE(map.destinations(), (std::vector<int>{3, 5, 6, 116, 117, 120, 121, kMapYork}));
         QCOMPARE(map.destinationIndex(), 7);
         // A click elsewhere orders the army and does not move the map.
         map.clickAreaCentre(kEdinburg);
-        QCOMPARE(map.currentArea(), kYork);
+        QCOMPARE(map.currentArea(), kMapYork);
         QCOMPARE(a.action, uint8_t(MoveToTerritory));
         QCOMPARE(a.target, uint8_t(kEdinburg));
         // The order on screen names where it leads; the status line says
@@ -264,7 +264,7 @@ class MapScreenTest : public QObject {
         // T is a click on Iceland: no neighbour of York.
         QTest::keyClick(&map, Qt::Key_T);
         QCOMPARE(rig.dialogs.beeps, 2);
-        QCOMPARE(map.currentArea(), kYork);
+        QCOMPARE(map.currentArea(), kMapYork);
         // Esc, then a click moves the map again.
         QTest::keyClick(&map, Qt::Key_Escape);
         map.clickAreaCentre(kEdinburg);
@@ -275,9 +275,9 @@ class MapScreenTest : public QObject {
         test::Rig rig;
         cartanGame(rig);
         rig.session.viewingOldTurn = true;
-        Army& a = putArmy(rig.session.state, 1, 2, kYork);
+        Army& a = putArmy(rig.session.state, 1, 2, kMapYork);
         MapScreen map(rig.ctx);
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         map.setShow(MapShow::Armies);
         map.clickSlot(0);
         map.clickAreaCentre(kEdinburg);
@@ -296,9 +296,9 @@ class MapScreenTest : public QObject {
             Qt::Key key;
             int to;
         };
-        const Case cases[] = {{kYork, Qt::Key_Down, 5}, {kYork, Qt::Key_Left, 3},
-                              {1, Qt::Key_Up, 1},       {108, Qt::Key_Right, 108},
-                              {109, Qt::Key_Left, 109}, {109, Qt::Key_Right, 110},
+        const Case cases[] = {{kMapYork, Qt::Key_Down, 5}, {kMapYork, Qt::Key_Left, 3},
+                              {1, Qt::Key_Up, 1},          {108, Qt::Key_Right, 108},
+                              {109, Qt::Key_Left, 109},    {109, Qt::Key_Right, 110},
                               {146, Qt::Key_Down, 146}};
         for (const Case& c : cases) {
             map.clickAreaCentre(c.from);
@@ -342,13 +342,13 @@ class MapScreenTest : public QObject {
         test::Rig rig;
         cartanGame(rig);
         GameState& s = rig.session.state;
-        s.spy(1, 4) = Spy{kYork, kYork};
-        s.spy(2, 1) = Spy{kYork, kYork};
+        s.spy(1, 4) = Spy{kMapYork, kMapYork};
+        s.spy(2, 1) = Spy{kMapYork, kMapYork};
         s.ship(1, 6) = Ship{8, 25, MoveToSeaZone, 12, 0};
         s.ship(3, 2) = Ship{8, 10, ShipStayStill, 0, 0};
         putArmy(s, 1, 11, 206);
         MapScreen map(rig.ctx);
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         map.setShow(MapShow::Spies);
         QCOMPARE(map.slotLabel(0)->text(), QString("# 4"));
         QVERIFY(!map.slotLabel(1)->isVisibleTo(&map));
@@ -424,16 +424,16 @@ class MapScreenTest : public QObject {
         cartanGame(rig);
         GameState& s = rig.session.state;
         putArmy(s, 1, 1, kEdinburg).action = MoveToTerritory;
-        s.army(1, 1).target = kYork;
+        s.army(1, 1).target = kMapYork;
         putArmy(s, 3, 1, kEdinburg);
         MapScreen map(rig.ctx);
         // Zoomed in on Edinburg and York so that the markers are large.
         map.zoomIn();
         map.horizontalScroll()->setValue(23);
         map.verticalScroll()->setValue(33);
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         const MapPoint e = world().areaCentre(kEdinburg);
-        const MapPoint y = world().areaCentre(kYork);
+        const MapPoint y = world().areaCentre(kMapYork);
         const QPoint own = map.mapToViewport(e.x - 5, e.y + 7).toPoint();
         const QPoint enemy = map.mapToViewport(e.x + 5, e.y + 7).toPoint();
         const QPoint marker = map.mapToViewport(y.x, y.y).toPoint();
@@ -530,9 +530,9 @@ class MapScreenTest : public QObject {
         test::Rig rig;
         cartanGame(rig);
         GameState& s = rig.session.state;
-        putArmy(s, 1, 1, kYork);
+        putArmy(s, 1, 1, kMapYork);
         MapScreen map(rig.ctx);
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         map.setShow(MapShow::Armies);
         map.clickSlot(0);
         int opened = 0;
@@ -559,7 +559,7 @@ class MapScreenTest : public QObject {
         int armyScreens = 0;
         map.openers.armyScreen = [&](QWidget*) {
             ++armyScreens;
-            putArmy(s, 1, 2, kYork);
+            putArmy(s, 1, 2, kMapYork);
         };
         QTest::mouseClick(map.button("Manage Armies"), Qt::LeftButton);
         QCOMPARE(armyScreens, 1);
@@ -576,9 +576,9 @@ class MapScreenTest : public QObject {
         cartanGame(rig);
         rig.session.gameDirectory = QFile::encodeName(rig.dir.path()).toStdString();
         const auto file = notesFile(rig.session.gameDirectory, 1);
-        QVERIFY(WriteNote(file, notesKeyOfArea(kYork), "Hold the north").ok);
+        QVERIFY(WriteNote(file, notesKeyOfArea(kMapYork), "Hold the north").ok);
         MapScreen map(rig.ctx);
-        map.clickAreaCentre(kYork);
+        map.clickAreaCentre(kMapYork);
         QCOMPARE(map.areaNotesKey(), 94);
         QCOMPARE(map.areaNotesIcon()->property("kvNoteExists").toBool(), true);
         int asked = 0;

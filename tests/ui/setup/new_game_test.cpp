@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
+std::string bytesOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
@@ -225,12 +225,12 @@ class NewGameTest : public QObject {
         QCOMPARE(game.territory(98).castleLevel, uint8_t(Donjon));
         QCOMPARE(game.territory(1).castleLevel, uint8_t(NoCastle));
         QCOMPARE(game.territory(1).castleGold, uint32_t(2500));
-        const std::string log = readAll(gameLogFile(dir));
+        const std::string log = bytesOf(gameLogFile(dir));
         QVERIFY(log.rfind("\r\n" + std::string(29, ' ') + "KORVANTH GAME LOG\r\n", 0) == 0);
         QVERIFY(log.find("New Game started on : 10-12-1998 21:40:07\r\n") != std::string::npos);
 
         // A second game in the same directory: No leaves everything as it was.
-        const std::string before = readAll(gameFile(dir));
+        const std::string before = bytesOf(gameFile(dir));
         NewGameScreen again(app.ctx, dir);
         again.button("Random")->click();
         again.button("Create New Game")->click();
@@ -239,11 +239,11 @@ class NewGameTest : public QObject {
         // Enter on the question never overwrites a running game.
         QVERIFY(app.dialogs.shown.back().preselected == DefaultAnswer::No);
         QVERIFY(again.result() != QDialog::Accepted);
-        QCOMPARE(readAll(gameFile(dir)), before);
+        QCOMPARE(bytesOf(gameFile(dir)), before);
         app.dialogs.questionAnswers.push_back(true);
         again.button("Create New Game")->click();
         QCOMPARE(again.result(), int(QDialog::Accepted));
-        QVERIFY(readAll(gameFile(dir)) != before);
+        QVERIFY(bytesOf(gameFile(dir)) != before);
     }
 
     // A directory the game cannot be written to: the real reason is shown

@@ -36,11 +36,11 @@ namespace {
 constexpr int kFamily = 3;
 
 // The shared rig, with the areas and messages the digest's lines lead to.
-struct App : test::Rig {
+struct DigestApp : test::Rig {
     QList<int> areas;
     QList<int> messages;
 
-    App() {
+    DigestApp() {
         navigator.setAreaOpener([this](int area) { areas << area; });
         navigator.setMessageOpener([this](int n) { messages << n; });
     }
@@ -95,7 +95,7 @@ class TurnDigestScreenTest : public QObject {
     void initTestCase() { InitWorldTables(); }
 
     void appearsWhenATurnIsOpenedAndLeadsToTheMap() {
-        App app;
+        DigestApp app;
         QTemporaryDir gameDir;
         const fs::path dir = gameDir.path().toStdString();
         Random random(7);
@@ -168,7 +168,7 @@ class TurnDigestScreenTest : public QObject {
     }
 
     void withoutAnyEarlierTurnItShowsThePositionAndCloses() {
-        App app;
+        DigestApp app;
         Session& s = app.session;
         QTemporaryDir gameDir;
         s.gameDirectory = gameDir.path().toStdString();

@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
+std::string contentsOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
@@ -214,7 +214,7 @@ class TurnManagerTest : public QObject {
         QSignalSpy closed(log, &LogWindow::closedLog);
         log->closeButton()->click();
         QCOMPARE(closed.count(), 1);
-        QCOMPARE(readAll(gameLogFile(dir)), "EARLIER\r\n" + text + "\r\n\r\n");
+        QCOMPARE(contentsOf(gameLogFile(dir)), "EARLIER\r\n" + text + "\r\n\r\n");
         QVERIFY(QTest::qWaitFor([&] { return guard.isNull(); }, 1000));
         GameState game;
         QVERIFY(ReadGameFile(gameFile(dir), game).ok);
@@ -248,7 +248,7 @@ class TurnManagerTest : public QObject {
         QCoreApplication::sendEvent(log.windowHandle(), &close);
         QVERIFY(!log.isVisible());
         QCOMPARE(closed.count(), 1);
-        QCOMPARE(readAll(gameLogFile(tmp.path().toStdString())),
+        QCOMPARE(contentsOf(gameLogFile(tmp.path().toStdString())),
                  std::string("Opening old KVGAME.DAT\r\n.\r\n\r\n"));
     }
 
