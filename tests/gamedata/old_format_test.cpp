@@ -14,7 +14,7 @@ using testing::putBytes;
 using testing::TempDir;
 using Outcome = ConversionStep::Outcome;
 
-GameState sampleState(int turn) {
+GameState sampleStateAt(int turn) {
     GameState s;
     s.header.set(turn, "05-06-2026", "10:11:12");
     s.territory(7).owner = 3;
@@ -25,7 +25,7 @@ GameState sampleState(int turn) {
 TEST(OldFormat, ConvertsTheGameFileAndKeepsTheOldOneAsKvc) {
     TempDir dir;
     Random random(3);
-    const GameState game = sampleState(6);
+    const GameState game = sampleStateAt(6);
     ASSERT_TRUE(WriteGameFile(gameFile(dir.path()), game, 17, random).ok);
     const auto original = fileBytes(gameFile(dir.path()));
 
@@ -53,11 +53,11 @@ TEST(OldFormat, RefusedFilesStayAsTheyWereAndTheOthersAreConverted) {
     // that must not be replaced. Family 3: a sound closed turn.
     const std::vector<uint8_t> junk{1, 2, 3, 4, 5};
     putBytes(closedTurnFile(dir.path(), 1), junk);
-    ASSERT_TRUE(WriteGameFile(closedTurnFile(dir.path(), 2), sampleState(4), 1, random).ok);
+    ASSERT_TRUE(WriteGameFile(closedTurnFile(dir.path(), 2), sampleStateAt(4), 1, random).ok);
     const auto second = fileBytes(closedTurnFile(dir.path(), 2));
     const std::vector<uint8_t> earlier{9, 9, 9};
     putBytes(convertedClosedTurnFile(dir.path(), 2), earlier);
-    ASSERT_TRUE(WriteGameFile(closedTurnFile(dir.path(), 3), sampleState(4), 2, random).ok);
+    ASSERT_TRUE(WriteGameFile(closedTurnFile(dir.path(), 3), sampleStateAt(4), 2, random).ok);
 
     const auto steps = ConvertGameDirectory(dir.path(), random);
     EXPECT_EQ(conversionMessage(steps[0]), "KVGAME.DAT not found");
@@ -79,7 +79,7 @@ TEST(OldFormat, RefusedFilesStayAsTheyWereAndTheOthersAreConverted) {
 TEST(OldFormat, ASecondRunLeavesTheFirstRunsFilesAlone) {
     TempDir dir;
     Random random(7);
-    ASSERT_TRUE(WriteGameFile(gameFile(dir.path()), sampleState(2), 0, random).ok);
+    ASSERT_TRUE(WriteGameFile(gameFile(dir.path()), sampleStateAt(2), 0, random).ok);
     const auto original = fileBytes(gameFile(dir.path()));
     ASSERT_EQ(ConvertGameDirectory(dir.path(), random)[0].outcome, Outcome::Converted);
     const auto firstRun = fileBytes(gameFile(dir.path()));

@@ -1,22 +1,16 @@
 // The rules of the player's orders: what each Army Orders button stores or
 // refuses, movement by map click and the destinations of the arrow keys.
-// Geography used: York (4) borders Edinburg 3, Gloucester 5, Lundene 6 and
-// the sea areas 116 (zone 8) and 117 (zone 9); zone 8 reaches zones 2, 9,
-// 12, 11 and 7; Augila (106) touches no sea.
+// Geography used: zone 8 reaches zones 2, 9, 12, 11 and 7 (the places are
+// in york_area.h).
 #include <gtest/gtest.h>
 
 #include <deque>
 
 #include "turns/order_rules.h"
+#include "york_area.h"
 
 namespace kv {
 namespace {
-
-constexpr int kYork = 4;
-constexpr int kEdinburg = 3;
-constexpr int kAugila = 106;
-constexpr int kZone8 = 116;
-constexpr int kZone9 = 117;
 
 struct FakePrompts : OrderPrompts {
     struct Shown {

@@ -11,16 +11,12 @@
 #include "turns/order_rules.h"
 #include "turns/recruiting.h"
 #include "turns/ship_orders.h"
+#include "york_area.h"
 
 namespace kv {
 namespace {
 
-constexpr int kYork = 4;
-constexpr int kEdinburg = 3;
-constexpr int kAugila = 106;
-constexpr int kZone8 = 116;
-
-bool contains(const std::string& text, const std::string& part) {
+bool mentions(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -145,7 +141,7 @@ TEST(RefusalReasons, ArmyScreenRefusalsNameTheirCauseAndMatchTheOperation) {
         EXPECT_EQ(done, got == ArmyScreenRefusal::None);
         const std::string text = armyScreenRefusalText(s, place, c.holder, c.row, buffer, got);
         EXPECT_EQ(text.empty(), got == ArmyScreenRefusal::None);
-        EXPECT_TRUE(contains(text, c.reason)) << text;
+        EXPECT_TRUE(mentions(text, c.reason)) << text;
     }
 }
 
@@ -159,13 +155,13 @@ TEST(RefusalReasons, EmptyStoresWithoutAnArmyTellTheWayToAFirstArmy) {
     const UnitBuffer buffer{};
     const std::string text = armyScreenRefusalText(
         s, place, castle, RowKnights, buffer, checkBuyUnits(s, place, castle, RowKnights, buffer));
-    EXPECT_TRUE(contains(text, firstArmyPath())) << text;
+    EXPECT_TRUE(mentions(text, firstArmyPath())) << text;
     const std::string path = firstArmyPath();
     for (const std::string& part :
          {std::string("Territory Administration"), std::string("garrison"), std::string("buffer"),
           std::string("Create New Army"), std::to_string(kNewArmySoldiers) + " Soldiers",
           std::to_string(kNewArmyKnights) + " Knights"}) {
-        EXPECT_TRUE(contains(path, part)) << part;
+        EXPECT_TRUE(mentions(path, part)) << part;
     }
     EXPECT_EQ(boughtText(RowSoldiers, 10),
               "Bought 10 Soldiers for " + costText(recruitCost(RowSoldiers) * 10));
@@ -245,7 +241,7 @@ TEST(RefusalReasons, TradeRepairAndSpiesSayWhyAndAgreeWithTheOperation) {
                 break;
         }
         EXPECT_EQ(done, why.empty()) << why;
-        EXPECT_TRUE(contains(why, c.reason)) << why;
+        EXPECT_TRUE(mentions(why, c.reason)) << why;
     }
     EXPECT_EQ(tradeDoneText(true, Wood, 7, 1000, 650), "Bought 7 Wood for 3.50 Gold");
     EXPECT_EQ(tradeDoneText(false, Food, 10, 650, 2655), "Sold 10 Food for 20.05 Gold");
@@ -299,7 +295,7 @@ TEST(RefusalReasons, MapMovesSayWhyAClickIsRefusedAndWhatWasOrdered) {
             EXPECT_EQ(r, MapOrderResult::NotAllowed);
             EXPECT_EQ(prompts.beeps, 1);
             EXPECT_EQ(prompts.lastKind, StatusKind::Refused);
-            EXPECT_TRUE(contains(prompts.last, c.text)) << prompts.last;
+            EXPECT_TRUE(mentions(prompts.last, c.text)) << prompts.last;
         }
     }
 }
@@ -346,7 +342,7 @@ TEST(RefusalReasons, ShipsSayWhyTheyCannotBeRepairedOrBuilt) {
         c.setup(s);
         const std::string why = shipRepairRefusal(s, 1, 1);
         EXPECT_EQ(why.empty(), canRepairShip(s, 1, 1));
-        EXPECT_TRUE(contains(why, c.reason)) << why;
+        EXPECT_TRUE(mentions(why, c.reason)) << why;
     }
     Army a;
     a.soldiers = 120;
