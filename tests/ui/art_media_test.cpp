@@ -1,6 +1,7 @@
 // The generated media are real files of their kinds: pictures of the sizes the
 // screens expect, Standard MIDI Files and PCM WAVE files that players accept.
-#include <QtTest>
+#include <QFile>
+#include <QTest>
 
 #include "ui/common/media_paths.h"
 #include "ui/ui_test_main.h"

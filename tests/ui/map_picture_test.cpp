@@ -1,6 +1,7 @@
 // The map services: the scanline fill, the territory colouring and the hit
 // test, on small drawn fixtures and on the real map picture.
-#include <QtTest>
+#include <QFile>
+#include <QTest>
 
 #include "gamedata/game_state.h"
 #include "gamedata/world_tables.h"

@@ -4,7 +4,8 @@
 // Each file still runs alone in its own process, exactly as its own program
 // did: `kv_ui_tests NAME [Qt Test options]`, NAME being the file's name
 // without ".cpp"; ctest runs every file that way.
-#include <QtTest>
+#include <QApplication>
+#include <QTest>
 
 namespace kv::ui::test {
 

@@ -3,10 +3,13 @@
 // so does the window manager's close on the frame (Alt+F4 under openbox).
 // Skipped where there is no Xvfb and xdotool.
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/ui_test_main.h"
 

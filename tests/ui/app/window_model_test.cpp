@@ -3,13 +3,15 @@
 // every question that destroys defaults to No, and closing any window from
 // outside leaves the home screen in front and usable.
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest>
 #include <filesystem>
 
 #include "gamedata/game_file.h"

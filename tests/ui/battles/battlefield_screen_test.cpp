@@ -4,9 +4,12 @@
 // twice, closing during a run, "Swap Armies", the closing tunes and a
 // missing picture.
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
 
 #include "battles/battle_result_text.h"
 #include "battles/descriptors.h"

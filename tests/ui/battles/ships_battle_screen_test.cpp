@@ -2,9 +2,11 @@
 // replay that ends at the table's damage (A kept at 99 when both would
 // sink) with its closing result line, the surrender message and tunes, the panels, sounds and
 // "Quit".
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "battles/battle_result_text.h"
 #include "battles/descriptors.h"

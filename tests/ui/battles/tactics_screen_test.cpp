@@ -1,6 +1,7 @@
 // The Army's Tactics screen: the grid built from the buffer, dragging
 // targets, the options byte, the standard tactics, custom sets with their
 // passwords and slots in KVTAC.DAT, and the read-only view.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
@@ -9,7 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "battles/battle_engine.h"
 #include "battles/standard_tactics.h"

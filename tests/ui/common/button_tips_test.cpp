@@ -3,7 +3,7 @@
 // taking the clicks of the controls beneath it.
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "battles/standard_tactics.h"

@@ -3,6 +3,7 @@
 // own folder whatever the prefix.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 

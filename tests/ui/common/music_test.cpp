@@ -1,8 +1,9 @@
 // The music loop step, the silence rules and the real players without a
 // sound device.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/common/music_player.h"
 #include "ui/common/recording_services.h"

@@ -4,7 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 

@@ -1,6 +1,6 @@
 // "Please wait...": the bar creeps by 4 towards progressValue and never
 // past it nor past 100, whatever value an operation sets.
-#include <QtTest>
+#include <QTest>
 
 #include "ui/common/progress_window.h"
 #include "ui/common/recording_services.h"

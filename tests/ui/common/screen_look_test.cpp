@@ -1,9 +1,12 @@
 // The common look: placement, maximising on a narrow display, the skin only
 // with Enhanced Graphics, the navigation links and F1.
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
-#include <QtTest>
 
 #include "ui/common/help_viewer.h"
 #include "ui/common/main_screen.h"

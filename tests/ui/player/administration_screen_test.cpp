@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/common/recording_services.h"
 #include "ui/player/administration_screen.h"

@@ -1,11 +1,12 @@
 // The Army Orders screen: its buttons, orders shown at once in both action
 // labels, refusals through the dialogs, the tactics round trip, old turns
 // and the Select Window it relies on.
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "ui/common/recording_services.h"
 #include "ui/player/army_orders_screen.h"

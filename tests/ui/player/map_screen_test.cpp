@@ -3,13 +3,15 @@
 // the letters, zoom and scroll, and what the viewport draws.
 // Geography: York (4) borders Edinburg 3, Gloucester 5, Lundene 6 and the
 // sea areas 116, 117, 120, 121; Edinburg borders York and sea area 116.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 #include <cstdlib>
 
 #include "gamedata/game_file.h"

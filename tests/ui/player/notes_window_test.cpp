@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "gamedata/notes_file.h"
 #include "gamedata/turn_files.h"

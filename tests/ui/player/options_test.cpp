@@ -1,7 +1,8 @@
 // The Options screen: four boxes that set the options at once, the note on
 // Enhanced Graphics, music off closing the player, and its links.
 #include <QCheckBox>
-#include <QtTest>
+#include <QPointer>
+#include <QTest>
 
 #include "ui/common/recording_services.h"
 #include "ui/player/options_screen.h"

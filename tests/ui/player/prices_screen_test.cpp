@@ -2,7 +2,7 @@
 // number form.
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "gamedata/game_state.h"
 #include "turns/administration_rules.h"

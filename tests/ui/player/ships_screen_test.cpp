@@ -2,9 +2,10 @@
 // old-turn view) and the Ship's Tactics screen it opens.
 #include <QFrame>
 #include <QLabel>
+#include <QLineF>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "gamedata/notes_file.h"
 #include "gamedata/turn_files.h"

@@ -4,6 +4,7 @@
 // mail hand-off (a recorder here); the game master collects it back.
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>

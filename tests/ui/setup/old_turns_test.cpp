@@ -3,8 +3,9 @@
 // read-only, a damaged archive refused, and "Back to Game Slots" ending it.
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 

@@ -2,8 +2,10 @@
 // surviving "Quit Korvanth" into the next run.
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "gamedata/settings_file.h"
 #include "gamedata/world_tables.h"

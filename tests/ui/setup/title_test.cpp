@@ -2,7 +2,8 @@
 // the sweeps stay in their area and end, the credits take turns, and the
 // title tune plays only with music on.
 #include <QLabel>
-#include <QtTest>
+#include <QPointer>
+#include <QTest>
 
 #include "ui/common/recording_services.h"
 #include "ui/setup/title_screen.h"

@@ -2,8 +2,9 @@
 // the player's own family, "None", the disabled manager boxes, and "OK"
 // storing the ten flags with the "To:" text.
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "gamedata/game_state.h"
 #include "ui/common/recording_services.h"
