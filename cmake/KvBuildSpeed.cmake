@@ -25,6 +25,21 @@ function(kv_precompile_reuse target from)
   endif()
 endfunction()
 
-# The screens' test program compiles its files a batch at a time (a unity
-# build): every helper at file level needs a name no other test file uses.
-option(KV_UNITY_BUILD "Compile the screens' test files in batches" ON)
+# The test programs compile their files a batch at a time (a unity build):
+# every helper at file level needs a name no other file of the same program
+# uses.
+option(KV_UNITY_BUILD "Compile the test programs' files in batches" ON)
+
+# The test programs' own files (not the libraries they test, not the game, not
+# the benchmarks) build at a lower optimisation level in optimised builds:
+# their speed hardly matters, and at -O3 they take most of a clean build's
+# time. NDEBUG stays as the build type sets it. Empty: the build type's level.
+set(KV_TEST_OPTIMIZATION "-O1" CACHE STRING
+    "Optimisation of the tests' own files in optimised builds, e.g. -O1 (empty: as the build type)")
+
+function(kv_test_optimization target)
+  if(KV_TEST_OPTIMIZATION)
+    target_compile_options(${target} PRIVATE
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${KV_TEST_OPTIMIZATION}>)
+  endif()
+endfunction()
