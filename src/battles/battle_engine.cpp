@@ -49,11 +49,20 @@ constexpr auto kNeverMoves = makeNeverMoves();
 constexpr uint32_t kFieldColumns = 0xFFFEu;
 constexpr uint32_t kFieldRows = 0xFFFEu;
 
-// Bits of the field rows or columns within 4 of n: the archers' reach.
+// Bits of the field rows or columns within 4 of n (0..16): the archers' reach.
+constexpr std::array<uint32_t, kGridSize> makeReach() {
+    std::array<uint32_t, kGridSize> t{};
+    for (int n = 0; n < kGridSize; ++n) {
+        const int lo = std::max(n - 4, 1);
+        const int hi = std::min(n + 4, kFieldSize);
+        t[n] = ((2u << hi) - 1) & ~((1u << lo) - 1);
+    }
+    return t;
+}
+constexpr auto kReach = makeReach();
+
 uint32_t withinFour(int n) {
-    const int lo = std::max(n - 4, 1);
-    const int hi = std::min(n + 4, kFieldSize);
-    return ((2u << hi) - 1) & ~((1u << lo) - 1);
+    return kReach[n];
 }
 
 // The column among `columns` (bit = column, not empty) nearest to column c;
@@ -243,7 +252,7 @@ int* BattleEngine::menTotal(int s, int type) {
     }
 }
 
-void BattleEngine::setCount(int row, int column, int count) {
+inline void BattleEngine::setCount(int row, int column, int count) {
     BattleCell& x = grid_[row][column];
     const int before = x.count;
     x.count = static_cast<uint8_t>(count);
@@ -257,6 +266,11 @@ void BattleEngine::setCount(int row, int column, int count) {
         }
         return;
     }
+    retally(row, x, before);
+}
+
+// A cell whose count went from or to 0 joins or leaves the cells counted.
+void BattleEngine::retally(int row, const BattleCell& x, int before) {
     BattleCell was = x;
     was.count = static_cast<uint8_t>(before);
     tally(row, was, -1);
@@ -1352,7 +1366,7 @@ bool BattleEngine::sameAsRest() const {
 void BattleEngine::arrows() {
     for (const ArrowShot& a : arrowShot_) {
         if (a.shooterColumn == 0) {
-            continue;
+            break;  // the aim fills the slots from the first on
         }
         const int r = a.targetRow;
         const int c = a.targetColumn;

@@ -228,7 +228,8 @@ class BattleEngine {
     void addHit(int side, int group, int unitType, int column, int row);
     void setCell(int row, int column, const BattleCell& c);
     // Every change of a cell's count goes through here, to keep the totals.
-    void setCount(int row, int column, int count);
+    [[gnu::always_inline]] inline void setCount(int row, int column, int count);
+    [[gnu::noinline]] void retally(int row, const BattleCell& x, int before);
     void tally(int row, const BattleCell& x, int sign);
     int* menTotal(int s, int type);
     void emptyCell(int row, int column);
