@@ -1405,7 +1405,11 @@ BattleEngine::RowBits BattleEngine::engagedMen() const {
     for (int s = 0; s < 2; ++s) {
         const auto& own = gridOcc_.side[s];
         const auto& foe = gridOcc_.side[1 - s];
-        for (int r = 1; r <= kFieldSize; ++r) {
+        const auto& ownRows = gridOcc_.rows[s];
+        for (uint32_t rows =
+                 (ownRows[SoldierBits] | ownRows[KnightBits] | ownRows[ArcherBits]) & kFieldRows;
+             rows != 0; rows &= rows - 1) {
+            const int r = std::countr_zero(rows);
             const auto hitters = [&foe](int row) {
                 return foe[SoldierBits][row] | foe[KnightBits][row];
             };
