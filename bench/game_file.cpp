@@ -27,6 +27,17 @@ kv::GameState stateWithMessages(int count) {
     return s;
 }
 
+// One timed read of `file`; false (the run marked failed) when it does not read.
+bool readBack(benchmark::State& st, const std::filesystem::path& file) {
+    kv::GameState back;
+    if (!kv::ReadGameFile(file, back).ok) {
+        st.SkipWithError("read failed");
+        return false;
+    }
+    benchmark::DoNotOptimize(back);
+    return true;
+}
+
 void writeAndRead(benchmark::State& st, int messages) {
     const kv::GameState s = stateWithMessages(messages);
     const auto file =
@@ -37,12 +48,9 @@ void writeAndRead(benchmark::State& st, int messages) {
             st.SkipWithError("write failed");
             break;
         }
-        kv::GameState back;
-        if (!kv::ReadGameFile(file, back).ok) {
-            st.SkipWithError("read failed");
+        if (!readBack(st, file)) {
             break;
         }
-        benchmark::DoNotOptimize(back);
     }
     std::filesystem::remove(file);
 }
@@ -72,12 +80,9 @@ void BM_ReadLongMessagesFile(benchmark::State& st) {
     }
     st.counters["MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
     for (auto _ : st) {
-        kv::GameState back;
-        if (!kv::ReadGameFile(file, back).ok) {
-            st.SkipWithError("read failed");
+        if (!readBack(st, file)) {
             break;
         }
-        benchmark::DoNotOptimize(back);
     }
     std::filesystem::remove(file);
 }
