@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,14 +21,7 @@ std::map<std::string, UiTestMain>& registry() {
 }
 
 std::string baseName(const char* path) {
-    std::string name = path;
-    if (const auto slash = name.find_last_of('/'); slash != std::string::npos) {
-        name.erase(0, slash + 1);
-    }
-    if (const auto dot = name.find_last_of('.'); dot != std::string::npos) {
-        name.erase(dot);
-    }
-    return name;
+    return std::filesystem::path(path).stem().string();
 }
 
 int usage(const char* program) {
@@ -62,10 +56,7 @@ int main(int argc, char** argv) {
         return kv::ui::test::usage(argv[0]);
     }
     // argv[0] becomes the test's own program path beside this one.
-    std::string self = argv[0];
-    const auto slash = self.find_last_of('/');
-    std::string program =
-        (slash == std::string::npos ? std::string() : self.substr(0, slash + 1)) + found->first;
+    std::string program = std::filesystem::path(argv[0]).replace_filename(found->first).string();
     std::vector<char*> args;
     args.push_back(program.data());
     for (int i = 2; i < argc; ++i) {
