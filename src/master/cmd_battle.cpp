@@ -31,22 +31,28 @@ constexpr std::array<int8_t, 256> makeHexDigits() {
 constexpr auto kHexDigits = makeHexDigits();
 
 // Shorter input is padded with blanks, longer input cut; anything that is
-// not an even number of hexadecimal digits is refused.
+// not an even number of hexadecimal digits (blanks and tabs around them and
+// a carriage return at the end aside) is refused.
 std::optional<BattleDescriptor> parseHex(std::string_view text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    size_t begin = 0;
+    size_t end = text.size();
+    while (end > begin && (blank(text[end - 1]) || text[end - 1] == '\r')) {
+        --end;
     }
-    const size_t start = text.find_first_not_of(" \t");
-    text.remove_prefix(start == std::string_view::npos ? text.size() : start);
-    if (text.size() % 2 != 0) {
+    while (begin < end && blank(text[begin])) {
+        ++begin;
+    }
+    if ((end - begin) % 2 != 0) {
         return std::nullopt;
     }
     BattleDescriptor d;
     d.fill(' ');
-    for (size_t i = 0; i < text.size(); i += 2) {
-        const int hi = kHexDigits[static_cast<uint8_t>(text[i])];
-        const int lo = kHexDigits[static_cast<uint8_t>(text[i + 1])];
-        if (hi < 0 || lo < 0) {
+    const size_t digits = end - begin;
+    for (size_t i = 0; i < digits; i += 2) {
+        const int hi = kHexDigits[static_cast<uint8_t>(text[begin + i])];
+        const int lo = kHexDigits[static_cast<uint8_t>(text[begin + i + 1])];
+        if ((hi | lo) < 0) {
             return std::nullopt;
         }
         if (i / 2 < d.size()) {
@@ -104,6 +110,7 @@ void appendTrace(std::string& out, const BattleEngine& e, int period, BattlePhas
 
 std::string answer(const BattleDescriptor& d, bool trace) {
     std::string out;
+    out.reserve(trace ? 1 << 16 : 512);  // a result line fits
     if (d[1] == ShipBattle) {
         const ShipBattleResult r = ResolveShipBattle(d[4], d[5], d[6], d[9], d[10], d[11]);
         put(out, "{\"damageA\":", r.damageA);
@@ -192,8 +199,9 @@ int cmdBattle(const Args& args, Streams io) {
     }
     int status = 0;
     std::string line;
+    line.reserve(1024);  // a descriptor line, with room to spare
     int lineNumber = 0;
-    while (std::getline(io.in, line)) {
+    while (std::getline(io.in, line, '\n')) {
         ++lineNumber;
         const auto d = parseHex(line);
         if (!d) {

@@ -81,9 +81,8 @@ class StandardStreams {
           err_(std::cerr.rdbuf(&errBuffer_)) {}
     StandardStreams(const StandardStreams&) = delete;
     StandardStreams& operator=(const StandardStreams&) = delete;
+    // What is left in the buffers is written as they go, after this.
     ~StandardStreams() {
-        std::cout.flush();
-        std::cerr.flush();
         std::cin.rdbuf(in_);
         std::cout.rdbuf(out_);
         std::cerr.rdbuf(err_);
