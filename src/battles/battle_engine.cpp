@@ -65,6 +65,51 @@ uint32_t withinFour(int n) {
     return kReach[n];
 }
 
+// The columns within four of any of `columns` (bits 1..15).
+uint32_t spreadFour(uint32_t columns) {
+    uint32_t spread = columns;
+    for (int k = 1; k <= 4; ++k) {
+        spread |= columns << k | columns >> k;
+    }
+    return spread & kFieldColumns;
+}
+
+// The archers' square, row by row and column distance by column distance,
+// in the order the literal scan prefers a target: nearer first, then the
+// upper row (the left column of two as near is chosen within the row).
+constexpr int kAimReach = 4;
+constexpr int kAimSpan = 2 * kAimReach + 1;
+struct AimStep {
+    uint8_t row;       // row offset + 4
+    uint8_t distance;  // columns away
+};
+constexpr int aimSquare(AimStep a) {
+    return sq(a.row - kAimReach) + sq(a.distance);
+}
+constexpr std::array<AimStep, kAimSpan*(kAimReach + 1)> makeAimOrder() {
+    std::array<AimStep, kAimSpan*(kAimReach + 1)> t{};
+    for (int i = 0; i < kAimSpan * (kAimReach + 1); ++i) {
+        t[i] = {static_cast<uint8_t>(i / (kAimReach + 1)),
+                static_cast<uint8_t>(i % (kAimReach + 1))};
+    }
+    std::sort(t.begin(), t.end(), [](AimStep a, AimStep b) {
+        return aimSquare(a) != aimSquare(b) ? aimSquare(a) < aimSquare(b) : a.row < b.row;
+    });
+    return t;
+}
+constexpr auto kAimOrder = makeAimOrder();
+// The first step as far as n rows or farther, by n.
+constexpr std::array<size_t, kAimReach + 1> makeAimFirst() {
+    std::array<size_t, kAimReach + 1> t{};
+    for (int n = 0; n <= kAimReach; ++n) {
+        while (t[n] < kAimOrder.size() && aimSquare(kAimOrder[t[n]]) < n * n) {
+            ++t[n];
+        }
+    }
+    return t;
+}
+constexpr auto kAimFirst = makeAimFirst();
+
 // The column among `columns` (bit = column, not empty) nearest to column c;
 // of two as near, the left one, as a scan from the left meets it first.
 int nearestColumn(uint32_t columns, int c) {
@@ -84,10 +129,6 @@ int nearestColumn(uint32_t columns, int c) {
 
 // Row and column of a cell number, looked up for every number a piece can
 // aim at in play (exits and the grid's edge included), computed otherwise.
-struct RowColumn {
-    int row;
-    int column;
-};
 constexpr int kDecodeFirst = -32;
 constexpr int kDecodeCount = 320;
 constexpr std::array<RowColumn, kDecodeCount> makeDecodeTable() {
@@ -1179,20 +1220,21 @@ void BattleEngine::archeryAim() {
             if (bits == 0) {
                 continue;
             }
-            // Most archers of a row have nothing within four rows and columns
-            // while the armies close in: those shoot at nothing, no search needed.
-            const uint32_t nearColumns = literal ? kFieldColumns : columnsInReach(targets, r);
+            std::array<RowColumn, kGridSize> aim;
+            const uint32_t aiming = literal ? bits : aimRow(targets, r, bits, aim);
             for (; bits != 0; bits &= bits - 1) {
                 const int c = std::countr_zero(bits);
-                if ((nearColumns & withinFour(c)) == 0) {
+                if ((aiming >> c & 1) == 0) {
                     continue;
                 }
-                const int target =
-                    literal ? archeryTargetLiteral(r, c, side) : nearestTarget(targets, r, c);
-                if (target == 0 || next >= kArrowSlots) {
+                if (literal) {
+                    const int target = archeryTargetLiteral(r, c, side);
+                    aim[c] = target != 0 ? decodeCell(target) : RowColumn{0, 0};
+                }
+                if (aim[c].row == 0 || next >= kArrowSlots) {
                     continue;
                 }
-                const RowColumn t = decodeCell(target);
+                const RowColumn t = aim[c];
                 arrowShot_[next++] = {static_cast<uint8_t>(c), static_cast<uint8_t>(r),
                                       static_cast<uint8_t>(t.column), static_cast<uint8_t>(t.row)};
             }
@@ -1220,38 +1262,63 @@ BattleEngine::Shootable BattleEngine::shootable(int side) const {
     return t;
 }
 
-// The columns holding a target in the rows within reach of row r: an
-// archer of the row with none of them within reach has no target.
-uint32_t BattleEngine::columnsInReach(const Shootable& targets, int r) {
-    uint32_t columns = 0;
+// The targets of the archers (bit = column) of row r among `targets`, as
+// the literal scan of each archer's square finds them: the nearest, of two
+// as near the one in the upper row, then the left one. The rows and column
+// distances are tried in that order for all the row's archers at once, and
+// an archer with a target drops out.
+uint32_t BattleEngine::aimRow(const Shootable& targets, int r, uint32_t archers,
+                              std::array<RowColumn, kGridSize>& target) {
+    // The target columns of the rows r − 4 .. r + 4 that have any.
+    std::array<uint32_t, kAimSpan> columnsAt{};
+    uint32_t present = 0;
+    uint32_t anyColumn = 0;
     for (uint32_t rows = targets.rows & withinFour(r); rows != 0; rows &= rows - 1) {
-        columns |= targets.cells[std::countr_zero(rows)];
+        const int i = std::countr_zero(rows) - r + kAimReach;
+        columnsAt[i] = targets.cells[i + r - kAimReach];
+        present |= 1u << i;
+        anyColumn |= columnsAt[i];
     }
-    return columns;
-}
-
-// The archer's target at (r, c) among `targets`, as the literal scan of the
-// square finds it: rows top to bottom, in each row its nearest column (the
-// left one of two as near), a later row kept only when strictly nearer.
-// 0 when nothing is in reach.
-int BattleEngine::nearestTarget(const Shootable& targets, int r, int c) {
-    const uint32_t reach = withinFour(c);
-    int best = INT_MAX;
-    int target = 0;
-    for (uint32_t rows = targets.rows & withinFour(r); rows != 0; rows &= rows - 1) {
-        const int qr = std::countr_zero(rows);
-        const uint32_t inReach = targets.cells[qr] & reach;
-        if (inReach == 0) {
+    // Most archers have nothing within four rows and columns while the
+    // armies close in: those shoot at nothing, and every other one finds a
+    // target below.
+    const uint32_t aimed = archers & spreadFour(anyColumn);
+    if (aimed == 0) {
+        return 0;
+    }
+    uint32_t aiming = aimed;
+    // Nothing is nearer than the nearest of those rows.
+    const uint32_t upper = present & ((2u << kAimReach) - 1);
+    const uint32_t lower = present >> kAimReach;
+    const int nearestRow =
+        std::min(upper != 0 ? kAimReach + 1 - static_cast<int>(std::bit_width(upper)) : kAimReach,
+                 lower != 0 ? std::countr_zero(lower) : kAimReach);
+    for (size_t n = kAimFirst[nearestRow]; n < kAimOrder.size(); ++n) {
+        const AimStep a = kAimOrder[n];
+        if ((present >> a.row & 1) == 0) {
             continue;
         }
-        const int qc = nearestColumn(inReach, c);
-        const int d = sq(qc - c) + sq(qr - r);
-        if (d < best) {
-            best = d;
-            target = cellNumber(qr, qc);
+        // The archers with a target exactly that many columns away: the
+        // nearer ones have theirs already.
+        const uint32_t columns = columnsAt[a.row];
+        const uint32_t hits = aiming & (columns << a.distance | columns >> a.distance);
+        if (hits == 0) {
+            continue;
+        }
+        const int qr = r - kAimReach + a.row;
+        for (uint32_t h = hits; h != 0; h &= h - 1) {
+            const int c = std::countr_zero(h);
+            const int left = c - a.distance;
+            const int qc = left >= 0 && (columns >> left & 1) != 0 ? left : c + a.distance;
+            target[c] = {qr, qc};
+        }
+        aiming &= ~hits;
+        if (aiming == 0) {
+            break;
         }
     }
-    return target;
+    assert(aiming == 0);  // each had a target column within four of it
+    return aimed;
 }
 
 int BattleEngine::archeryTargetLiteral(int r, int c, int side) const {

@@ -79,6 +79,11 @@ constexpr int cellRow(int n) {
 constexpr int cellColumn(int n) {
     return n - 15 * (cellRow(n) - 1);
 }
+// A cell by its row and column.
+struct RowColumn {
+    int row;
+    int column;
+};
 
 struct BattleCell {
     uint8_t unitType = 0;
@@ -320,8 +325,10 @@ class BattleEngine {
         uint32_t rows = 0;
     };
     Shootable shootable(int side) const;
-    static uint32_t columnsInReach(const Shootable& targets, int row);
-    static int nearestTarget(const Shootable& targets, int row, int column);
+    // Those of the archers (bit = column) in the row who have a target,
+    // and their targets by column.
+    static uint32_t aimRow(const Shootable& targets, int row, uint32_t archers,
+                           std::array<RowColumn, kGridSize>& target);
 };
 
 // What the Turn Manager reads after a battle.
