@@ -214,7 +214,7 @@ void BattleEngine::setCell(int row, int column, const BattleCell& c) {
     tally(row, x, -1);
     tally(row, c, +1);
     if (x.side == 1 || x.side == 2) {
-        o.remove(x.side - 1, SideBits, row, bit);
+        o.removeSide(x.side - 1, row, bit);
         if (const int k = pieceMaskOf(x.unitType); k >= 0) {
             o.remove(x.side - 1, k, row, bit);
         }
@@ -336,7 +336,7 @@ inline void BattleEngine::stepPiece(int row, int column, int toRow, int toColumn
     gridOcc_.occupied[toRow] |= toBit;
     if (from.side == 1 || from.side == 2) {
         const int s = from.side - 1;
-        gridOcc_.move(s, SideBits, row, fromBit, toRow, toBit);
+        gridOcc_.moveSide(s, row, fromBit, toRow, toBit);
         if (const int k = pieceMaskOf(from.unitType); k >= 0) {
             gridOcc_.move(s, k, row, fromBit, toRow, toBit);
         }
@@ -920,7 +920,7 @@ void BattleEngine::countQuarries(const Forces& f) {
 }
 
 // The nearest wanted enemy piece, found among the enemy's cells row by row
-// outward from the hunter's own row, visiting only rows that hold one; the
+// outward from the hunter's own row, visiting only rows that may hold one; the
 // search stops at rows too far away to hold anything nearer. Equal
 // distances go to the smaller column, then the smaller row: the order of
 // the whole-field scan, whatever order the rows are visited in.

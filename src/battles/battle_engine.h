@@ -261,6 +261,9 @@ class BattleEngine {
         std::array<std::array<RowBits, kPieceMasks>, 2> side{};  // [side − 1][PieceMask]
         // The rows (bit = row) where each of those masks has a cell, so that
         // a search need not look at every row to find the few it must visit.
+        // SideBits, which every step changes, keeps the rows a cell of the
+        // side came into without dropping those it left: a search passes an
+        // empty row by.
         std::array<std::array<uint32_t, kPieceMasks>, 2> rows{};
 
         void add(int s, int k, int row, uint32_t bit) {
@@ -278,6 +281,14 @@ class BattleEngine {
             cells[toRow] |= toBit;
             rows[s][k] =
                 (rows[s][k] & ~(static_cast<uint32_t>(cells[row] == 0) << row)) | 1u << toRow;
+        }
+        // SideBits: the rows only grow.
+        void removeSide(int s, int row, uint32_t bit) { side[s][SideBits][row] &= ~bit; }
+        void moveSide(int s, int row, uint32_t bit, int toRow, uint32_t toBit) {
+            RowBits& cells = side[s][SideBits];
+            cells[row] &= ~bit;
+            cells[toRow] |= toBit;
+            rows[s][SideBits] |= 1u << toRow;
         }
     };
 
