@@ -129,6 +129,10 @@ int nearestColumn(uint32_t columns, int c) {
 
 // Row and column of a cell number, looked up for every number a piece can
 // aim at in play (exits and the grid's edge included), computed otherwise.
+struct RowColumn {
+    int row;
+    int column;
+};
 constexpr int kDecodeFirst = -32;
 constexpr int kDecodeCount = 320;
 constexpr std::array<RowColumn, kDecodeCount> makeDecodeTable() {
@@ -1216,27 +1220,27 @@ void BattleEngine::archeryAim() {
         const bool literal = literalSearches_ || oddSides_;
         for (uint32_t rows = archerRows; rows != 0; rows &= rows - 1) {
             const int r = std::countr_zero(rows);
-            uint32_t bits = archers[r] & kFieldColumns;
+            const uint32_t bits = archers[r] & kFieldColumns;
             if (bits == 0) {
                 continue;
             }
-            std::array<RowColumn, kGridSize> aim;
+            std::array<ArrowShot, kGridSize> aim;
             const uint32_t aiming = literal ? bits : aimRow(targets, r, bits, aim);
-            for (; bits != 0; bits &= bits - 1) {
-                const int c = std::countr_zero(bits);
-                if ((aiming >> c & 1) == 0) {
-                    continue;
-                }
+            for (uint32_t a = aiming; a != 0; a &= a - 1) {
+                const int c = std::countr_zero(a);
                 if (literal) {
                     const int target = archeryTargetLiteral(r, c, side);
-                    aim[c] = target != 0 ? decodeCell(target) : RowColumn{0, 0};
+                    if (target == 0) {
+                        continue;
+                    }
+                    const RowColumn t = decodeCell(target);
+                    aim[c] = {static_cast<uint8_t>(c), static_cast<uint8_t>(r),
+                              static_cast<uint8_t>(t.column), static_cast<uint8_t>(t.row)};
                 }
-                if (aim[c].row == 0 || next >= kArrowSlots) {
-                    continue;
+                if (next == kArrowSlots) {
+                    return;  // every slot taken: the later archers hold their arrows
                 }
-                const RowColumn t = aim[c];
-                arrowShot_[next++] = {static_cast<uint8_t>(c), static_cast<uint8_t>(r),
-                                      static_cast<uint8_t>(t.column), static_cast<uint8_t>(t.row)};
+                arrowShot_[next++] = aim[c];
             }
         }
     }
@@ -1268,7 +1272,7 @@ BattleEngine::Shootable BattleEngine::shootable(int side) const {
 // distances are tried in that order for all the row's archers at once, and
 // an archer with a target drops out.
 uint32_t BattleEngine::aimRow(const Shootable& targets, int r, uint32_t archers,
-                              std::array<RowColumn, kGridSize>& target) {
+                              std::array<ArrowShot, kGridSize>& target) {
     // The target columns of the rows r − 4 .. r + 4 that have any.
     std::array<uint32_t, kAimSpan> columnsAt{};
     uint32_t present = 0;
@@ -1310,7 +1314,8 @@ uint32_t BattleEngine::aimRow(const Shootable& targets, int r, uint32_t archers,
             const int c = std::countr_zero(h);
             const int left = c - a.distance;
             const int qc = left >= 0 && (columns >> left & 1) != 0 ? left : c + a.distance;
-            target[c] = {qr, qc};
+            target[c] = {static_cast<uint8_t>(c), static_cast<uint8_t>(r), static_cast<uint8_t>(qc),
+                         static_cast<uint8_t>(qr)};
         }
         aiming &= ~hits;
         if (aiming == 0) {

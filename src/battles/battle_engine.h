@@ -79,11 +79,6 @@ constexpr int cellRow(int n) {
 constexpr int cellColumn(int n) {
     return n - 15 * (cellRow(n) - 1);
 }
-// A cell by its row and column.
-struct RowColumn {
-    int row;
-    int column;
-};
 
 struct BattleCell {
     uint8_t unitType = 0;
@@ -337,9 +332,9 @@ class BattleEngine {
     };
     Shootable shootable(int side) const;
     // Those of the archers (bit = column) in the row who have a target,
-    // and their targets by column.
+    // and their shots by column.
     static uint32_t aimRow(const Shootable& targets, int row, uint32_t archers,
-                           std::array<RowColumn, kGridSize>& target);
+                           std::array<ArrowShot, kGridSize>& target);
 };
 
 // What the Turn Manager reads after a battle.
