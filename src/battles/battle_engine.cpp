@@ -195,20 +195,17 @@ BattleEngine::BattleEngine() {
 
 // The type's own mask, or -1 for types no search looks for by type.
 int BattleEngine::pieceMaskOf(int type) {
-    switch (type) {
-        case Soldiers:
-            return SoldierBits;
-        case Knights:
-            return KnightBits;
-        case Archers:
-            return ArcherBits;
-        case MannedWall:
-            return MannedWallBits;
-        case MannedTower:
-            return MannedTowerBits;
-        default:
-            return -1;
-    }
+    static constexpr auto kMasks = [] {
+        std::array<int8_t, 256> t{};
+        t.fill(-1);
+        t[Soldiers] = SoldierBits;
+        t[Knights] = KnightBits;
+        t[Archers] = ArcherBits;
+        t[MannedWall] = MannedWallBits;
+        t[MannedTower] = MannedTowerBits;
+        return t;
+    }();
+    return kMasks[static_cast<uint8_t>(type)];
 }
 
 void BattleEngine::setCell(int row, int column, const BattleCell& c) {
