@@ -248,6 +248,30 @@ TEST(Searches, StagedTiesMatchTheCellByCellScan) {
           {{11, 8}, piece(Archers, 10, 11, 8, 2, 17)},
           {{9, 8}, piece(MannedTower, 1, 9, 8, 1, 40)},
           {{9, 9}, piece(Soldiers, 10, 9, 9, 2, 1)}}},
+        {"rows of archers: ties on every side and more aims than slots", 0,
+         [] {
+             Stage s;
+             for (int c = 1; c <= kFieldSize; ++c) {
+                 s.push_back({{8, c}, piece(Archers, 5, 8, c, 1, 17)});
+             }
+             for (int c = 4; c <= 9; ++c) {
+                 s.push_back({{12, c}, piece(Archers, 5, 12, c, 1, 18)});
+             }
+             for (const auto& [r, c] : std::vector<std::pair<int, int>>{{6, 2},
+                                                                        {10, 2},
+                                                                        {7, 9},
+                                                                        {9, 7},
+                                                                        {9, 10},
+                                                                        {9, 12},
+                                                                        {4, 14},
+                                                                        {14, 6},
+                                                                        {15, 11}}) {
+                 s.push_back({{r, c}, piece(Soldiers, 9, r, c, 2, 1)});
+             }
+             s.push_back({{3, 8}, piece(Archers, 5, 3, 8, 2, 17)});
+             s.push_back({{3, 12}, piece(Archers, 5, 3, 12, 2, 18)});
+             return s;
+         }()},
         {"unknown side",
          1,
          {{{8, 8}, piece(Soldiers, 10, 8, 8, 1, 1)},
@@ -347,6 +371,32 @@ TEST(Archery, RangeTiesAndOneArrowPerGroup) {
         EXPECT_EQ(e.arrowShots()[1].shooterColumn, 0) << c.what;
         e.CombatPhase();
         EXPECT_EQ(e.cell(c.row, c.column).count, 9) << c.what;  // one arrow, one man
+    }
+}
+
+// Only 18 arrows fly a period: side 1's archers aim first, row by row from
+// the top and left to right in a row, and whoever comes later holds his.
+TEST(Archery, EighteenAimsSideOneFirstRowByRow) {
+    BattleEngine e = emptyField();
+    std::vector<std::pair<int, int>> archers;
+    for (int c = 1; c <= kFieldSize; ++c) {
+        archers.push_back({8, c});
+    }
+    for (int c = 4; c <= 9; ++c) {
+        archers.push_back({12, c});
+    }
+    for (const auto& [r, c] : archers) {
+        e.putCell(r, c, piece(Archers, 5, r, c, 1, 17));
+    }
+    for (int c = 2; c <= 14; c += 4) {
+        e.putCell(10, c, piece(Soldiers, 9, 10, c, 2, 1));
+    }
+    e.putCell(14, 6, piece(Archers, 9, 14, 6, 2, 17));  // side 2 would shoot too
+    e.MovePhase();
+    const auto& shots = e.arrowShots();
+    for (size_t i = 0; i < shots.size(); ++i) {
+        EXPECT_EQ(shots[i].shooterRow, archers[i].first) << i;
+        EXPECT_EQ(shots[i].shooterColumn, archers[i].second) << i;
     }
 }
 
