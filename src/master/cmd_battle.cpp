@@ -201,6 +201,7 @@ int cmdBattle(const Args& args, Streams io) {
     std::string line;
     line.reserve(1024);  // a descriptor line, with room to spare
     int lineNumber = 0;
+    // The newline given, not widened through the stream's locale.
     while (std::getline(io.in, line, '\n')) {
         ++lineNumber;
         const auto d = parseHex(line);
