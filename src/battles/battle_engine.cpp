@@ -86,9 +86,10 @@ struct AimStep {
 constexpr int aimSquare(AimStep a) {
     return sq(a.row - kAimReach) + sq(a.distance);
 }
-constexpr std::array<AimStep, kAimSpan*(kAimReach + 1)> makeAimOrder() {
-    std::array<AimStep, kAimSpan*(kAimReach + 1)> t{};
-    for (int i = 0; i < kAimSpan * (kAimReach + 1); ++i) {
+constexpr int kAimSteps = kAimSpan * (kAimReach + 1);
+constexpr std::array<AimStep, kAimSteps> makeAimOrder() {
+    std::array<AimStep, kAimSteps> t{};
+    for (int i = 0; i < kAimSteps; ++i) {
         t[i] = {static_cast<uint8_t>(i / (kAimReach + 1)),
                 static_cast<uint8_t>(i % (kAimReach + 1))};
     }
@@ -148,6 +149,12 @@ RowColumn decodeCell(int n) {
     const auto i = static_cast<unsigned>(n - kDecodeFirst);
     return i < static_cast<unsigned>(kDecodeCount) ? kDecode[i]
                                                    : RowColumn{cellRow(n), cellColumn(n)};
+}
+
+// An archer's shot from (r, c) at (targetRow, targetColumn).
+ArrowShot shotAt(int r, int c, int targetRow, int targetColumn) {
+    return {static_cast<uint8_t>(c), static_cast<uint8_t>(r), static_cast<uint8_t>(targetColumn),
+            static_cast<uint8_t>(targetRow)};
 }
 
 // Centre-out rank of each column.
@@ -1231,8 +1238,7 @@ void BattleEngine::archeryAim() {
                         continue;
                     }
                     const RowColumn t = decodeCell(target);
-                    aim[c] = {static_cast<uint8_t>(c), static_cast<uint8_t>(r),
-                              static_cast<uint8_t>(t.column), static_cast<uint8_t>(t.row)};
+                    aim[c] = shotAt(r, c, t.row, t.column);
                 }
                 if (next == kArrowSlots) {
                     return;  // every slot taken: the later archers hold their arrows
@@ -1270,15 +1276,19 @@ BattleEngine::Shootable BattleEngine::shootable(int side) const {
 // an archer with a target drops out.
 uint32_t BattleEngine::aimRow(const Shootable& targets, int r, uint32_t archers,
                               std::array<ArrowShot, kGridSize>& target) {
-    // The target columns of the rows r − 4 .. r + 4 that have any.
+    // The target columns of the rows r − 4 .. r + 4 that have any; nothing
+    // is nearer than the nearest of those rows.
     std::array<uint32_t, kAimSpan> columnsAt{};
     uint32_t present = 0;
     uint32_t anyColumn = 0;
+    int nearestRow = kAimReach;
     for (uint32_t rows = targets.rows & withinFour(r); rows != 0; rows &= rows - 1) {
-        const int i = std::countr_zero(rows) - r + kAimReach;
-        columnsAt[i] = targets.cells[i + r - kAimReach];
+        const int qr = std::countr_zero(rows);
+        const int i = qr - r + kAimReach;
+        columnsAt[i] = targets.cells[qr];
         present |= 1u << i;
         anyColumn |= columnsAt[i];
+        nearestRow = std::min(nearestRow, std::abs(qr - r));
     }
     // Most archers have nothing within four rows and columns while the
     // armies close in: those shoot at nothing, and every other one finds a
@@ -1288,12 +1298,6 @@ uint32_t BattleEngine::aimRow(const Shootable& targets, int r, uint32_t archers,
         return 0;
     }
     uint32_t aiming = aimed;
-    // Nothing is nearer than the nearest of those rows.
-    const uint32_t upper = present & ((2u << kAimReach) - 1);
-    const uint32_t lower = present >> kAimReach;
-    const int nearestRow =
-        std::min(upper != 0 ? kAimReach + 1 - static_cast<int>(std::bit_width(upper)) : kAimReach,
-                 lower != 0 ? std::countr_zero(lower) : kAimReach);
     for (size_t n = kAimFirst[nearestRow]; n < kAimOrder.size(); ++n) {
         const AimStep a = kAimOrder[n];
         if ((present >> a.row & 1) == 0) {
@@ -1311,8 +1315,7 @@ uint32_t BattleEngine::aimRow(const Shootable& targets, int r, uint32_t archers,
             const int c = std::countr_zero(h);
             const int left = c - a.distance;
             const int qc = left >= 0 && (columns >> left & 1) != 0 ? left : c + a.distance;
-            target[c] = {static_cast<uint8_t>(c), static_cast<uint8_t>(r), static_cast<uint8_t>(qc),
-                         static_cast<uint8_t>(qr)};
+            target[c] = shotAt(r, c, qr, qc);
         }
         aiming &= ~hits;
         if (aiming == 0) {
