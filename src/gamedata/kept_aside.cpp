@@ -7,11 +7,8 @@ namespace kv {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The first stem whose data file is not taken: a reason file without its
-// data file is what a crash between the two steps leaves, and is reused.
-FileResult freeStem(const fs::path& folder, const fs::path& name, fs::path& data, fs::path& text) {
+FileResult keptAsidePaths(const fs::path& folder, const fs::path& name, fs::path& data,
+                          fs::path& text) {
     const std::string stem = name.stem().string();
     const std::string ext = name.extension().string();
     for (int n = 0; n < 1000; ++n) {
@@ -30,6 +27,8 @@ FileResult freeStem(const fs::path& folder, const fs::path& name, fs::path& data
     return FileResult::failure("too many files named " + name.string() + " in " + folder.string());
 }
 
+namespace {
+
 FileResult prepare(const fs::path& gameDir, int turn, const fs::path& name,
                    const std::string& reason, fs::path& data) {
     const fs::path folder = keptAsideFolder(gameDir, turn);
@@ -39,7 +38,7 @@ FileResult prepare(const fs::path& gameDir, int turn, const fs::path& name,
         return FileResult::failure("cannot make " + folder.string() + ": " + ec.message());
     }
     fs::path text;
-    if (FileResult r = freeStem(folder, name, data, text); !r) {
+    if (FileResult r = keptAsidePaths(folder, name, data, text); !r) {
         return r;
     }
     std::string body = reason;

@@ -36,6 +36,12 @@ FileResult keepBytesAside(const std::string& name, std::span<const uint8_t> byte
                           const std::filesystem::path& gameDir, int turn, const std::string& reason,
                           std::filesystem::path* kept = nullptr);
 
+// The names a file called `name` takes in `folder`: the first stem whose
+// data file is free (a reason file alone is what a crash between the two
+// steps leaves, and is reused).
+FileResult keptAsidePaths(const std::filesystem::path& folder, const std::filesystem::path& name,
+                          std::filesystem::path& data, std::filesystem::path& text);
+
 struct KeptFile {
     int turn = 0;
     std::filesystem::path path;  // the kept file

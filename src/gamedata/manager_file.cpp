@@ -37,6 +37,50 @@ ManagerFile readManagerFile(const std::filesystem::path& gameDir) {
     return decodeManagerFile(bytes);
 }
 
+FileResult readManagerFileChecked(const std::filesystem::path& gameDir, ManagerFile& out) {
+    const std::filesystem::path file = gameDir / kManagerFileName;
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(file, ec);
+    if (!std::filesystem::exists(st)) {
+        out = {};
+        return {};
+    }
+    const std::string damaged = std::string(kManagerFileName) + " is damaged: ";
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return FileResult::failure(std::string(kManagerFileName) + " is not a plain file");
+    }
+    std::vector<uint8_t> bytes;
+    if (FileResult r = readFileBounded(file, kManagerFileSize + 1, bytes); !r) {
+        return r;
+    }
+    if (bytes.size() != kManagerFileSize) {
+        return FileResult::failure(damaged + std::to_string(bytes.size()) + " bytes instead of " +
+                                   std::to_string(kManagerFileSize));
+    }
+    for (int f = 0; f < kFamilyCount; ++f) {
+        if (bytes[f] > 1) {
+            return FileResult::failure(damaged + "the computer-player mark of family " +
+                                       std::to_string(f + 1) + " is " + std::to_string(bytes[f]) +
+                                       ", not 0 or 1");
+        }
+    }
+    for (size_t i = kFamilyCount; i < 50; ++i) {
+        if (bytes[i] != ' ' && bytes[i] != 0) {
+            return FileResult::failure(damaged + "byte " + std::to_string(i + 1) +
+                                       " should be blank");
+        }
+    }
+    for (size_t i = 50; i < kManagerFileSize; ++i) {
+        if (bytes[i] < 0x20 || bytes[i] == 0x7f) {
+            return FileResult::failure(damaged + "the name of family " +
+                                       std::to_string((i - 50) / kPlayerNameWidth + 1) +
+                                       " holds a control character");
+        }
+    }
+    out = decodeManagerFile(bytes);
+    return {};
+}
+
 FileResult writeManagerFile(const std::filesystem::path& gameDir, const ManagerFile& m) {
     return writeFileAtomically(gameDir / kManagerFileName, encodeManagerFile(m));
 }

@@ -26,6 +26,11 @@ struct ManagerFile {
 // A missing file reads as all flags 0 and empty names; a flag other than 0 or
 // 1 reads as 0; names lose their trailing blanks.
 ManagerFile readManagerFile(const std::filesystem::path& gameDir);
+// The same, strictly: a missing file is all flags 0 and empty names, but a
+// file that is not plain, not 450 bytes long, has a flag other than 0 or 1
+// or control characters in a name is refused with the reason. A damaged
+// byte must never hand a family to the computer without a word.
+FileResult readManagerFileChecked(const std::filesystem::path& gameDir, ManagerFile& out);
 // Always the whole 450 bytes.
 FileResult writeManagerFile(const std::filesystem::path& gameDir, const ManagerFile& m);
 

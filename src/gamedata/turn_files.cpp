@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "gamedata/directory_lock.h"
 #include "gamedata/game_file.h"
 #include "gamedata/notes_file.h"
 
@@ -215,6 +216,14 @@ FileResult ensureOldTurnDirectory(const Path& dir, int family) {
 CloseReport CloseAllTurns(const Path& dir, uint8_t& saveFiller, Random& random,
                           const std::function<void(int)>& progress) {
     CloseReport report;
+    // A closed turn written while a turn is being made could be taken for
+    // one the run has read, and deleted with it.
+    std::string busy;
+    const DirectoryLock lock = DirectoryLock::tryAcquire(dir, &busy);
+    if (!lock) {
+        report.failed.push_back({0, dir, FileResult::failure(busy)});
+        return report;
+    }
     saveFiller = drawSaveFiller(random);
     const std::optional<GameHeader> game = readHeader(gameFile(dir));
     for (int f = 1; f <= kFamilyCount; ++f) {

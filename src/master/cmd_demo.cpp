@@ -101,7 +101,9 @@ int cmdDemo(const Args& args, Streams io) {
         StringTurnLog log;
         req.log = &log;
         const MakeNewTurnResult result = MakeNewTurn(req);
-        appendGameLog(dir, log.text());
+        if (!result.logKept) {
+            appendGameLog(dir, log.text());
+        }
         if (!result.ok) {
             return cmd.fail("turn" + numText(before.header.turnNumber() + 1) +
                             " failed: " + result.message);

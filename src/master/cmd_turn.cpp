@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "gamedata/game_file.h"
+#include "gamedata/manager_file.h"
 #include "master/command_args.h"
 #include "master/commands.h"
 #include "master/turn_cli.h"
@@ -20,6 +21,9 @@ constexpr const char* kHelp =
     "reads KVGAME.DAT and every family's closed turn KVCLSf.DAT, resolves the turn,\n"
     "writes KVGAME.DAT (the old one is kept as KVGAME.OLD), one KVPLAf.DAT per family\n"
     "still in the game and KVMANG.DAT, prints the log and appends it to KVGAME.LOG.\n"
+    "Closed turns that cannot be used are moved to DIR/refused/turn-N/ with the reason.\n"
+    "A turn that an interrupted run had saved is completed first, and the run stops\n"
+    "there: run again for the next turn.\n"
     "  --computer   the families the computer plays (default: as in KVMANG.DAT)\n"
     "  --player     a player's name or e-mail address, kept in KVMANG.DAT\n"
     "  --game-name  the name at the head of the log (default: the directory's name)\n"
@@ -52,12 +56,26 @@ int cmdTurn(const Args& args, Streams io) {
     if (!std::filesystem::is_directory(dir, ec)) {
         return cmd.fail(dir.string() + " is not a directory");
     }
-    if (!recoverInterruptedTurn(dir, &error)) {
-        return cmd.fail("an interrupted turn could not be completed: " + error);
+    // A turn that an earlier run saved but did not put in place is
+    // completed, and this run stops there: its game master asked for one turn.
+    if (const Recovery rec = recoverInterruptedTurnReport(dir); !rec.ok) {
+        return cmd.fail(rec.busy ? rec.message
+                                 : "an interrupted turn could not be completed: " + rec.message);
+    } else if (rec.completedTurn != 0) {
+        io.out << rec.message << "\n";
+        return 0;
     }
     GameState old;
     if (FileResult r = ReadGameFile(dir / "KVGAME.DAT", old); !r) {
         return cmd.fail("KVGAME.DAT is missing or damaged: " + r.reason);
+    }
+    if (ManagerFile checked; old.header.turnNumber() > 0) {
+        if (FileResult r = readManagerFileChecked(dir, checked); !r) {
+            return cmd.fail(r.reason +
+                            "; the turn is not made. Set the computer players and names again "
+                            "on the Turn Manager screen, whose Exit writes a sound file, or "
+                            "remove the file");
+        }
     }
     MakeNewTurnRequest req;
     if (!settingsForTurn(dir, old.header.turnNumber(), p, req.settings, error)) {
@@ -79,12 +97,15 @@ int cmdTurn(const Args& args, Streams io) {
     req.clock = &clock;
     req.log = &log;
     const MakeNewTurnResult result = MakeNewTurn(req);
-    if (!appendGameLog(dir, log.text())) {
+    if (!result.logKept && !result.busy && !appendGameLog(dir, log.text())) {
         io.err << "korvanth-master turn: cannot append to " << (dir / "KVGAME.LOG").string()
                << "\n";
     }
     if (!result.ok) {
         return cmd.fail(result.message);
+    }
+    if (result.completedInterrupted) {
+        io.out << result.message << "\n";
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "turns/turn_file_ops.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,12 +20,11 @@ std::string errnoText() {
 
 }  // namespace
 
-FileResult TurnFileOps::writeFile(const std::filesystem::path& file,
-                                  std::span<const uint8_t> bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return FileResult::failure("cannot create " + file.string() + ": " + errnoText());
-    }
+namespace {
+
+// Writes everything and closes the descriptor, whatever happens.
+FileResult writeAndClose(int fd, const std::filesystem::path& file,
+                         std::span<const uint8_t> bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -40,6 +40,38 @@ FileResult TurnFileOps::writeFile(const std::filesystem::path& file,
     }
     if (::close(fd) != 0) {
         return FileResult::failure("cannot write " + file.string() + ": " + errnoText());
+    }
+    return {};
+}
+
+}  // namespace
+
+FileResult TurnFileOps::writeFile(const std::filesystem::path& file,
+                                  std::span<const uint8_t> bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return FileResult::failure("cannot create " + file.string() + ": " + errnoText());
+    }
+    if (FileResult r = writeAndClose(fd, file, bytes); !r) {
+        return r;
+    }
+    unsynced_.push_back(file);
+    return {};
+}
+
+FileResult TurnFileOps::append(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return FileResult::failure("cannot open " + file.string() + ": " + errnoText());
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileResult::failure(file.string() + " is not a plain file");
+    }
+    if (FileResult r = writeAndClose(fd, file, bytes); !r) {
+        return r;
     }
     unsynced_.push_back(file);
     return {};

@@ -21,6 +21,9 @@ class TurnFileOps {
     virtual FileResult flushAll(const std::filesystem::path& directory);
     // Replaces `to` if it exists.
     virtual FileResult rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Adds `bytes` at the end of the file, creating it when missing; only a
+    // plain file is written to (a pipe or a device would hold the run).
+    virtual FileResult append(const std::filesystem::path& file, std::span<const uint8_t> bytes);
     // A missing file counts as deleted.
     virtual FileResult remove(const std::filesystem::path& file);
     virtual FileResult makeDirectory(const std::filesystem::path& directory);

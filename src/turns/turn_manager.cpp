@@ -1,10 +1,18 @@
 #include "turns/turn_manager.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
 
 #include "gamedata/directory_lock.h"
 #include "gamedata/file_io.h"
 #include "gamedata/game_file.h"
+#include "gamedata/kept_aside.h"
 #include "gamedata/manager_file.h"
 #include "gamedata/order_codes.h"
 #include "turns/fog_of_war.h"
@@ -101,11 +109,17 @@ void logClosedTurn(TurnContext& ctx, const ClosedTurn& ct, int family, int oldTu
             break;
     }
     if (ct.keepFile) {
-        log.line("Player's Game File has been left where it is: remove it by hand");
+        log.line(ct.unreadable ? "Player's Game File has been left where it is: let the Turn "
+                                 "Manager read it, or move it away"
+                               : "Player's Game File has been left where it is: remove it by hand");
         log.line("");
         return;
     }
     log.line("Player's Game File has been removed");
+    if (ct.status != ClosedTurn::Status::Accepted) {
+        log.line("A copy is kept in " + std::string(kKeptAsideFolder) + "/turn-" +
+                 std::to_string(oldTurn) + " with the reason");
+    }
     log.line("");
 }
 
@@ -148,6 +162,21 @@ ClosedTurn loadClosedTurn(const fs::path& directory, int family, const GameHeade
         ct.status = ClosedTurn::Status::Missing;
         return ct;
     }
+    // A sound file that this user may not read is no damaged file: it stays
+    // for someone who can read it, and the turn is made without it.
+    if (const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0) {
+        std::string why = std::strerror(errno);
+        if (!why.empty()) {
+            why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+        }
+        ct.status = ClosedTurn::Status::Refused;
+        ct.reason = file.filename().string() + " cannot be read: " + why;
+        ct.keepFile = true;
+        ct.unreadable = true;
+        return ct;
+    } else {
+        ::close(fd);
+    }
     if (FileResult r = ReadGameFile(file, ct.state, &ct.saveFiller); !r) {
         ct.status = ClosedTurn::Status::Corrupted;
         ct.reason = r.reason;
@@ -164,6 +193,21 @@ ClosedTurn loadClosedTurn(const fs::path& directory, int family, const GameHeade
     }
     ct.status = ClosedTurn::Status::Accepted;
     return ct;
+}
+
+std::string closedTurnRefusalText(const ClosedTurn& ct, int gameTurn) {
+    switch (ct.status) {
+        case ClosedTurn::Status::Corrupted:
+            return "damaged: " + ct.reason;
+        case ClosedTurn::Status::HeaderDiffers:
+            return "not of this turn: it is a closed turn of turn" +
+                   numText(ct.state.header.turnNumber()) + " made " + headerDate(ct.state.header) +
+                   " " + headerTime(ct.state.header) + ", the game was at turn" + numText(gameTurn);
+        case ClosedTurn::Status::Refused:
+            return "refused: " + ct.reason;
+        default:
+            return {};
+    }
 }
 
 ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, const DateTime& now,
@@ -227,6 +271,7 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
             }
             if (ct.status != ClosedTurn::Status::Missing && !ct.keepFile) {
                 out.consumedClosedTurns.push_back(f);
+                out.refusedWhy[f - 1] = closedTurnRefusalText(ct, oldTurn);
             }
             logClosedTurn(ctx, ct, f, oldTurn, old.header);
             ctx.pulse();
@@ -281,6 +326,15 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
 namespace {
 
 const fs::path kConsumedList = "KVTURN.LST";
+// Beside the new files in the run's folder: the run's log, to be added to
+// KVGAME.LOG when the turn is put in place; the new turn's number; and per
+// refused closed turn its reason (first line the game's turn it was judged
+// at), so that it is kept aside rather than deleted.
+const fs::path kStagedLog = "KVTURN.LOG";
+const fs::path kStagedTurn = "KVTURN.NUM";
+std::string refusalFileName(int family) {
+    return "KVCLS" + std::to_string(family) + ".WHY";
+}
 
 FileResult exists(const fs::path& p, bool& yes) {
     std::error_code ec;
@@ -289,6 +343,134 @@ FileResult exists(const fs::path& p, bool& yes) {
         return FileResult::failure("cannot look at " + p.string() + ": " + ec.message());
     }
     return {};
+}
+
+std::string textOf(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+std::vector<uint8_t> bytesOf(const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+// A file the run will replace or write into must be a plain file when it is
+// there at all: renaming over a folder fails, and a pipe or a device would
+// hold the run (or take what it writes) instead of keeping it.
+std::optional<std::string> notPlainFile(const fs::path& p) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        return "cannot look at " + p.filename().string() + ": " + ec.message();
+    }
+    if (!fs::exists(st)) {
+        return std::nullopt;
+    }
+    if (fs::is_symlink(st)) {
+        const fs::file_status target = fs::status(p, ec);
+        if (!ec && fs::is_regular_file(target)) {
+            return std::nullopt;
+        }
+    } else if (fs::is_regular_file(st)) {
+        return std::nullopt;
+    }
+    return p.filename().string() + " is not a plain file: move it out of the game directory";
+}
+
+std::optional<std::string> gameDirectoryProblem(const fs::path& dir) {
+    std::vector<std::string> names = {"KVGAME.LOG", "KVGAME.OLD", kManagerFileName};
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        names.push_back(familyFileName("KVPLA", f));
+    }
+    for (const std::string& name : names) {
+        if (auto problem = notPlainFile(dir / name)) {
+            return problem;
+        }
+    }
+    std::error_code ec;
+    const fs::path kept = dir / kKeptAsideFolder;
+    if (fs::exists(fs::symlink_status(kept, ec)) && !fs::is_directory(kept, ec)) {
+        return std::string(kKeptAsideFolder) +
+               " is not a folder: move it out of the game directory";
+    }
+    return std::nullopt;
+}
+
+// Whether KVGAME.LOG already ends with `entry`: a run cut short after adding
+// its log must not add it twice when it is completed.
+bool logEndsWith(const fs::path& file, const std::string& entry) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st {};
+    bool same = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<size_t>(st.st_size) >= entry.size()) {
+        std::string tail(entry.size(), '\0');
+        const off_t at = st.st_size - static_cast<off_t>(entry.size());
+        size_t done = 0;
+        while (done < tail.size()) {
+            const ssize_t n =
+                ::pread(fd, tail.data() + done, tail.size() - done, at + static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            done += static_cast<size_t>(n);
+        }
+        same = done == tail.size() && tail == entry;
+    }
+    ::close(fd);
+    return same;
+}
+
+std::string logEntry(const std::string& logText) {
+    return logText + "\r\n\r\n";
+}
+
+FileResult appendLogEntry(const fs::path& dir, const std::string& logText, TurnFileOps& ops) {
+    const std::string entry = logEntry(logText);
+    if (logEndsWith(dir / "KVGAME.LOG", entry)) {
+        return {};
+    }
+    return ops.append(dir / "KVGAME.LOG", bytesOf(entry));
+}
+
+// The refused closed turn of `family` goes into the kept-aside folder with
+// its reason; repeated after a crash, it finds the move done or redoes it.
+FileResult keepRefusedClosedTurn(const fs::path& dir, const fs::path& why, int family,
+                                 TurnFileOps& ops) {
+    std::vector<uint8_t> bytes;
+    if (FileResult r = readFileBounded(why, 64 * 1024, bytes); !r) {
+        return r;
+    }
+    const std::string text = textOf(bytes);
+    const size_t eol = text.find('\n');
+    int turn = 0;
+    std::from_chars(text.data(), text.data() + (eol == std::string::npos ? 0 : eol), turn);
+    const std::string reason = eol == std::string::npos ? std::string() : text.substr(eol + 1);
+    const fs::path file = dir / familyFileName("KVCLS", family);
+    if (fileExists(file)) {
+        const fs::path folder = keptAsideFolder(dir, turn);
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) {
+            return FileResult::failure("cannot create " + folder.string() + ": " + ec.message());
+        }
+        fs::path data;
+        fs::path note;
+        if (FileResult r = keptAsidePaths(folder, file.filename(), data, note); !r) {
+            return r;
+        }
+        if (FileResult r = ops.writeFile(note, bytesOf(reason)); !r) {
+            return r;
+        }
+        if (FileResult r = ops.rename(file, data); !r) {
+            return r;
+        }
+    }
+    return ops.remove(why);
 }
 
 // Puts every file of a committed run in place. Each step looks first whether
@@ -314,7 +496,19 @@ FileResult finishCommitted(const fs::path& dir, TurnFileOps& ops) {
         }
     }
     // The closed turns go before the new turn files appear, so that a closed
-    // turn of the new turn can never be taken for one already read.
+    // turn of the new turn can never be taken for one already read. Those
+    // that were not used are kept aside, the others deleted.
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        const fs::path why = cmt / refusalFileName(f);
+        if (FileResult r = exists(why, yes); !r) {
+            return r;
+        }
+        if (yes) {
+            if (FileResult r = keepRefusedClosedTurn(dir, why, f, ops); !r) {
+                return r;
+            }
+        }
+    }
     if (FileResult r = exists(cmt / kConsumedList, yes); !r) {
         return r;
     }
@@ -353,6 +547,19 @@ FileResult finishCommitted(const fs::path& dir, TurnFileOps& ops) {
             return r;
         }
     }
+    // Last, the run's log: the turn is whole on disk before its log says so.
+    if (FileResult r = exists(cmt / kStagedLog, yes); !r) {
+        return r;
+    }
+    if (yes) {
+        std::vector<uint8_t> logBytes;
+        if (FileResult r = readFileBounded(cmt / kStagedLog, 256u * 1024 * 1024, logBytes); !r) {
+            return r;
+        }
+        if (FileResult r = appendLogEntry(dir, textOf(logBytes), ops); !r) {
+            return r;
+        }
+    }
     if (FileResult r = ops.flushAll(dir); !r) {
         return r;
     }
@@ -370,13 +577,10 @@ FileResult encodeChecked(const GameState& state, uint8_t saveFiller, Random& ran
     return {};
 }
 
-}  // namespace
-
-namespace {
-
 // Recovery proper; the caller holds the directory's lock, so a staging folder
-// found here belongs to a run that has ended and may be dropped.
-FileResult recoverLocked(const fs::path& directory, TurnFileOps& ops) {
+// found here belongs to a run that has ended and may be dropped. `completed`
+// receives the number of a saved turn that this call put in place.
+FileResult recoverLocked(const fs::path& directory, TurnFileOps& ops, int* completed = nullptr) {
     bool committed = false;
     bool staged = false;
     FileResult r = exists(directory / kCommittedFolder, committed);
@@ -384,7 +588,16 @@ FileResult recoverLocked(const fs::path& directory, TurnFileOps& ops) {
         r = exists(directory / kStagingFolder, staged);
     }
     if (r && committed) {
+        int turn = 0;
+        std::vector<uint8_t> number;
+        if (readFileBounded(directory / kCommittedFolder / kStagedTurn, 16, number)) {
+            const std::string text = textOf(number);
+            std::from_chars(text.data(), text.data() + text.size(), turn);
+        }
         r = finishCommitted(directory, ops);
+        if (r && completed) {
+            *completed = turn > 0 ? turn : -1;
+        }
     }
     if (r && staged) {
         r = ops.removeDirectory(directory / kStagingFolder);
@@ -392,20 +605,62 @@ FileResult recoverLocked(const fs::path& directory, TurnFileOps& ops) {
     return r;
 }
 
+// Forwards every line to the caller's log and keeps the whole text, which
+// the run puts into KVGAME.LOG itself.
+class RecordingLog : public TurnLog {
+  public:
+    explicit RecordingLog(TurnLog& inner) : inner_(inner) {}
+    void write(const std::string& text) override {
+        text_ += text;
+        inner_.write(text);
+    }
+    const std::string& text() const { return text_; }
+
+  private:
+    TurnLog& inner_;
+    std::string text_;
+};
+
 }  // namespace
 
-bool recoverInterruptedTurn(const fs::path& directory, std::string* message, TurnFileOps* fileOps) {
+std::string completedInterruptedText(int turn) {
+    if (turn <= 0) {
+        return "the interrupted turn was completed; run again to make the next turn";
+    }
+    return "the interrupted turn " + std::to_string(turn) +
+           " was completed; run again to make turn " + std::to_string(turn + 1);
+}
+
+Recovery recoverInterruptedTurnReport(const fs::path& directory, TurnFileOps* fileOps) {
+    Recovery out;
     std::string why;
     const DirectoryLock lock = DirectoryLock::tryAcquire(directory, &why);
     if (!lock) {
-        if (message) {
-            *message = why;
-        }
-        return false;
+        out.ok = false;
+        out.busy = why == kDirectoryBusyText;
+        out.message = why;
+        return out;
     }
-    const FileResult r = recoverLocked(directory, fileOps ? *fileOps : realTurnFileOps());
-    if (!r && message) {
-        *message = r.reason;
+    int completed = 0;
+    const FileResult r =
+        recoverLocked(directory, fileOps ? *fileOps : realTurnFileOps(), &completed);
+    out.ok = r.ok;
+    if (!r) {
+        out.message = r.reason;
+    } else if (completed != 0) {
+        out.completedTurn = completed > 0 ? completed : 0;
+        out.message = completedInterruptedText(out.completedTurn);
+        if (out.completedTurn == 0) {
+            out.completedTurn = -1;
+        }
+    }
+    return out;
+}
+
+bool recoverInterruptedTurn(const fs::path& directory, std::string* message, TurnFileOps* fileOps) {
+    const Recovery r = recoverInterruptedTurnReport(directory, fileOps);
+    if (!r.ok && message) {
+        *message = r.message;
     }
     return r.ok;
 }
@@ -417,15 +672,15 @@ bool turnRunPending(const fs::path& directory) {
 }
 
 bool appendGameLog(const fs::path& directory, const std::string& logText) {
-    std::ofstream out(directory / "KVGAME.LOG", std::ios::binary | std::ios::app);
-    out << logText << "\r\n\r\n";
-    out.flush();
-    return static_cast<bool>(out);
+    if (notPlainFile(directory / "KVGAME.LOG")) {
+        return false;
+    }
+    return realTurnFileOps().append(directory / "KVGAME.LOG", bytesOf(logEntry(logText))).ok;
 }
 
 MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
     MakeNewTurnResult result;
-    TurnLog& log = *req.log;
+    RecordingLog log(*req.log);
     Random& random = *req.random;
     TurnFileOps& ops = req.fileOps ? *req.fileOps : realTurnFileOps();
     const Clock systemClock;
@@ -436,12 +691,16 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
             req.keepAlive();
         }
     };
+    // A run that fails before its new turn is saved adds its log by itself,
+    // so that the reason is in the game's history whoever started it.
     auto fail = [&](const std::string& why) {
         log.line(why);
         log.line(kDashes);
         pulse();
         result.ok = false;
         result.message = why;
+        // A directory without a game gets no log of one.
+        result.logKept = !fileExists(dir / "KVGAME.DAT") || appendGameLog(dir, log.text());
         return result;
     };
 
@@ -456,15 +715,40 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
     pulse();
 
     // Held until the run returns: another run on this directory stops here
-    // instead of renaming and deleting this one's files.
+    // instead of renaming and deleting this one's files. A run refused here
+    // writes nothing into the game, not even its log.
     std::string why;
     const DirectoryLock lock = DirectoryLock::tryAcquire(dir, &why);
     if (!lock) {
-        return fail("THE NEW TURN CANNOT BE MADE NOW: " + why);
+        log.line("THE NEW TURN CANNOT BE MADE NOW: " + why);
+        log.line(kDashes);
+        pulse();
+        result.message = "THE NEW TURN CANNOT BE MADE NOW: " + why;
+        result.busy = why == kDirectoryBusyText;
+        result.logKept = result.busy;
+        return result;
     }
     // A run that was cut short is finished (or dropped) before anything else.
-    if (FileResult r = recoverLocked(dir, ops); !r) {
+    // One that had saved its turn is completed, log and all, and this run
+    // stops there: the game master asked for one turn, not two.
+    int completed = 0;
+    if (FileResult r = recoverLocked(dir, ops, &completed); !r) {
         return fail("AN EARLIER TURN COULD NOT BE COMPLETED: " + r.reason);
+    }
+    if (completed != 0) {
+        const std::string text = completedInterruptedText(completed > 0 ? completed : 0);
+        log.line(text);
+        log.line(kDashes);
+        pulse();
+        result.ok = true;
+        result.completedInterrupted = true;
+        result.newTurn = completed > 0 ? completed : 0;
+        result.message = text;
+        result.logKept = true;
+        return result;
+    }
+    if (auto problem = gameDirectoryProblem(dir)) {
+        return fail("THE NEW TURN CANNOT BE MADE NOW: " + *problem);
     }
 
     // The old game file is read where it stands; it becomes
@@ -545,8 +829,28 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
     std::vector<uint8_t> consumed;
     for (int f : turn.consumedClosedTurns) {
         consumed.push_back(static_cast<uint8_t>('0' + f));
+        const std::string& refused = turn.refusedWhy[f - 1];
+        if (!refused.empty()) {
+            const std::string note = std::to_string(turn.newTurn - 1) + "\n" + refused +
+                                     "\nJudged when turn " + std::to_string(turn.newTurn) +
+                                     " was made, " + now.date() + " " + now.time() + ".\n";
+            if (FileResult r = ops.writeFile(staging / refusalFileName(f), bytesOf(note)); !r) {
+                return abandon(r);
+            }
+        }
     }
     if (FileResult r = ops.writeFile(staging / kConsumedList, consumed); !r) {
+        return abandon(r);
+    }
+    // The log goes with the new turn, so that whatever happens from here on
+    // the turn and its log reach the game together.
+    log.line(kDashes);
+    pulse();
+    if (FileResult r = ops.writeFile(staging / kStagedLog, bytesOf(log.text())); !r) {
+        return abandon(r);
+    }
+    if (FileResult r = ops.writeFile(staging / kStagedTurn, bytesOf(std::to_string(turn.newTurn)));
+        !r) {
         return abandon(r);
     }
     // The commit: once the folder has its new name on disk, the new turn is
@@ -557,16 +861,22 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
     if (FileResult r = ops.rename(staging, dir / kCommittedFolder); !r) {
         return abandon(r);
     }
+    result.logKept = true;
+    auto notInPlace = [&](const FileResult& r) {
+        const std::string text = "THE NEW TURN IS SAVED BUT NOT YET IN PLACE: " + r.reason +
+                                 " - it will be completed by the next run";
+        req.log->write(text + "\r\n");
+        pulse();
+        result.ok = false;
+        result.message = text;
+        return result;
+    };
     if (FileResult r = ops.flushAll(dir); !r) {
-        return fail("THE NEW TURN IS SAVED BUT NOT YET IN PLACE: " + r.reason +
-                    " - it will be completed by the next run");
+        return notInPlace(r);
     }
     if (FileResult r = finishCommitted(dir, ops); !r) {
-        return fail("THE NEW TURN IS SAVED BUT NOT YET IN PLACE: " + r.reason +
-                    " - it will be completed by the next run");
+        return notInPlace(r);
     }
-    log.line(kDashes);
-    pulse();
     result.ok = true;
     result.message = "Turn" + numText(turn.newTurn) + " has been made";
     return result;

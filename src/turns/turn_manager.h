@@ -39,10 +39,16 @@ struct ClosedTurn {
     GameState state;     // the file as read (when it could be read)
     uint8_t saveFiller = 0;
     // Something that is not a plain file stands under the closed turn's name
-    // (a folder, a pipe, a device): it is refused but never deleted, since it
-    // is not ours to delete and a failed delete would hold up every turn.
+    // (a folder, a pipe, a device), or a file the Turn Manager may not read:
+    // it is refused but left where it is, since it is not ours to move and a
+    // failed move would hold up every turn.
     bool keepFile = false;
+    bool unreadable = false;  // kept because this user may not read it
 };
+
+// One line for the text file kept beside a refused closed turn: what was
+// wrong with it, in a form that stands without the log around it.
+std::string closedTurnRefusalText(const ClosedTurn& closedTurn, int gameTurn);
 
 // Reads KVCLSf.DAT of `directory` and judges it against the old game file's
 // header and the master tables.
@@ -67,6 +73,8 @@ struct ResolvedTurn {
     std::array<std::optional<GameState>, kFamilyCount> turnFiles;
     // Families whose closed turn was read (and must now be deleted).
     std::vector<int> consumedClosedTurns;
+    // Of those, the ones not used, with the reason: they are kept aside.
+    std::array<std::string, kFamilyCount> refusedWhy{};
 };
 
 // The whole turn after the old game file was read, up to the new game and
@@ -92,6 +100,15 @@ struct MakeNewTurnResult {
     bool ok = false;
     std::string message;
     int newTurn = 0;
+    // Another run holds the game: nothing was written, not even the log.
+    bool busy = false;
+    // The run found a turn that an earlier run had saved but not put in
+    // place, completed it (its log included) and stopped there: `newTurn`
+    // is that turn, and the next run makes the one after it.
+    bool completedInterrupted = false;
+    // The run has put its log into KVGAME.LOG itself (or saved it with the
+    // new turn, for the next run to add): the caller adds nothing.
+    bool logKept = false;
 };
 
 // The whole of Make New Turn. Nothing in the directory is deleted or renamed
@@ -106,11 +123,25 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& request);
 bool recoverInterruptedTurn(const std::filesystem::path& directory, std::string* message = nullptr,
                             TurnFileOps* fileOps = nullptr);
 
+struct Recovery {
+    bool ok = true;
+    bool busy = false;      // another run holds the game right now
+    int completedTurn = 0;  // a saved turn put in place by this call, else 0
+    std::string message;    // why not ok, or what was completed
+};
+Recovery recoverInterruptedTurnReport(const std::filesystem::path& directory,
+                                      TurnFileOps* fileOps = nullptr);
+
+// "the interrupted turn 5 was completed; run again to make turn 6"
+std::string completedInterruptedText(int turn);
+
 // A run left its in-between folder behind: it was cut short, or is going on
 // right now in another program.
 bool turnRunPending(const std::filesystem::path& directory);
 
 // Appends the log of a run to KVGAME.LOG, as closing the log window does.
+// Only a plain file (or none) is written: a pipe or a device under the name
+// would hold the program, so it is refused.
 bool appendGameLog(const std::filesystem::path& directory, const std::string& logText);
 
 // The in-between folders of a run (a run's new files before and after they

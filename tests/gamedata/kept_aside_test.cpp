@@ -37,8 +37,9 @@ TEST(KeptAside, MovesFileWithReasonAndNeverOverwrites) {
     EXPECT_EQ(list[0].turn, 13);
     EXPECT_EQ(list[0].path.filename(), "KVCLS5.DAT");
     EXPECT_EQ(list[0].reason, "replaced");
-    EXPECT_EQ(list[1].reason, "the headers differ");
-    EXPECT_EQ(list[2].reason, "damaged");
+    EXPECT_EQ(list[1].path.filename(), "KVCLS3-1.DAT");
+    EXPECT_EQ(list[1].reason, "damaged");
+    EXPECT_EQ(list[2].reason, "the headers differ");
 }
 
 TEST(KeptAside, ReasonLeftByACrashIsReused) {

@@ -42,6 +42,53 @@ TEST(ManagerFile, LayoutAndRoundTrip) {
     EXPECT_EQ(r.playerNames[1], "");
 }
 
+// The lenient reading above is what the screen shows; before a turn is made
+// the file is read strictly, so that no damaged byte decides silently who
+// plays a family.
+TEST(ManagerFile, StrictReadingRefusesEveryDamageWithItsReason) {
+    TempDir dir;
+    ManagerFile m;
+    m.computerPlayer = {0, 1, 0, 0, 0, 0, 0, 0};
+    m.playerNames[2] = "carla@example.org";
+    ASSERT_TRUE(writeManagerFile(dir.path(), m).ok);
+    const auto sound = fileBytes(dir / "KVMANG.DAT");
+    ManagerFile read;
+    ASSERT_TRUE(readManagerFileChecked(dir.path(), read));
+    EXPECT_EQ(read, m);
+
+    struct Case {
+        const char* what;
+        size_t at;  // the byte changed; the size when `cut`
+        uint8_t value;
+        bool cut;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a flag of 2", 5, 2, false, "computer-player mark of family 6 is 2"},
+        {"a byte between flags and names", 20, 'x', false, "byte 21 should be blank"},
+        {"a control character in a name", 50 + 50 * 3 + 4, 1, false,
+         "name of family 4 holds a control character"},
+        {"cut short", 449, 0, true, "449 bytes instead of 450"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = sound;
+        if (c.cut) {
+            bytes.resize(c.at);
+        } else {
+            bytes[c.at] = c.value;
+        }
+        putBytes(dir / "KVMANG.DAT", bytes);
+        const FileResult r = readManagerFileChecked(dir.path(), read);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << r.reason;
+    }
+    std::filesystem::remove(dir / "KVMANG.DAT");
+    std::filesystem::create_directory(dir / "KVMANG.DAT");
+    EXPECT_NE(readManagerFileChecked(dir.path(), read).reason.find("not a plain file"),
+              std::string::npos);
+}
+
 TEST(TacticsFile, MissingFileIsCreatedWithDefaultSets) {
     TempDir dir;
     const TacticsSet s = ReadTacticsSet(dir.path(), 100);

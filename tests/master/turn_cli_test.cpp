@@ -163,13 +163,31 @@ TEST(TurnCli, OneRunAtATimePerGameDirectory) {
             EXPECT_NE(r.err.find("another turn is being made"), std::string::npos) << r.err;
         }
         EXPECT_FALSE(recoverInterruptedTurn(dir.path(), &why));
-        // The other run's folder is left alone while that run lives.
+        // The other run's folder is left alone while that run lives, and the
+        // refused runs leave no word in the game's log either.
         EXPECT_EQ(test::snapshot(dir.path()), before);
+        EXPECT_FALSE(fs::exists(dir / "KVGAME.LOG"));
         EXPECT_TRUE(fs::is_directory(dir / kStagingFolder));
     }
     const auto r = runCli({"turn", dir.path().string(), "--computer", "1,2,3,4,5,6,7,8"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_FALSE(fs::exists(dir / kStagingFolder));
+}
+
+TEST(TurnCli, ADamagedManagerFileStopsTheTurnInsteadOfChangingWhoPlays) {
+    testing::TempDir dir;
+    test::writeGame(dir / "KVGAME.DAT", test::baseGame(4));
+    std::vector<uint8_t> bytes(450, ' ');
+    std::fill(bytes.begin(), bytes.begin() + 8, 0);
+    bytes[1] = '1';  // a damaged flag: the character, not the value 1
+    testing::putBytes(dir / "KVMANG.DAT", bytes);
+    const auto before = test::snapshot(dir.path());
+    const auto r = runCli({"turn", dir.path().string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("KVMANG.DAT is damaged: the computer-player mark of family 2 is 49"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(test::snapshot(dir.path()), before);
 }
 
 TEST(TurnCli, FileSystemTroubleEndsInAMessageNotACrash) {

@@ -2,7 +2,11 @@
 // how it treats each kind of closed turn, in-boxes, eliminated families and
 // what a crash at any file operation leaves behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "gamedata/directory_lock.h"
+#include "gamedata/kept_aside.h"
 #include "gamedata/manager_file.h"
 #include "gamedata/order_codes.h"
 #include "turn_fixture.h"
@@ -148,7 +152,8 @@ TEST(MakeNewTurn, EachKindOfClosedTurnIsLoggedMergedOrLeftAndRemoved) {
                        "found\r\n\r\nTrying to open Game File of Player # 2\r\n"),
               std::string::npos);
     EXPECT_NE(log.find("GAME FILE OF PLAYER # 2 SEEMS TO BE CORRUPTED\r\nPlayer's Game File not "
-                       "processed\r\nPlayer's Game File has been removed\r\n\r\n"),
+                       "processed\r\nPlayer's Game File has been removed\r\nA copy is kept in "
+                       "refused/turn-3 with the reason\r\n\r\n"),
               std::string::npos);
     EXPECT_NE(log.find("Header on Player's Game File is:  2 01-01-2025 00:00:01\r\n"
                        "Header on KVGAME.DAT File is   :  3 02-03-2025 09:10:11\r\n"
@@ -167,6 +172,22 @@ TEST(MakeNewTurn, EachKindOfClosedTurnIsLoggedMergedOrLeftAndRemoved) {
     for (int f : {2, 3, 4, 5, 7}) {
         EXPECT_FALSE(fs::exists(dir / familyFileName("KVCLS", f))) << f;
     }
+    // What was not used is kept whole, with its reason; what was used is not.
+    const fs::path kept = dir.path() / "refused" / "turn-3";
+    EXPECT_EQ(testing::fileBytes(kept / "KVCLS2.DAT"), std::vector<uint8_t>(300, 0x41));
+    for (int f : {2, 3, 4}) {
+        EXPECT_TRUE(fs::exists(kept / familyFileName("KVCLS", f))) << f;
+    }
+    const auto reasons = listKeptAside(dir.path());
+    ASSERT_EQ(reasons.size(), 3u);
+    EXPECT_EQ(reasons[0].reason.rfind("damaged: ", 0), 0u) << reasons[0].reason;
+    EXPECT_EQ(reasons[1].reason.rfind("not of this turn: it is a closed turn of turn 2", 0), 0u)
+        << reasons[1].reason;
+    EXPECT_EQ(reasons[2].reason,
+              "refused: New Army # 1 stands where the family has no castle and no army");
+    EXPECT_NE(log.find("Player's Game File has been removed\r\nA copy is kept in refused/turn-3 "
+                       "with the reason\r\n\r\nTrying to open Game File of Player # 3"),
+              std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "KVCLS6.DAT"));
     EXPECT_TRUE(fs::exists(dir / "KVCLS8.DAT"));
     EXPECT_FALSE(fs::exists(dir / "KVPLA8.DAT"));
@@ -306,6 +327,9 @@ class FaultyOps : public TurnFileOps {
         return trip() ? injected() : TurnFileOps::writeFile(f, b);
     }
     FileResult flushAll(const fs::path&) override { return trip() ? injected() : FileResult{}; }
+    FileResult append(const fs::path& f, std::span<const uint8_t> b) override {
+        return trip() ? injected() : TurnFileOps::append(f, b);
+    }
     FileResult rename(const fs::path& a, const fs::path& b) override {
         return trip() ? injected() : TurnFileOps::rename(a, b);
     }
@@ -381,6 +405,141 @@ TEST(MakeNewTurn, AFailureAtAnyFileOperationLeavesTheOldTurnOrTheNewOne) {
     }
     EXPECT_GT(oldOutcomes, 0);
     EXPECT_GT(newOutcomes, 0);
+}
+
+// Stops for good once the run has renamed its folder to the committed name,
+// as a program killed right after its commit would.
+class CrashAfterCommit : public TurnFileOps {
+  public:
+    FileResult rename(const fs::path& a, const fs::path& b) override {
+        if (committed) {
+            return FileResult::failure("killed");
+        }
+        FileResult r = TurnFileOps::rename(a, b);
+        committed = b.filename() == kCommittedFolder;
+        return r;
+    }
+    FileResult writeFile(const fs::path& f, std::span<const uint8_t> b) override {
+        return committed ? FileResult::failure("killed") : TurnFileOps::writeFile(f, b);
+    }
+    FileResult append(const fs::path& f, std::span<const uint8_t> b) override {
+        return committed ? FileResult::failure("killed") : TurnFileOps::append(f, b);
+    }
+    FileResult remove(const fs::path& f) override {
+        return committed ? FileResult::failure("killed") : TurnFileOps::remove(f);
+    }
+    bool committed = false;
+};
+
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(MakeNewTurn, ARunKilledAfterItsCommitIsCompletedWithItsLogByTheNextRunWhichStops) {
+    testing::TempDir dir;
+    writeGame(dir / "KVGAME.DAT", baseGame(3));
+    writeGame(dir / "KVCLS2.DAT", test::playerView(baseGame(3), 2));
+    CrashAfterCommit killed;
+    const auto first = runTurn(dir.path(), {}, &killed);
+    ASSERT_TRUE(killed.committed);
+    EXPECT_FALSE(first.result.ok);
+    EXPECT_TRUE(first.result.logKept);
+    EXPECT_FALSE(fs::exists(dir / "KVGAME.LOG"));  // the log waits with the turn
+
+    const auto rerun = runTurn(dir.path());
+    EXPECT_TRUE(rerun.result.ok) << rerun.result.message;
+    EXPECT_TRUE(rerun.result.completedInterrupted);
+    EXPECT_EQ(rerun.result.message,
+              "the interrupted turn 4 was completed; run again to make turn 5");
+    EXPECT_EQ(readGame(dir / "KVGAME.DAT").header.turnNumber(), 4);
+    EXPECT_FALSE(fs::exists(dir / "KVCLS2.DAT"));
+    std::vector<uint8_t> bytes = testing::fileBytes(dir / "KVGAME.LOG");
+    std::string gameLog(bytes.begin(), bytes.end());
+    EXPECT_EQ(countOf(gameLog, "Turn: # 4"), 1u);
+    EXPECT_NE(gameLog.find("Trying to open Game File of Player # 2\r\n - Territories"),
+              std::string::npos);
+
+    // Completing it again changes nothing; the next run makes turn 5.
+    EXPECT_TRUE(recoverInterruptedTurn(dir.path()));
+    const auto next = runTurn(dir.path());
+    ASSERT_TRUE(next.result.ok) << next.result.message;
+    EXPECT_FALSE(next.result.completedInterrupted);
+    EXPECT_EQ(readGame(dir / "KVGAME.DAT").header.turnNumber(), 5);
+    bytes = testing::fileBytes(dir / "KVGAME.LOG");
+    gameLog.assign(bytes.begin(), bytes.end());
+    EXPECT_EQ(countOf(gameLog, "Turn: # 4"), 1u);
+    EXPECT_EQ(countOf(gameLog, "Turn: # 5"), 1u);
+}
+
+TEST(MakeNewTurn, WhatTheRunCannotUseStopsItOrStaysWhereItIs) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> arrange;
+        const char* message;  // empty: the turn is made
+    };
+    const std::vector<Case> cases = {
+        {"a pipe as KVGAME.LOG",
+         [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "KVGAME.LOG").c_str(), 0600), 0); },
+         "KVGAME.LOG is not a plain file"},
+        {"a folder as KVMANG.DAT",
+         [](const fs::path& d) { fs::create_directory(d / "KVMANG.DAT"); },
+         "KVMANG.DAT is not a plain file"},
+        {"a folder as a new turn file",
+         [](const fs::path& d) { fs::create_directory(d / "KVPLA3.DAT"); },
+         "KVPLA3.DAT is not a plain file"},
+        {"a file where refused closed turns go",
+         [](const fs::path& d) { testing::putBytes(d / "refused", {1}); },
+         "refused is not a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir dir;
+        writeGame(dir / "KVGAME.DAT", baseGame(3));
+        testing::putBytes(dir / "KVCLS1.DAT", {1, 2, 3});
+        c.arrange(dir.path());
+        const auto before = test::snapshot(dir.path());
+        const auto run = runTurn(dir.path());
+        EXPECT_FALSE(run.result.ok);
+        EXPECT_NE(run.result.message.find(c.message), std::string::npos) << run.result.message;
+        EXPECT_EQ(test::snapshot(dir.path()), before);
+    }
+}
+
+TEST(MakeNewTurn, ARunRefusedBecauseAnotherHoldsTheGameWritesNothing) {
+    testing::TempDir dir;
+    writeGame(dir / "KVGAME.DAT", baseGame(3));
+    std::string why;
+    const DirectoryLock other = DirectoryLock::tryAcquire(dir.path(), &why);
+    ASSERT_TRUE(other) << why;
+    const auto run = runTurn(dir.path());
+    EXPECT_FALSE(run.result.ok);
+    EXPECT_TRUE(run.result.busy);
+    EXPECT_TRUE(run.result.logKept);  // nothing for the caller to add either
+    EXPECT_FALSE(fs::exists(dir / "KVGAME.LOG"));
+    EXPECT_NE(run.result.message.find("another turn is being made"), std::string::npos);
+}
+
+TEST(MakeNewTurn, AClosedTurnThisUserMayNotReadStaysForSomeoneWhoCan) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    testing::TempDir dir;
+    writeGame(dir / "KVGAME.DAT", baseGame(3));
+    writeGame(dir / "KVCLS1.DAT", test::playerView(baseGame(3), 1));
+    ASSERT_EQ(::chmod((dir / "KVCLS1.DAT").c_str(), 0), 0);
+    const auto run = runTurn(dir.path());
+    ASSERT_TRUE(run.result.ok) << run.result.message;
+    EXPECT_TRUE(fs::exists(dir / "KVCLS1.DAT"));
+    EXPECT_FALSE(fs::exists(dir / "refused"));
+    EXPECT_NE(run.log.find("Player's Game File refused: KVCLS1.DAT cannot be read: permission "
+                           "denied\r\nPlayer's Game File not processed\r\nPlayer's Game File has "
+                           "been left where it is"),
+              std::string::npos)
+        << run.log;
 }
 
 }  // namespace

@@ -334,11 +334,19 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
     // A Make New Turn that was cut short after saving its new turn is put in
     // place before anyone opens, closes or remakes a turn of this game; one
     // cut short before that is dropped, and the old turn stands.
-    if (std::string why; turnRunPending(dir) && !recoverInterruptedTurn(dir, &why)) {
-        ctx_.dialogs.warning(
-            QString::fromStdString("The last turn of this game was interrupted and cannot be "
-                                   "completed now:\n" +
-                                   why));
+    if (turnRunPending(dir)) {
+        if (const Recovery rec = recoverInterruptedTurnReport(dir); !rec.ok) {
+            ctx_.dialogs.warning(QString::fromStdString(
+                rec.busy ? "A new turn of this game is being made right now:\n" + rec.message
+                         : "The last turn of this game was interrupted and cannot be "
+                           "completed now:\n" +
+                               rec.message));
+        } else if (rec.completedTurn != 0) {
+            ctx_.dialogs.information(QString::fromStdString(
+                "The last Make New Turn of this game was interrupted after the new turn was "
+                "saved; " +
+                rec.message + "."));
+        }
     }
     setTurnButtonsVisible(true);
     button("Create New Game")->show();

@@ -123,7 +123,8 @@ void LogWindow::blink() {
     }
 }
 
-void LogWindow::finish() {
+void LogWindow::finish(bool logKept) {
+    logKept_ = logKept;
     flush();
     finished_ = true;
     blinkTimer_->stop();
@@ -147,7 +148,7 @@ void LogWindow::closeLog() {
 bool LogWindow::keepLog() {
     // Appended, never overwritten: the file keeps the game's whole history.
     // When it cannot be written the window stays, so the log is not lost.
-    if (!appendGameLog(gameDirectory_, text_)) {
+    if (!logKept_ && !appendGameLog(gameDirectory_, text_)) {
         dialogs_.error("Cannot write " +
                        QString::fromStdString(gameLogFile(gameDirectory_).string()));
         return false;

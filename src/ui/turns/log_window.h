@@ -1,7 +1,8 @@
 #pragma once
 // The Turn Manager's log window: shows the log of Make New Turn while it is
-// written, and appends it to the game's KVGAME.LOG when the game master closes
-// it.
+// written. The run keeps its own log with the turn it makes, so that a crash
+// of the program cannot lose it; the window appends the log to the game's
+// KVGAME.LOG when it is closed only where the run did not.
 #include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
@@ -34,7 +35,9 @@ class LogWindow : public QWidget {
     // they last ran, with the text box brought up to date first.
     void keepAlive();
     // The run is over: the text may be scrolled and the window closed.
-    void finish();
+    // `logKept`: the run has put its log into KVGAME.LOG itself (or had
+    // reason to write nothing), so closing adds nothing.
+    void finish(bool logKept = false);
 
     const std::string& text() const { return text_; }
     QPushButton* closeButton() const { return closeButton_; }
@@ -84,6 +87,7 @@ class LogWindow : public QWidget {
     QString unshown_;
     QElapsedTimer sinceDrawn_;
     bool finished_ = false;
+    bool logKept_ = false;
     bool closing_ = false;
 };
 

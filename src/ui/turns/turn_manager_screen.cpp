@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include "gamedata/game_file.h"
+#include "gamedata/kept_aside.h"
 #include "gamedata/manager_file.h"
 #include "gamedata/turn_files.h"
 #include "turns/turn_manager.h"
@@ -162,6 +165,17 @@ void TurnManagerScreen::build() {
                 [this, f](bool on) { setComputerPlayer(f, on); });
     }
 
+    keptAside_ = new QLabel(panel_);
+    keptAside_->setObjectName("keptAside");
+    keptAside_->setGeometry(500, 170, 138, 22);
+    keptAside_->setTextFormat(Qt::RichText);
+    keptAside_->setFont(small);
+    keptAside_->hide();
+    connect(keptAside_, &QLabel::linkActivated, this, [this] {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString((directory_ / kKeptAsideFolder).string())));
+    });
+
     makeTurn_ = new QPushButton("Make New Turn", panel_);
     makeTurn_->setGeometry(500, 54, 128, 32);
     connect(makeTurn_, &QPushButton::clicked, this, &TurnManagerScreen::makeNewTurn);
@@ -183,6 +197,13 @@ void TurnManagerScreen::load() {
     // A new game starts with its own names: a KVMANG.DAT lying there belongs
     // to no turn of it.
     const ManagerFile m = turn != 0 ? readManagerFile(directory_) : ManagerFile{};
+    // A damaged file could hand a family to the computer, or take it away,
+    // without a word: the game master is told, and sees what was read.
+    if (ManagerFile checked; turn != 0) {
+        if (FileResult r = readManagerFileChecked(directory_, checked); !r) {
+            damagedManagerFile_ = QString::fromStdString(r.reason);
+        }
+    }
     for (int f = 1; f <= kFamilyCount; ++f) {
         Row& r = rows_[f - 1];
         if (turn != 0) {
@@ -207,7 +228,41 @@ void TurnManagerScreen::openScreen() {
     activateWindow();
     setFocus();
     colourStatusSquares();
+    showKeptAside();
     mail_->refresh();
+    if (!damagedManagerFile_.isEmpty()) {
+        ctx_.dialogs.warning(damagedManagerFile_ +
+                             "\n\nCheck the Computer Player boxes and the names before "
+                             "making the turn: they are shown as far as they could be read, and "
+                             "Exit Turn Manager or Make New Turn writes them back whole.");
+        damagedManagerFile_.clear();
+    }
+}
+
+void TurnManagerScreen::showKeptAside() {
+    const std::vector<KeptFile> kept = listKeptAside(directory_);
+    if (kept.empty()) {
+        keptAside_->hide();
+        return;
+    }
+    keptAside_->setText(QString("<a href=\"open\">%1 refused file%2 kept</a>")
+                            .arg(kept.size())
+                            .arg(kept.size() == 1 ? "" : "s"));
+    QString tip = "Closed turns that were not used are kept, never deleted, in the folder\n" +
+                  QString::fromStdString((directory_ / kKeptAsideFolder).string()) +
+                  "\n(each with a text file that says why). Click to open it.\n";
+    constexpr size_t kShown = 12;
+    for (size_t i = 0; i < kept.size() && i < kShown; ++i) {
+        tip += QString("\nturn %1: %2 - %3")
+                   .arg(kept[i].turn)
+                   .arg(QString::fromStdString(kept[i].path.filename().string()),
+                        QString::fromLatin1(kept[i].reason.substr(0, 120)));
+    }
+    if (kept.size() > kShown) {
+        tip += QString("\n... and %1 more").arg(kept.size() - kShown);
+    }
+    keptAside_->setToolTip(tip);
+    keptAside_->show();
 }
 
 void TurnManagerScreen::colourStatusSquares() {
@@ -322,10 +377,10 @@ void TurnManagerScreen::makeNewTurn() {
             log->keepAlive();
         }
     };
-    MakeNewTurn(request);
+    const MakeNewTurnResult result = MakeNewTurn(request);
 
     QApplication::restoreOverrideCursor();
-    log_->finish();
+    log_->finish(result.logKept);
     leaving_ = true;
     close();
 }

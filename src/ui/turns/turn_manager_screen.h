@@ -43,6 +43,9 @@ class TurnManagerScreen : public QWidget {
     static QColor differentColour() { return {255, 255, 0}; }
     // The key to the status squares.
     QLabel* statusLegend() const { return legend_; }
+    // How many refused closed turns are kept aside, with their reasons in
+    // its tool tip; hidden when there are none.
+    QLabel* keptAsideLabel() const { return keptAside_; }
 
     QLineEdit* gameNameBox() const { return gameName_; }
     QLabel* lastTurnNumber() const { return turnNumber_; }
@@ -82,6 +85,7 @@ class TurnManagerScreen : public QWidget {
     void paintSquare(int family, const QColor& colour);
     void blink();
     bool writeManager();
+    void showKeptAside();
 
     AppContext& ctx_;
     QString gameNameText_;
@@ -90,6 +94,8 @@ class TurnManagerScreen : public QWidget {
     QLineEdit* gameName_ = nullptr;
     QLabel* turnNumber_ = nullptr;
     QLabel* legend_ = nullptr;
+    QLabel* keptAside_ = nullptr;
+    QString damagedManagerFile_;
     QLabel* turnDate_ = nullptr;
     QLabel* turnTime_ = nullptr;
     std::array<Row, kFamilyCount> rows_{};
