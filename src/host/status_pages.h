@@ -31,9 +31,9 @@ struct GameStatus {
     std::string id;        // the game directory's name: file and link names
     std::string gameName;  // as the game master calls it
     int turn = 0;
-    std::string nowUtc;       // "YYYY-MM-DD HH:MM", when the pages were written
-    std::string deadlineUtc;  // "YYYY-MM-DD HH:MM", empty when the game has none
-    long long secondsToDeadline = 0;  // negative once it has passed
+    std::string nowUtc;                  // "YYYY-MM-DD HH:MM", when the pages were written
+    std::string deadlineUtc;             // "YYYY-MM-DD HH:MM", empty when the game has none
+    long long secondsToDeadline = 0;     // negative once it has passed
     std::vector<FamilyStatus> families;  // the families still in the game
     std::vector<TurnRecord> history;     // oldest first
 };

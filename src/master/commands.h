@@ -27,6 +27,7 @@ int cmdCheck(const Args& args, Streams io);
 int cmdDemo(const Args& args, Streams io);
 int cmdMail(const Args& args, Streams io);
 int cmdCollect(const Args& args, Streams io);
+int cmdHost(const Args& args, Streams io);
 
 int runMaster(const Args& args, Streams io);
 

@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"check", "say what the next turn would do with each closed turn", cmdCheck},
     {"mail", "mail each human family its new turn file", cmdMail},
     {"collect", "take closed turns out of files, messages and Maildirs", cmdCollect},
+    {"host", "run hosted games: deadlines, reminders, status pages", cmdHost},
     {"demo", "play a game of computer families", cmdDemo},
     {"dump", "print a game or turn file as JSON", cmdDump},
     {"validate", "check game and turn files", cmdValidate},

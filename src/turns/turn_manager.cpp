@@ -222,6 +222,11 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
     ctx.keepAlive = keepAlive;
     ctx.computerPlayer = settings.computerPlayer;
     ctx.playerNames = settings.playerNames;
+    for (int f = 0; f < kFamilyCount; ++f) {
+        if (settings.standIn[f] && !settings.computerPlayer[f]) {
+            ctx.playerNames[f] += " [Computer Player standing in]";
+        }
+    }
 
     // The old game file (read by the caller) gives the new turn number;
     // its tables become the master tables.
@@ -255,12 +260,20 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
             if (ctx.isEliminated(f)) {
                 continue;
             }
-            if (ctx.computerPlayer[f - 1]) {
+            const bool standIn = settings.standIn[f - 1] && !ctx.computerPlayer[f - 1];
+            if (ctx.computerPlayer[f - 1] || standIn) {
                 log.line("Computer is making moves for Player #" + numText(f));
+                if (standIn) {
+                    log.line("(standing in for a player who has missed too many turns)");
+                }
                 log.line("");
                 ctx.pulse();
                 runComputerPlayer(ctx, f);
-                ctx.inboxes[f - 1].clear();
+                // The player who comes back finds the news the computer
+                // did not need to read for him.
+                if (!standIn) {
+                    ctx.inboxes[f - 1].clear();
+                }
                 continue;
             }
             log.line("Trying to open Game File of Player #" + numText(f));

@@ -60,6 +60,10 @@ using ClosedTurnLoader = std::function<ClosedTurn(int family)>;
 struct TurnSettings {
     std::array<bool, kFamilyCount> computerPlayer{};
     std::array<std::string, kFamilyCount> playerNames{};
+    // Human families the computer plays for this turn only, because their
+    // players have missed too many turns: their closed turns are not read,
+    // KVMANG.DAT keeps them human, and the log and the players' list say so.
+    std::array<bool, kFamilyCount> standIn{};
 };
 
 // A family that owns nothing and has no army and no ship.
