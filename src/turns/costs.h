@@ -91,10 +91,10 @@ long long castleGoldRoom(const Territory& t);
 // The longest text of a player's message as it is stored: a line end is
 // CR LF, two characters.
 constexpr int kMaxMessageLength = 5000;
-// The messages one family sends in a turn. An in-box keeps its newest 255;
-// seven families at this limit fill 140 of them, which leaves room for the
-// turn's events and the older news, and no one sender can push out more
-// than a few of another family's letters.
+// The messages one family sends in a turn. An in-box keeps its newest 255:
+// one sender can push out at most 20 of the older ones, and all seven other
+// families at this limit fill 140, which leaves room for the turn's events
+// and the older news.
 constexpr int kMaxOutMessagesPerTurn = 20;
 // What a player's message text may hold: printable Latin-1, tab, CR and LF.
 // Anything else cannot be typed on the Messages screen and is never stored.
