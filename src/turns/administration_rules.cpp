@@ -15,10 +15,6 @@ bool validGood(int good) {
 
 }  // namespace
 
-long long castleMoney(const Territory& t) {
-    return static_cast<long long>(t.castleGold) * 100 + t.castleGoldCents;
-}
-
 void setCastleMoney(Territory& t, long long money) {
     money = std::clamp<long long>(money, 0, static_cast<long long>(kMaxThreeBytes) * 100 + 99);
     t.castleGold = static_cast<uint32_t>(money / 100);
@@ -68,11 +64,11 @@ int sellGoods(Territory& t, int good, int quantity) {
     long long money = castleMoney(t);
     long long q = std::min<long long>(quantity, castle);
     q = std::min<long long>(q, kMaxGoodsStock - static_cast<long long>(market));
-    if (price > 0 && price * q + money > kMaxCastleMoney) {
+    if (price > 0 && price * q > castleMoneyRoom(money)) {
         // Money already at the limit (16,000,000 gold and some cents) leaves
         // no room at all: that is a refusal, never a sale of a negative
         // quantity that would take gold and goods the wrong way.
-        q = (kMaxCastleMoney - money) / price;
+        q = castleMoneyRoom(money) / price;
     }
     if (q <= 0) {
         return 0;
@@ -190,7 +186,7 @@ std::string sellGoodsRefusal(const Territory& t, int good, int quantity) {
         return "The market holds " + std::to_string(kMaxGoodsStock) + " " + name +
                " and takes no more.";
     }
-    if (castleMoney(t) >= kMaxCastleMoney) {
+    if (castleMoneyRoom(castleMoney(t)) <= 0) {
         return "The castle treasury is full.";
     }
     return {};

@@ -14,11 +14,8 @@ namespace kv {
 
 // Stocks, castle or market, never grow beyond this by trading.
 constexpr int kMaxGoodsStock = 32000;
-// Castle money in hundredths: 16,000,000 gold.
-constexpr long long kMaxCastleMoney = 1'600'000'000;
-
-// The castle's money in hundredths of gold, and back: whole gold and cents.
-long long castleMoney(const Territory& t);
+// The castle's money in hundredths (castleMoney in costs.h) stored back as
+// whole gold and cents.
 void setCastleMoney(Territory& t, long long money);
 
 // One percent of damage repaired, paid from the castle's gold, Iron and

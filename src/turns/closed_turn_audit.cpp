@@ -272,7 +272,9 @@ Fault territoryFault(const GameState& master, const GameState& closed, int famil
         return territoryText(t) + ": castle gold " + moneyText(castleMoney(is)) + ", but " +
                moneyText(money) + " after this turn's trades, recruits, repairs and spies";
     }
-    if (!withinLimit(castleMoney(is), castleMoney(was), kMaxCastleMoney)) {
+    // The room the Army screen and the sales are given, so an honest screen
+    // never ends here.
+    if (castleMoneyRoom(castleMoney(is)) < 0 && castleMoney(is) > castleMoney(was)) {
         return territoryText(t) + ": castle gold " + moneyText(castleMoney(is)) +
                " is more than a castle can keep";
     }

@@ -150,6 +150,26 @@ bool canBuildShip(const Army& army) {
     return checkShipBuild(army) == ShipBuildCheck::Allowed;
 }
 
+long long castleMoney(const Territory& t) {
+    return static_cast<long long>(t.castleGold) * 100 + t.castleGoldCents;
+}
+
+long long castleMoneyRoom(long long money) {
+    return kMaxCastleMoney - money;
+}
+
+long long castleGoldRoom(const Territory& t) {
+    return std::max<long long>(castleMoneyRoom(castleMoney(t)), 0) / 100;
+}
+
+bool messageCharacterAllowed(unsigned char c) {
+    if (c == '\t' || c == '\r' || c == '\n') {
+        return true;
+    }
+    // C0 controls, DEL and the C1 controls of Latin-1.
+    return c >= 0x20 && c != 0x7f && (c < 0x80 || c >= 0xa0);
+}
+
 bool canPay(const Territory& castle, const Cost& cost) {
     return affordableCount(castle, cost, 1) >= 1;
 }

@@ -71,6 +71,35 @@ int armyMinimumKept(int row);
 // castle. Gold is the castle's treasury.
 long long garrisonMaximum(int castleLevel, int row);
 
+// ---- A castle's treasury ------------------------------------------------
+
+// Castle money in hundredths of gold: 16,000,000 gold. Neither a sale nor
+// gold moved in from an army takes it further, and the closed-turn audit
+// refuses a castle that ends a turn above it.
+constexpr long long kMaxCastleMoney = 1'600'000'000;
+// The castle's money in hundredths: whole gold and cents.
+long long castleMoney(const Territory& t);
+// Hundredths a castle holding `money` may still take in; negative when it
+// already holds more (left so by a file from before the limit).
+long long castleMoneyRoom(long long money);
+// Whole gold that may still go into the castle. Its cents take room too,
+// so a castle with cents takes one gold less than 16,000,000 gold allow.
+long long castleGoldRoom(const Territory& t);
+
+// ---- Messages -----------------------------------------------------------
+
+// The longest text of a player's message as it is stored: a line end is
+// CR LF, two characters.
+constexpr int kMaxMessageLength = 5000;
+// The messages one family sends in a turn. An in-box keeps its newest 255:
+// one sender can push out at most 20 of the older ones, and all seven other
+// families at this limit fill 140, which leaves room for the turn's events
+// and the older news.
+constexpr int kMaxOutMessagesPerTurn = 20;
+// What a player's message text may hold: printable Latin-1, tab, CR and LF.
+// Anything else cannot be typed on the Messages screen and is never stored.
+bool messageCharacterAllowed(unsigned char c);
+
 // ---- Castles ------------------------------------------------------------
 
 bool hasCastle(const Territory& t);

@@ -5,6 +5,7 @@
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
 #include "turns/closed_turn_audit.h"
+#include "turns/costs.h"
 #include "turns/fog_of_war.h"
 
 namespace kv {
@@ -82,19 +83,46 @@ std::optional<std::string> armyPlacementFault(const GameState& master, const Gam
     return std::nullopt;
 }
 
-std::optional<std::string> armyOrderFault(const GameState& master, const GameState& closed,
-                                          int family, int n) {
+std::string territoryText(int t) {
+    return "Territory #" + numText(t) + " " + world().territoryName(t);
+}
+
+// Another family's unit named by an order: `ref` decoded when it is a real
+// unit of a family other than `family`.
+bool foreignUnit(int ref, int family, UnitRef& unit) {
+    unit = decodeUnitRef(ref);
+    return ref >= 1 && ref <= kFamilyCount * kUnitsPerFamily && unit.family != family;
+}
+
+// An order is judged by what the family was sent (`seen`, the master tables
+// under its fog of war), as the order screens list it: an enemy army it
+// could not see is not there for it. An order the master copy already
+// holds is taken back as it is.
+std::optional<std::string> armyOrderFault(const GameState& master, const GameState& seen,
+                                          const GameState& closed, int family, int n) {
     const Army& a = closed.army(family, n);
+    if (a.aboard() &&
+        (a.carrierShip() > kUnitsPerFamily || !master.ship(family, a.carrierShip()).exists())) {
+        return armyText(n) + " is aboard a ship that does not exist";
+    }
+    const Army& before = master.army(family, n);
+    if (before.exists() && a.action == before.action && a.target == before.target) {
+        return std::nullopt;
+    }
     const std::string bad = armyText(n) + " has an order it cannot be given: ";
+    // Staying, pillaging and the castle orders name nothing.
+    const auto noTarget = [&]() -> std::optional<std::string> {
+        if (a.target == 0) {
+            return std::nullopt;
+        }
+        return bad + "action" + numText(a.action) + " with the target" + numText(a.target) +
+               ", which that order never has";
+    };
     if (a.aboard()) {
         // At sea an army can only stay or land on a coast of its sea zone.
-        const Ship& carrier = master.ship(family, a.carrierShip());
-        const int seaArea = areaOfSeaZone(carrier.location);
-        if (!carrier.exists()) {
-            return armyText(n) + " is aboard a ship that does not exist";
-        }
+        const int seaArea = areaOfSeaZone(master.ship(family, a.carrierShip()).location);
         if (a.action == 0 || a.action == StayStill) {
-            return std::nullopt;
+            return noTarget();
         }
         if (a.action == MoveToTerritory && isLandArea(a.target) && isNeighbour(seaArea, a.target)) {
             return std::nullopt;
@@ -105,15 +133,38 @@ std::optional<std::string> armyOrderFault(const GameState& master, const GameSta
     switch (a.action) {
         case 0:
         case StayStill:
-        case AttackCastle:
-        case BuildCastle:
         case Pillage:
-            return std::nullopt;
+            return noTarget();
+        case AttackCastle: {
+            const Territory& x = seen.territory(here);
+            if (x.castleLevel <= NoCastle || x.owner == family) {
+                return bad + "no enemy castle to attack in " + territoryText(here);
+            }
+            return noTarget();
+        }
+        case BuildCastle: {
+            // What the building rules check besides men, gold and stocks,
+            // which may change after the order was given.
+            const Territory& x = master.territory(here);
+            if (x.owner != family) {
+                return bad + "it cannot build a castle in " + territoryText(here) +
+                       ", which is not the family's";
+            }
+            if (x.castleLevel < NoCastle || x.castleLevel >= DoubleDefenced) {
+                return bad + "the castle of " + territoryText(here) + " cannot be raised";
+            }
+            return noTarget();
+        }
         case AttackArmy: {
-            const UnitRef u = decodeUnitRef(a.target);
-            if (a.target >= 1 && a.target <= kFamilyCount * kUnitsPerFamily && u.family != family &&
-                master.army(u.family, u.number).location == here) {
+            UnitRef u;
+            const bool foreign = foreignUnit(a.target, family, u);
+            if (foreign && seen.army(u.family, u.number).location == here) {
                 return std::nullopt;
+            }
+            if (foreign && master.army(u.family, u.number).location == here) {
+                return bad + world().familyName(u.family) + " Army #" + numText(u.number) +
+                       " stands in " + territoryText(here) +
+                       ", but the family cannot see it there (no Spy of its own, not its land)";
             }
             return bad + "no enemy army" + numText(a.target) + " in its territory";
         }
@@ -138,17 +189,24 @@ std::optional<std::string> armyOrderFault(const GameState& master, const GameSta
             }
             return bad + "Sea Zone #" + numText(a.target) + " is not next to it";
         case Combine:
-            if (a.target <= kUnitsPerFamily && a.target != n) {
+            if (a.target == 0 && ownCastle(master, family, here)) {
                 return std::nullopt;
             }
-            return bad + "it cannot combine to" + numText(a.target);
+            if (a.target >= 1 && a.target <= kUnitsPerFamily && a.target != n &&
+                closed.army(family, a.target).location == here) {
+                return std::nullopt;
+            }
+            return bad + "it cannot combine to" +
+                   (a.target == 0 ? std::string(" a castle guard, with no own castle there")
+                                  : numText(a.target) + ", no other army of the family there");
         default:
-            return bad + "unknown action" + numText(a.action);
+            return bad + "unknown action" + numText(a.action) + " with the target" +
+                   numText(a.target);
     }
 }
 
-std::optional<std::string> shipFault(const GameState& master, const GameState& closed, int family,
-                                     int n) {
+std::optional<std::string> shipFault(const GameState& master, const GameState& seen,
+                                     const GameState& closed, int family, int n) {
     const Ship& s = closed.ship(family, n);
     const Ship& before = master.ship(family, n);
     if (!before.exists()) {
@@ -157,16 +215,27 @@ std::optional<std::string> shipFault(const GameState& master, const GameState& c
     if (s.location != before.location) {
         return shipText(n) + " has changed its location without an order";
     }
+    if (s.action == before.action && s.target == before.target) {
+        return std::nullopt;
+    }
     const std::string bad = shipText(n) + " has an order it cannot be given: ";
     switch (s.action) {
         case 0:
         case ShipStayStill:
-            return std::nullopt;
-        case AttackShip: {
-            const UnitRef u = decodeUnitRef(s.target);
-            if (s.target >= 1 && s.target <= kFamilyCount * kUnitsPerFamily && u.family != family &&
-                master.ship(u.family, u.number).location == s.location) {
+            if (s.target == 0) {
                 return std::nullopt;
+            }
+            return bad + "action" + numText(s.action) + " with the target" + numText(s.target) +
+                   ", which that order never has";
+        case AttackShip: {
+            UnitRef u;
+            const bool foreign = foreignUnit(s.target, family, u);
+            if (foreign && seen.ship(u.family, u.number).location == s.location) {
+                return std::nullopt;
+            }
+            if (foreign && master.ship(u.family, u.number).location == s.location) {
+                return bad + world().familyName(u.family) + " Ship #" + numText(u.number) +
+                       " lies in its sea zone, but the family cannot see it there";
             }
             return bad + "no enemy ship" + numText(s.target) + " in its sea zone";
         }
@@ -177,7 +246,8 @@ std::optional<std::string> shipFault(const GameState& master, const GameState& c
             }
             return bad + "Sea Zone #" + numText(s.target) + " is not next to it";
         default:
-            return bad + "unknown action" + numText(s.action);
+            return bad + "unknown action" + numText(s.action) + " with the target" +
+                   numText(s.target);
     }
 }
 
@@ -200,19 +270,12 @@ std::optional<std::string> spyFault(const GameState& master, const GameState& cl
     return std::nullopt;
 }
 
-std::string territoryText(int t) {
-    return "Territory #" + numText(t) + " " + world().territoryName(t);
-}
-
 // The file must hold exactly what `family` was shown of the others: a turn
 // file of another family saved under this family's name shows its own
 // realm in full and this family's fogged, and would hand this family's
 // castles the other's zeros.
-std::optional<std::string> foreignViewFault(const GameState& master, const GameState& closed,
-                                            int family) {
-    GameState seen;
-    copyToMaster(master, seen);
-    applyFogOfWar(seen, family);
+std::optional<std::string> foreignViewFault(const GameState& master, const GameState& seen,
+                                            const GameState& closed, int family) {
     const std::string notOurs =
         "the file is not a closed turn of the " + world().familyName(family) + " family: ";
     for (int t = 1; t <= kTerritoryCount; ++t) {
@@ -260,13 +323,71 @@ std::optional<std::string> tacticsFault(const GameState& master, const GameState
     return std::nullopt;
 }
 
-// Players write text only; battle replays come from the Turn Manager alone.
+// What the Messages and Recipients screens can send: text only (battle
+// replays come from the Turn Manager alone) to at least one family, within
+// the limits of the rules.
 std::optional<std::string> messageFault(const GameState& closed) {
-    for (size_t i = 0; i < closed.outMessages.size(); ++i) {
-        if (closed.outMessages[i].event != Message::blankEvent()) {
-            return "OUT message #" + numText(static_cast<int>(i + 1)) +
-                   " carries battle data, which players cannot send";
+    const int count = static_cast<int>(closed.outMessages.size());
+    if (count > kMaxOutMessagesPerTurn) {
+        return "the family sends" + numText(count) + " OUT messages, at most" +
+               numText(kMaxOutMessagesPerTurn) + " a turn";
+    }
+    for (int i = 1; i <= count; ++i) {
+        const Message& m = closed.outMessages[static_cast<size_t>(i - 1)];
+        const std::string which = "OUT message #" + numText(i);
+        if (m.event != Message::blankEvent()) {
+            return which + " carries battle data, which players cannot send";
         }
+        if (m.toTurnManager != 0 || m.toGameManager != 0) {
+            return which +
+                   " is addressed to the Turn Manager or the Game Manager, which the "
+                   "Recipients screen cannot choose";
+        }
+        bool anyone = false;
+        for (int f = 1; f <= kFamilyCount; ++f) {
+            const int flag = m.toFamily[static_cast<size_t>(f - 1)];
+            if (flag > 1) {
+                return which + " has the recipient flag" + numText(flag) + " for the " +
+                       world().familyName(f) + " family";
+            }
+            anyone = anyone || flag == 1;
+        }
+        if (!anyone) {
+            return which + " is addressed to no family";
+        }
+        if (static_cast<long long>(m.text.size()) > kMaxMessageLength) {
+            return which + " has" + numText(static_cast<long long>(m.text.size())) +
+                   " characters, at most" + numText(kMaxMessageLength);
+        }
+        for (const char c : m.text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (!messageCharacterAllowed(byte)) {
+                return which + " holds the control character" + numText(byte) +
+                       ", which the Messages screen cannot write";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A free slot is never written by the screens: whatever it holds must be
+// what the master copy holds there.
+std::optional<std::string> freeSlotFault(const GameState& master, const GameState& closed,
+                                         int family, int n) {
+    const std::string slot = " slot #" + numText(n) + " is free but holds ";
+    if (!master.army(family, n).exists() && !closed.army(family, n).exists() &&
+        (closed.army(family, n) != master.army(family, n) ||
+         closed.tactics(family, n) != master.tactics(family, n))) {
+        return "Army" + slot + "counts, orders or tactics of an army that does not exist";
+    }
+    if (!master.ship(family, n).exists() && !closed.ship(family, n).exists() &&
+        closed.ship(family, n) != master.ship(family, n)) {
+        return "Ship" + slot + "the damage, orders or manoeuvre of a ship that does not exist";
+    }
+    if (!master.spy(family, n).exists() && !closed.spy(family, n).exists() &&
+        closed.spy(family, n) != master.spy(family, n)) {
+        return "Spy" + slot + "the destination" + numText(closed.spy(family, n).destination) +
+               " of a spy that does not exist";
     }
     return std::nullopt;
 }
@@ -275,13 +396,23 @@ std::optional<std::string> messageFault(const GameState& closed) {
 
 std::optional<std::string> findClosedTurnFault(const GameState& master, const GameState& closed,
                                                int family) {
-    if (auto fault = foreignViewFault(master, closed, family)) {
+    // What the family was sent at the start of the turn; every order is
+    // judged by it.
+    GameState seen;
+    copyToMaster(master, seen);
+    applyFogOfWar(seen, family);
+    if (auto fault = foreignViewFault(master, seen, closed, family)) {
         return fault;
+    }
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (auto fault = freeSlotFault(master, closed, family, n)) {
+            return fault;
+        }
     }
     // Ships first: the armies aboard are judged by where their ship stands.
     for (int n = 1; n <= kUnitsPerFamily; ++n) {
         if (closed.ship(family, n).exists()) {
-            if (auto fault = shipFault(master, closed, family, n)) {
+            if (auto fault = shipFault(master, seen, closed, family, n)) {
                 return fault;
             }
         }
@@ -295,7 +426,7 @@ std::optional<std::string> findClosedTurnFault(const GameState& master, const Ga
         if (auto fault = armyPlacementFault(master, closed, family, n)) {
             return fault;
         }
-        if (auto fault = armyOrderFault(master, closed, family, n)) {
+        if (auto fault = armyOrderFault(master, seen, closed, family, n)) {
             return fault;
         }
         if (auto fault = tacticsFault(master, closed, family, n)) {

@@ -102,6 +102,10 @@ bool holderField(GameState& state, const UnitHolder& holder, int row, Field& out
 // The room left in the holder for a row; negative when a damaged file holds
 // more than the maximum.
 long long holderRoom(const GameState& state, const UnitHolder& holder, int row, long long present) {
+    if (holder.isCastle() && row == RowGold) {
+        // The treasury keeps cents: the closed-turn audit asks the same room.
+        return castleGoldRoom(state.territory(holder.territory));
+    }
     if (holder.isCastle()) {
         return garrisonMaximum(state.territory(holder.territory).castleLevel, row) - present;
     }
@@ -394,6 +398,10 @@ std::string armyScreenRefusalText(const GameState& state, const ArmyScreenPlace&
         case ArmyScreenRefusal::BufferEmpty:
             return "The buffer holds no " + name + ".";
         case ArmyScreenRefusal::HolderFull:
+            if (holder.isCastle() && row == RowGold) {
+                return "The castle treasury is full: it keeps at most " +
+                       std::to_string(kMaxCastleMoney / 100) + " Gold, its cents included.";
+            }
             return std::string(holder.isCastle() ? "The garrison" : "The army") +
                    " is full: at most " +
                    std::to_string(

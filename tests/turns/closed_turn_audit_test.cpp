@@ -12,6 +12,7 @@
 #include "turn_fixture.h"
 #include "turns/administration_rules.h"
 #include "turns/merge.h"
+#include "turns/order_rules.h"
 #include "turns/recruiting.h"
 #include "turns/ship_orders.h"
 
@@ -19,7 +20,9 @@ namespace kv {
 namespace {
 
 // Every family with a stocked, damaged castle at home; Cartan also has two
-// armies at home, one next door, and a damaged ship with an army aboard.
+// armies at home, one next door, one before Leibner's castle, and a damaged
+// ship with an army aboard. A Leibner army stands in Cartan's land next
+// door and a Leibner ship beside Cartan's, both in Cartan's sight.
 GameState startOfTurn() {
     GameState s = test::baseGame(5);
     for (int f = 1; f <= kFamilyCount; ++f) {
@@ -33,7 +36,7 @@ GameState startOfTurn() {
     const int next = world().neighbours(home)[0];
     const int zone = world().neighbours(home)[2] - kTerritoryCount;
     s.territory(next).owner = 1;
-    s.army(1, 1) = Army{uint8_t(home), 120, 20, 2, 1, 1, 300, StayStill, 0, 30};
+    s.army(1, 1) = Army{uint8_t(home), 120, 20, 2, 1, 1, 600, StayStill, 0, 30};
     s.army(1, 2) = Army{uint8_t(home), 45, 6, 0, 0, 0, 0, StayStill, 0, 5};
     s.army(1, 3) = Army{uint8_t(next), 80, 10, 0, 0, 0, 50, StayStill, 0, 10};
     s.ship(1, 1) = Ship{uint8_t(zone), 30, ShipStayStill, 0, 1};
@@ -41,6 +44,12 @@ GameState startOfTurn() {
     for (int n : {1, 2, 3, 4}) {
         s.tactics(1, n) = LoadStandardTactics(1);
     }
+    s.army(2, 1) = Army{uint8_t(next), 50, 5, 0, 0, 0, 0, StayStill, 0, 5};
+    s.army(1, 5) =
+        Army{uint8_t(kDefaultStartingTerritories[1]), 60, 5, 0, 0, 0, 0, StayStill, 0, 5};
+    s.tactics(1, 5) = LoadStandardTactics(1);
+    s.tactics(2, 1) = LoadStandardTactics(2);
+    s.ship(2, 1) = Ship{uint8_t(zone), 0, ShipStayStill, 0, 2};
     return s;
 }
 
@@ -136,6 +145,73 @@ void shipsVisit(GameState& s, int family, std::mt19937& rng) {
     }
 }
 
+// The Select Window answered at random; refusals only shown.
+class RandomSelectWindow : public OrderPrompts {
+  public:
+    explicit RandomSelectWindow(std::mt19937& rng) : rng_(rng) {}
+    int select(const std::string&, const std::vector<std::string>& items) override {
+        return static_cast<int>(rng_() % items.size()) + 1;
+    }
+    void show(PromptIcon, const std::string&) override {}
+    void beep() override {}
+
+  private:
+    std::mt19937& rng_;
+};
+
+int randomDestination(MapShow show, int here, std::mt19937& rng) {
+    const std::vector<int> list = destinationList(show, here);
+    return list[rng() % list.size()];
+}
+
+// Orders as the Army Orders buttons (on land), the map clicks and the Ships
+// screen give them; a later order replaces an earlier one.
+void ordersVisit(GameState& s, int family, std::mt19937& rng) {
+    RandomSelectWindow prompts(rng);
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        if (const int here = unitArea(s, MapShow::Armies, {family, n})) {
+            const OrderContext ctx{family, here, false};
+            const unsigned pick = isLandArea(here) ? rng() % 8 : 7;
+            switch (pick) {
+                case 0:
+                    orderAttackArmy(s, ctx, n, prompts);
+                    break;
+                case 1:
+                    orderAttackCastle(s, ctx, n, prompts);
+                    break;
+                case 2:
+                    orderPillage(s, ctx, n);
+                    break;
+                case 3:
+                    orderCombine(s, ctx, n, prompts);
+                    break;
+                case 4:
+                    orderBuildCastle(s, ctx, n, prompts);
+                    break;
+                case 5:
+                    orderBuildShip(s, ctx, n, prompts);
+                    break;
+                default:
+                    orderByMapClick(s, ctx, MapShow::Armies, {family, n},
+                                    randomDestination(MapShow::Armies, here, rng), prompts);
+            }
+        }
+        if (const int here = unitArea(s, MapShow::Ships, {family, n})) {
+            const auto enemies = attackableShips(s, family, n);
+            if (!enemies.empty() && rng() % 2 == 0) {
+                orderShipAttack(s, family, n, enemies[rng() % enemies.size()]);
+            } else {
+                orderByMapClick(s, OrderContext{family, here, false}, MapShow::Ships, {family, n},
+                                randomDestination(MapShow::Ships, here, rng), prompts);
+            }
+        }
+        if (const int here = unitArea(s, MapShow::Spies, {family, n})) {
+            orderByMapClick(s, OrderContext{family, here, false}, MapShow::Spies, {family, n},
+                            randomDestination(MapShow::Spies, here, rng), prompts);
+        }
+    }
+}
+
 // A whole honest turn of `family` on its own view of the game.
 GameState playHonestly(const GameState& game, int family, unsigned seed) {
     std::mt19937 rng(seed);
@@ -148,7 +224,7 @@ GameState playHonestly(const GameState& game, int family, unsigned seed) {
             }
         }
         const int t = places[rng() % places.size()];
-        switch (rng() % 3) {
+        switch (rng() % 4) {
             case 0:
                 armyScreenVisit(s, family, t, rng);
                 break;
@@ -156,6 +232,9 @@ GameState playHonestly(const GameState& game, int family, unsigned seed) {
                 if (s.territory(t).owner == family && hasCastle(s.territory(t))) {
                     administrationVisit(s, family, t, rng);
                 }
+                break;
+            case 2:
+                ordersVisit(s, family, rng);
                 break;
             default:
                 shipsVisit(s, family, rng);
@@ -175,6 +254,46 @@ TEST(ClosedTurnLedger, HonestTurnsPlayedThroughTheScreensRulesAreAccepted) {
         ASSERT_FALSE(fault) << "seed " << seed << ", family " << family << ": " << *fault;
     }
     EXPECT_GT(changed, 300);  // the sessions did real work
+}
+
+// Army gold moved into a castle near its 16,000,000 gold: the Army screen
+// gives exactly the room the audit allows, the cents counted, so the turn
+// it leaves is accepted.
+TEST(ClosedTurnLedger, TheArmyScreenFillsACastleOnlyAsFarAsTheAuditAllows) {
+    const int home = kDefaultStartingTerritories[0];
+    struct Case {
+        uint32_t gold;
+        uint8_t cents;
+        long long takenFromCastle;
+        long long movedIn;
+    };
+    const Case cases[] = {
+        {15'999'900, 40, 0, 99},
+        {15'999'900, 0, 0, 100},
+        {15'999'999, 99, 0, 0},
+        {16'000'000, 0, 0, 0},
+        // Above the limit by its cents, as the economy may leave it.
+        {16'000'000, 99, 100, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gold) + "." + std::to_string(c.cents));
+        GameState game = startOfTurn();
+        game.territory(home).castleGold = c.gold;
+        game.territory(home).castleGoldCents = c.cents;
+        GameState s = test::playerView(game, 1);
+        const ArmyScreenPlace place{1, home};
+        const UnitHolder castle = UnitHolder::castle(home);
+        const UnitHolder army = UnitHolder::ofArmy(1, 1);
+        UnitBuffer buffer{};
+        takeIntoBuffer(s, place, castle, RowGold, c.takenFromCastle, buffer);
+        takeIntoBuffer(s, place, army, RowGold, 10000, buffer);
+        EXPECT_EQ(castleGoldRoom(s.territory(home)), c.movedIn);
+        EXPECT_EQ(putFromBuffer(s, place, castle, RowGold, 10000, buffer), c.movedIn);
+        putFromBuffer(s, place, army, RowGold, 10000, buffer);
+        ASSERT_TRUE(bufferEmpty(buffer));
+        const auto fault = findClosedTurnFault(game, s, 1);
+        EXPECT_FALSE(fault) << *fault;
+    }
 }
 
 TEST(ClosedTurnLedger, EveryWayOfWritingRichesIntoTheFileIsRefused) {

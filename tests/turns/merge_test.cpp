@@ -9,6 +9,7 @@
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
 #include "turn_fixture.h"
+#include "turns/costs.h"
 #include "turns/fog_of_war.h"
 #include "turns/merge.h"
 
@@ -49,7 +50,7 @@ int farTerritory(int t) {
 
 // Cartan: a Donjon in Orano (98) with army 1, ship 1 on a neighbouring sea
 // zone with army 2 aboard, spy 1 at home; army 3 in a Leibner land beside it,
-// where a Leibner army stands too.
+// where a Leibner army stands too, seen through Cartan's spy 3.
 GameState master() {
     GameState s = test::baseGame(3);
     const int zone = firstSeaZoneOf(98);
@@ -61,6 +62,7 @@ GameState master() {
     s.army(1, 2) = Army{201, 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
     s.army(1, 3) = Army{static_cast<uint8_t>(next), 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
     s.spy(1, 1) = Spy{98, 98};
+    s.spy(1, 3) = Spy{static_cast<uint8_t>(next), static_cast<uint8_t>(next)};
     s.army(2, 1) = Army{static_cast<uint8_t>(next), 40, 5, 0, 0, 0, 0, StayStill, 0, 0};
     s.ship(2, 1) = Ship{static_cast<uint8_t>(zone), 0, ShipStayStill, 0, 1};
     return s;
@@ -235,6 +237,136 @@ TEST(ClosedTurnCheck, RefusesFilesThatMoveUnitsOrGiveImpossibleOrders) {
         c.change(closed);
         const auto fault = findClosedTurnFault(m, closed, 1);
         EXPECT_EQ(fault.has_value(), c.refused) << c.what << (fault ? ": " + *fault : "");
+    }
+}
+
+// Orders and fields no screen writes, however harmless, are refused with
+// the unit or message named; the nearest honest ones pass.
+TEST(ClosedTurnCheck, RefusesWhatNoScreenWritesAndNamesIt) {
+    const GameState m = master();
+    const auto letter = [](const std::string& text) {
+        Message msg;
+        msg.toFamily[1] = 1;
+        msg.setText(text);
+        return msg;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> change;
+        const char* named;  // null: accepted
+    };
+    const std::vector<Case> cases = {
+        {"no action with a target",
+         [](GameState& s) { s.army(1, 1).action = 0, s.army(1, 1).target = 7; },
+         "action 0 with the target 7"},
+        {"staying with a target", [](GameState& s) { s.army(1, 1).target = 3; }, "never has"},
+        {"pillage with a target",
+         [](GameState& s) { s.army(1, 1).action = Pillage, s.army(1, 1).target = 1; }, "never has"},
+        {"staying at sea with a target", [](GameState& s) { s.army(1, 2).target = 9; },
+         "never has"},
+        {"an unknown action with a target",
+         [](GameState& s) { s.army(1, 1).action = 11, s.army(1, 1).target = 5; },
+         "unknown action 11 with the target 5"},
+        {"attack the own castle", [](GameState& s) { s.army(1, 1).action = AttackCastle; },
+         "no enemy castle"},
+        {"build a castle in another family's land",
+         [](GameState& s) { s.army(1, 3).action = BuildCastle; }, "not the family's"},
+        {"build a castle at home", [](GameState& s) { s.army(1, 1).action = BuildCastle; },
+         nullptr},
+        {"combine to an army that does not exist",
+         [](GameState& s) { s.army(1, 1).action = Combine, s.army(1, 1).target = 5; },
+         "no other army"},
+        {"combine to a castle guard in another family's land",
+         [](GameState& s) { s.army(1, 3).action = Combine, s.army(1, 3).target = 0; },
+         "no own castle"},
+        {"combine to the own castle guard",
+         [](GameState& s) { s.army(1, 1).action = Combine, s.army(1, 1).target = 0; }, nullptr},
+        {"a ship staying with a target", [](GameState& s) { s.ship(1, 1).target = 4; },
+         "never has"},
+        {"a ship's unknown action", [](GameState& s) { s.ship(1, 1).action = 9; },
+         "unknown action 9"},
+        {"a free army slot with men", [](GameState& s) { s.army(1, 20).soldiers = 50; },
+         "Army slot # 20 is free"},
+        {"a free army slot with tactics", [](GameState& s) { s.tactics(1, 20)[0] = 8; },
+         "Army slot # 20 is free"},
+        {"a free ship slot with damage", [](GameState& s) { s.ship(1, 7).damage = 5; },
+         "Ship slot # 7 is free"},
+        {"a spy with a destination and no location",
+         [](GameState& s) { s.spy(1, 5).destination = 98; }, "Spy slot # 5 is free"},
+        {"a letter of 5001 characters",
+         [&](GameState& s) { s.outMessages.push_back(letter(std::string(5001, 'a'))); },
+         "OUT message # 1 has 5001 characters, at most 5000"},
+        {"a letter of 5000 characters with tabs and line ends",
+         [&](GameState& s) {
+             s.outMessages.push_back(letter(std::string(4996, '\xe9') + "\t\r\n."));
+         },
+         nullptr},
+        {"a bell in a letter",
+         [&](GameState& s) { s.outMessages.push_back(letter(std::string("ring\x07", 5))); },
+         "control character 7"},
+        {"a NUL in a letter",
+         [&](GameState& s) { s.outMessages.push_back(letter(std::string("a\0b", 3))); },
+         "control character 0"},
+        {"a letter to the Turn Manager",
+         [&](GameState& s) {
+             s.outMessages.push_back(letter("x"));
+             s.outMessages.back().toTurnManager = 1;
+         },
+         "Turn Manager"},
+        {"a letter to nobody",
+         [&](GameState& s) {
+             s.outMessages.push_back(letter("x"));
+             s.outMessages.back().toFamily[1] = 0;
+         },
+         "addressed to no family"},
+        {"a recipient flag of 2",
+         [&](GameState& s) {
+             s.outMessages.push_back(letter("x"));
+             s.outMessages.back().toFamily[2] = 2;
+         },
+         "recipient flag 2"},
+        {"as many letters as a turn sends",
+         [&](GameState& s) { s.outMessages.assign(kMaxOutMessagesPerTurn, letter("x")); }, nullptr},
+        {"one letter more",
+         [&](GameState& s) { s.outMessages.assign(kMaxOutMessagesPerTurn + 1, letter("x")); },
+         "at most 20 a turn"},
+    };
+    for (const Case& c : cases) {
+        GameState closed = m;
+        applyFogOfWar(closed, 1);
+        c.change(closed);
+        const auto fault = findClosedTurnFault(m, closed, 1);
+        if (!c.named) {
+            EXPECT_FALSE(fault) << c.what << ": " << *fault;
+        } else if (!fault) {
+            ADD_FAILURE() << "accepted: " << c.what;
+        } else {
+            EXPECT_NE(fault->find(c.named), std::string::npos) << c.what << ": " << *fault;
+        }
+    }
+}
+
+// The same attack on the same army: given where Cartan's spy showed it, and
+// refused where Cartan could not see it, though the army stands there.
+TEST(ClosedTurnCheck, AnAttackNeedsAnArmyTheFamilyWasShown) {
+    for (const bool spyThere : {true, false}) {
+        SCOPED_TRACE(spyThere ? "seen" : "unseen");
+        GameState m = master();
+        if (!spyThere) {
+            m.spy(1, 3) = Spy{};
+        }
+        GameState closed = m;
+        applyFogOfWar(closed, 1);
+        closed.army(1, 3).action = AttackArmy;
+        closed.army(1, 3).target = encodeUnitRef(2, 1);
+        const auto fault = findClosedTurnFault(m, closed, 1);
+        EXPECT_EQ(fault.has_value(), !spyThere) << *fault;
+        if (fault) {
+            EXPECT_NE(fault->find("Army # 3 has an order it cannot be given: Leibner Army # 1"),
+                      std::string::npos)
+                << *fault;
+            EXPECT_NE(fault->find("cannot see it"), std::string::npos) << *fault;
+        }
     }
 }
 

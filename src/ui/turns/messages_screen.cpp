@@ -78,7 +78,14 @@ std::string messageTextForStorage(const QString& shown) {
     // The files keep one byte per character; anything beyond Latin-1 is
     // stored as a question mark by the conversion.
     const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), size_t(bytes.size()));
+    std::string stored;
+    stored.reserve(size_t(bytes.size()));
+    for (const char c : bytes) {
+        if (messageCharacterAllowed(static_cast<unsigned char>(c))) {
+            stored.push_back(c);
+        }
+    }
+    return stored;
 }
 
 MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
@@ -235,7 +242,19 @@ void MessagesScreen::setReadingLayout() {
 
 void MessagesScreen::updateWriteEnabled() {
     const Session& s = context().session;
-    write_->setEnabled(int(s.state.outMessages.size()) < kMaxOutMessages && !s.viewingOldTurn);
+    const bool full = int(s.state.outMessages.size()) >= kMaxOutMessagesPerTurn;
+    write_->setEnabled(!full && !s.viewingOldTurn);
+    write_->setToolTip(full ? messageLimitText() : buttonTip("Write New Message"));
+}
+
+QString MessagesScreen::messageLimitText() {
+    return QString("A turn sends at most %1 messages: delete one from the OUT Messages first.")
+        .arg(kMaxOutMessagesPerTurn);
+}
+
+void MessagesScreen::refuseBeyondMessageLimit() {
+    context().dialogs.beep();
+    status_->showRefusal(messageLimitText());
 }
 
 void MessagesScreen::showInList() {
@@ -312,7 +331,11 @@ void MessagesScreen::displayMessage(int n) {
 
 void MessagesScreen::writeNewMessage() {
     Session& s = context().session;
-    if (s.viewingOldTurn || int(s.state.outMessages.size()) >= kMaxOutMessages) {
+    if (s.viewingOldTurn) {
+        return;
+    }
+    if (int(s.state.outMessages.size()) >= kMaxOutMessagesPerTurn) {
+        refuseBeyondMessageLimit();
         return;
     }
     mode_ = Mode::Writing;
@@ -368,7 +391,12 @@ bool MessagesScreen::checkTextLength() {
     checking_ = true;
     context().dialogs.warning(kTooLong);
     checking_ = false;
-    const std::string cut = trimTrailingBlanks(stored.substr(0, kMaxTextLength));
+    std::string cut = stored.substr(0, kMaxTextLength);
+    if (!cut.empty() && cut.back() == '\r') {
+        // Half a line end would come back as a whole one, over the limit again.
+        cut.pop_back();
+    }
+    cut = trimTrailingBlanks(cut);
     text_->setPlainText(messageTextForDisplay(cut));
     text_->moveCursor(QTextCursor::End);
     return true;
@@ -393,11 +421,8 @@ void MessagesScreen::sendMessage() {
     }
     Session& s = context().session;
     std::vector<Message>& out = s.state.outMessages;
-    if (int(out.size()) >= kMaxOutMessages || !isFamily(s.playerFamily)) {
-        context().dialogs.beep();
-        status_->showRefusal(QString("A turn sends at most %1 messages: delete one from the OUT "
-                                     "Messages first.")
-                                 .arg(kMaxOutMessages));
+    if (int(out.size()) >= kMaxOutMessagesPerTurn || !isFamily(s.playerFamily)) {
+        refuseBeyondMessageLimit();
         return;
     }
     Message m;
@@ -426,6 +451,10 @@ void MessagesScreen::sendMessage() {
         scroll_->setValue(count);
     }
     displayMessage(count);
+    if (count >= kMaxOutMessagesPerTurn) {
+        status_->showDone(QString("Message sent: the last of the %1 a turn may send.")
+                              .arg(kMaxOutMessagesPerTurn));
+    }
 }
 
 void MessagesScreen::cancelWriting() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gamedata/game_state.h"
+#include "turns/costs.h"
 #include "ui/common/main_screen.h"
 #include "ui/common/status_line.h"
 #include "ui/turns/recipients_screen.h"
@@ -28,7 +29,7 @@ namespace kv::ui {
 class MessagesScreen : public MainScreen {
     Q_OBJECT
   public:
-    static constexpr int kMaxTextLength = 5000;
+    static constexpr int kMaxTextLength = kMaxMessageLength;
     static constexpr const char* kNoNews = "\n\n   NO NEWS THIS TIME";
     static constexpr const char* kNoOutMessages = "\n\n  NO OUT MESSAGES TO READ";
     static constexpr const char* kTooLong =
@@ -61,6 +62,8 @@ class MessagesScreen : public MainScreen {
     void showEventReplay();
     // The once-a-second check while writing: a text over 5000 characters is
     // cut, with a warning. True when it had to cut.
+    // Writing stops at kMaxOutMessagesPerTurn OUT messages, with a beep and
+    // the reason on the status line.
     bool checkTextLength();
 
     QRadioButton* inOption() const { return inOption_; }
@@ -104,6 +107,8 @@ class MessagesScreen : public MainScreen {
     void setReadingLayout();
     const std::vector<Message>& list() const;
     void updateWriteEnabled();
+    void refuseBeyondMessageLimit();
+    static QString messageLimitText();
 
     Mode mode_ = Mode::In;
     int shown_ = 0;
@@ -136,7 +141,8 @@ class MessagesScreen : public MainScreen {
 };
 
 // Message texts are bytes with CR LF line ends; the text box shows them with
-// plain line ends.
+// plain line ends. A stored text keeps only what a message may hold
+// (messageCharacterAllowed): pasted control characters are dropped.
 QString messageTextForDisplay(const std::string& text);
 std::string messageTextForStorage(const QString& shown);
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "turns/merge.h"
 #include "turns/order_rules.h"
 #include "ui/common/recording_services.h"
 #include "ui/common/screen_look.h"
@@ -248,6 +249,36 @@ class ArmyScreenTest : public QObject {
         QTest::keyClick(screen.list(), Qt::Key_Q);
         QVERIFY(!screen.isVisible());
         QCOMPARE(screen.result(), int(QDialog::Accepted));
+    }
+
+    // Army gold into a castle near 16,000,000: the castle's cents take room
+    // too, so the screen stops where the closed-turn audit does.
+    void goldIntoAFullTreasuryStopsWhereTheAuditDoes() {
+        test::Rig rig;
+        cartanHome(rig);
+        armyHome(rig).castleGold = 15'999'999;
+        armyHome(rig).castleGoldCents = 50;
+        rig.session.state.army(1, 2).gold = 300;
+        const GameState start = rig.session.state;
+        ArmyScreen screen(rig.ctx);
+        screen.list()->setCurrentRow(1);
+        screen.chooseQuantity(2);
+        screen.selectTableRow(RowGold);
+        screen.toBuffer();
+        screen.list()->setCurrentRow(0);
+        screen.selectTableRow(RowGold);
+        screen.toUnit();
+        QCOMPARE(rig.dialogs.beeps, 1);
+        QCOMPARE(screen.statusLine()->text(),
+                 QString("The castle treasury is full: it keeps at most 16000000 Gold, its cents "
+                         "included."));
+        QCOMPARE(armyHome(rig).castleGold, 15'999'999u);
+        screen.list()->setCurrentRow(1);
+        screen.selectTableRow(RowGold);
+        screen.toUnit();
+        QVERIFY(bufferEmpty(screen.buffer()));
+        const auto fault = findClosedTurnFault(start, rig.session.state, 1);
+        QVERIFY2(!fault, fault ? fault->c_str() : "");
     }
 
     void recruitingIsCutToGoldAndStocks() {

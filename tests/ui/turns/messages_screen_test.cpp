@@ -1,7 +1,7 @@
 // The Messages screen driven as a player would: reading the IN and OUT
 // lists, writing and sending with recipients, the 5000-character and
-// 255-message limits, deleting, old turns read-only, "Show Event", and a
-// turn replaced while the screen was hidden.
+// 20-message limits, control characters kept out, deleting, old turns read-only, "Show Event", and
+// a turn replaced while the screen was hidden.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -214,6 +214,8 @@ class MessagesScreenTest : public QObject {
             {QString::fromStdString(a4999) + "  b", true, a4999},
             // A line end counts two characters, as it is stored.
             {QString("ab\n").repeated(1700), true, ""},
+            // A cut through a line end drops its half.
+            {QString("a\n").repeated(1700), true, ""},
         };
         for (const Case& c : cases) {
             test::Rig rig;
@@ -230,6 +232,7 @@ class MessagesScreenTest : public QObject {
                                  "now it will be reduced"));
                 QVERIFY(stored.size() <= 5000);
                 QVERIFY(stored.empty() || stored.back() != ' ');
+                QVERIFY(!screen.checkTextLength());  // what was cut can be sent
             } else {
                 QCOMPARE(rig.dialogs.shown.size(), size_t(0));
             }
@@ -256,25 +259,47 @@ class MessagesScreenTest : public QObject {
         QCOMPARE(rig.session.state.outMessages[0].text.size(), size_t(5000));
     }
 
-    void atMostTwoHundredFiftyFiveOutMessages() {
+    // Only what a message may hold is stored: pasted control characters
+    // go, a tab, the line ends and Latin-1 letters stay.
+    void controlCharactersAreNotStored() {
+        const QString pasted = QString("a") + QChar(7) + "b\tc\nd" + QChar(0x7f) + QChar(0x85) +
+                               QChar(0xe9) + QChar(0);
+        QCOMPARE(messageTextForStorage(pasted), std::string("ab\tc\r\nd\xe9"));
+    }
+
+    // A turn sends at most kMaxOutMessagesPerTurn messages, the number the
+    // closed-turn audit takes.
+    void atMostTheMessagesATurnSends() {
+        QCOMPARE(kMaxOutMessagesPerTurn, 20);
         test::Rig rig;
-        rig.session.state.outMessages.assign(254, letter(1, {2}, "x"));
+        rig.session.state.outMessages.assign(19, letter(1, {2}, "x"));
         MessagesScreen screen(rig.ctx);
         screen.LoadMessages();
         click(screen.outOption());
         click(screen.writeButton());
-        QCOMPARE(screen.counterLabel()->text(), QString(" 255 / 255"));
+        QCOMPARE(screen.counterLabel()->text(), QString(" 20 / 20"));
         click(screen.toButton());
         screen.recipientsScreen()->familyBox(2)->setChecked(true);
         click(screen.recipientsScreen()->okButton());
         click(screen.sendButton());
-        QCOMPARE(rig.session.state.outMessages.size(), size_t(255));
+        QCOMPARE(rig.session.state.outMessages.size(), size_t(20));
+        QCOMPARE(screen.status_->text(),
+                 QString("Message sent: the last of the 20 a turn may send."));
         QVERIFY(!screen.writeButton()->isEnabled());
+        QCOMPARE(
+            screen.writeButton()->toolTip(),
+            QString("A turn sends at most 20 messages: delete one from the OUT Messages first."));
         click(screen.inOption());
         click(screen.outOption());
         QVERIFY(!screen.writeButton()->isEnabled());
         screen.writeNewMessage();  // refused even when called directly
         QCOMPARE(screen.mode(), MessagesScreen::Mode::Out);
+        QCOMPARE(rig.dialogs.beeps, 1);
+        QCOMPARE(screen.status_->kind(), StatusLine::Kind::Refused);
+        QCOMPARE(screen.status_->text(), screen.writeButton()->toolTip());
+        // Deleting one lets the player write again.
+        click(screen.deleteButton());
+        QVERIFY(screen.writeButton()->isEnabled());
     }
 
     // The list is drawn once more a second after loading; what the player
