@@ -117,7 +117,8 @@ void readMessage(const std::string& origin, const ReceivedMessage& m, int64_t re
                         receivedTurnFileFamily(name, otherPrefix(prefix)) != 0;
     }
     const bool looksLikeTurn = namesTurnFile || subjectNamesTurn(m.subject);
-    if (quiet && !looksLikeTurn) {
+    // A robot's answer (an auto-reply quoting our subject) is no turn.
+    if (quiet && (!looksLikeTurn || (m.automatic && !namesTurnFile))) {
         return;
     }
     if (m.tooLarge) {
@@ -531,6 +532,8 @@ std::string receiptBody(const std::vector<const Outcome*>& outcomes, const std::
             body += world().familyName(o->family) + " family";
             body += o->turn > 0 ? ", closed turn " + std::to_string(o->turn) : "";
             body += ": ";
+        } else {
+            body += "No closed turn could be taken from it: ";
         }
         body += o->text + "\n";
         if (!o->digest.empty()) {
@@ -724,8 +727,12 @@ CollectResult collectClosedTurns(const Path& dir, const std::vector<Path>& sourc
                 o.final = false;
                 place = false;
             } else {
-                keptNote = ", replacing the one received " + timeWords(placedAt) + " (kept as " +
-                           fs::relative(kept, dir).string() + ")";
+                std::error_code ec;
+                const Path shown = fs::relative(kept, dir, ec);
+                keptNote = (there.status == ClosedTurn::Status::Accepted
+                                ? ", replacing the one received " + timeWords(placedAt)
+                                : ", replacing a refused one") +
+                           " (kept as " + (ec ? kept : shown).string() + ")";
             }
         }
         if (place) {

@@ -78,7 +78,7 @@ int cmdCollect(const Args& args, Streams io) {
         return cmd.bad("give a game directory and at least one source (see --help)");
     }
     if (p.has("--no-receipts") && p.has("--receipts-to")) {
-        return cmd.bad("--no-receipts and --receipts-to go not together");
+        return cmd.bad("--no-receipts and --receipts-to cannot be given together");
     }
     const std::filesystem::path dir = p.positional[0];
     const std::vector<std::filesystem::path> sources(p.positional.begin() + 1, p.positional.end());
