@@ -342,9 +342,16 @@ TEST(MailCli, TheClosedTurnReceivedLastCountsAndTheReplacedOneIsKept) {
               mailText("leibner@example.org", subject, {{"KVCLS2.DAT", second}}));
     writeText(inbox / "new/1700000050.y",
               mailText("leibner@example.org", subject, {{"KVCLS2.DAT", first}}));
-    auto r = runCli({"collect", master.string(), inbox.string(), "--no-receipts"});
+    // A look at the receipts first: written as files, nothing recorded.
+    auto r = runCli(
+        {"collect", master.string(), inbox.string(), "--receipts-to", (work / "preview").string()});
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(filesIn(work / "preview").size(), 2u) << r.out;
+    EXPECT_FALSE(fs::exists(master / mail::kReceiptRecordFile));
+    r = runCli({"collect", master.string(), inbox.string(), "--no-receipts"});
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("1700000050.y (KVCLS2.DAT): not used: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[reported before]"), std::string::npos) << r.out;
     EXPECT_EQ(bytesOf(closedTurnFile(master, 2)), second);
 
     // A later message replaces it until the turn is made; nothing is lost.
