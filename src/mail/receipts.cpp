@@ -3,6 +3,8 @@
 #include <glib.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "gamedata/directory_lock.h"
