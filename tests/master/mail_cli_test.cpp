@@ -413,7 +413,7 @@ TEST(MailCli, CollectWaitsForATurnBeingMadeAndJudgesTheNewGame) {
         const DirectoryLock lock = DirectoryLock::tryAcquire(master, &why);
         const char c = lock ? 'y' : 'n';
         (void)!::write(ready[1], &c, 1);
-        ::usleep(700 * 1000);
+        ::usleep(1500 * 1000);
         std::error_code ec;
         fs::copy_file(ahead / "KVGAME.DAT", master / "KVGAME.DAT",
                       fs::copy_options::overwrite_existing, ec);
