@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace kv {
@@ -54,6 +55,30 @@ DirectoryLock DirectoryLock::tryAcquire(const std::filesystem::path& directory, 
     DirectoryLock lock;
     lock.fd_ = fd;
     return lock;
+}
+
+DirectoryLock DirectoryLock::acquire(const std::filesystem::path& directory,
+                                     std::chrono::milliseconds limit,
+                                     const std::function<void()>& onWait, std::string* why) {
+    // Polled rather than a blocking flock: the wait must end at its limit
+    // whatever the other holder does, without signals.
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool told = false;
+    for (;;) {
+        std::string reason;
+        DirectoryLock lock = tryAcquire(directory, &reason);
+        if (lock || reason != kDirectoryBusyText || std::chrono::steady_clock::now() >= deadline) {
+            if (!lock && why) {
+                *why = reason;
+            }
+            return lock;
+        }
+        if (!told && onWait) {
+            onWait();
+        }
+        told = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 }  // namespace kv

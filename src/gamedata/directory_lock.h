@@ -3,7 +3,9 @@
 // and the Turn Manager screen, or two cron jobs) on one directory would each
 // rename and delete the other's files; the lock makes the second one stop
 // before it touches anything.
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace kv {
@@ -22,6 +24,13 @@ class DirectoryLock {
     // `why` then says which. The lock ends with the object or with the
     // process, however it ends, so a crashed run never leaves it taken.
     static DirectoryLock tryAcquire(const std::filesystem::path& directory, std::string* why);
+
+    // The same, waiting up to `limit` while another holder has it (a turn
+    // being made). `onWait` is called once when the wait begins, so that the
+    // caller can say why it stands still.
+    static DirectoryLock acquire(const std::filesystem::path& directory,
+                                 std::chrono::milliseconds limit,
+                                 const std::function<void()>& onWait, std::string* why);
 
     bool held() const { return fd_ >= 0; }
     explicit operator bool() const { return held(); }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -27,7 +28,10 @@ constexpr const char* kHelp =
     "               $KORVANTH_SENDMAIL, else /usr/sbin/sendmail -t -i)\n"
     "  --dry-run    write the messages as .eml files instead of sending them\n"
     "  --out        where --dry-run writes (default: DIR/MAILOUT)\n"
-    "Exit status: 0 every message went, 1 something failed, 2 bad arguments.\n";
+    "A line of KVMAIL.TXT whose value is not an address is named, with its number.\n"
+    "Exit status: 0 every human family with a new turn file was sent it, 1 a message\n"
+    "failed or a human family was left out (no address, a bad KVMAIL.TXT line, a turn\n"
+    "file of another turn), 2 bad arguments.\n";
 
 }  // namespace
 
@@ -112,10 +116,18 @@ int cmdMail(const Args& args, Streams io) {
     for (const std::string& s : plan.skipped) {
         io.out << s << "\n";
     }
+    for (const std::string& s : settings.problems) {
+        // A family's own bad line was named with the family above.
+        if (std::find(settings.invalid.begin(), settings.invalid.end(), s) ==
+            settings.invalid.end()) {
+            io.out << "WARNING: " << s << "\n";
+        }
+    }
     if (plan.mails.empty() && plan.skipped.empty()) {
         io.out << "No new turn file to send.\n";
     }
-    return failed ? 1 : 0;
+    // A human family left without its turn file is a failure, whatever went.
+    return failed || !plan.skipped.empty() ? 1 : 0;
 }
 
 }  // namespace kv::master

@@ -119,6 +119,22 @@ TEST(TurnMail, OnlyExactTurnFileNamesAreTaken) {
         EXPECT_EQ(turnFileFamily(c.name, "KVCLS"), c.family) << c.name;
     }
     EXPECT_EQ(turnFileFamily("KVPLA3.DAT", "KVPLA"), 3);
+    // The names mail programs and browsers give saved files; never a path.
+    for (const Case& c : std::vector<Case>{{"kvcls2.dat", 2},
+                                           {"KVCLS2(1).DAT", 2},
+                                           {"KVCLS1 (1).DAT", 1},
+                                           {"KVCLS3-2.dat", 3},
+                                           {"KVCLS4_12.DAT", 4},
+                                           {"KVCLS2 (x).DAT", 0},
+                                           {"KVCLS2((1)).DAT", 0},
+                                           {"KVCLS2 copy.DAT", 0},
+                                           {"KVCLS2(1234).DAT", 0},
+                                           {"../KVCLS2.DAT", 0},
+                                           {"dir\\KVCLS2.DAT", 0},
+                                           {"KVCLS9(1).DAT", 0},
+                                           {"KVPLA2(1).DAT", 0}}) {
+        EXPECT_EQ(receivedTurnFileFamily(c.name, "KVCLS"), c.family) << c.name;
+    }
     MailSettings s;
     s.families[1] = "leibner@example.org";
     EXPECT_EQ(familyAddress("  anna@example.org ", s, 1), "anna@example.org");

@@ -163,16 +163,44 @@ void TurnManagerMail::collect(const QStringList& sources) {
     for (const QString& s : sources) {
         paths.emplace_back(s.toStdString());
     }
-    const auto outcomes = mail::collectClosedTurns(directory_, paths, computerPlayers());
+    mail::CollectOptions options;
+    options.computerPlayer = computerPlayers();
+    options.playerNames = playerNames();
+    // The screen stands still while it waits: a short wait, then it says so.
+    options.lockWait = std::chrono::seconds(10);
+    options.receipts = mail::ReceiptMode::Send;
+    options.gameName = gameName_.toStdString();
+    options.from = mail::readMailSettings(directory_).master;
+    const mail::CollectResult result = mail::collectClosedTurns(directory_, paths, options);
     QString report;
     int placed = 0;
     bool refused = false;
-    for (const mail::Outcome& o : outcomes) {
-        report += fromStd(o.origin) + ":\n  " + fromStd(o.text) + "\n";
+    for (const mail::Outcome& o : result.outcomes) {
+        report += fromStd(o.origin) + ":\n  " + fromStd(o.text);
+        if (!o.sender.empty()) {
+            report += "\n  from " + fromStd(o.sender);
+        }
+        if (!o.warning.empty()) {
+            report += "\n  WARNING: " + fromStd(o.warning);
+        }
+        report += "\n";
         placed += o.placed ? 1 : 0;
-        refused = refused || (!o.placed && o.text.rfind("already in place", 0) != 0);
+        refused = refused || (o.failure && !o.reportedBefore);
     }
     report += QString::number(placed) + " closed turn(s) placed.";
+    if (!result.receiptProblem.empty()) {
+        report += "\n" + fromStd(result.receiptProblem);
+    }
+    const std::vector<std::string> command = sendmailCommand();
+    const auto deliver = [&command](const mail::Receipt&, const std::vector<uint8_t>& bytes,
+                                    std::string& done) -> FileResult {
+        FileResult r = mail::pipeToProgram(command, bytes);
+        done = "sent";
+        return r;
+    };
+    for (const std::string& line : mail::sendReceipts(directory_, result.receipts, deliver, true)) {
+        report += "\n" + fromStd(line);
+    }
     screen_.colourStatusSquares();
     refresh();
     if (refused) {
