@@ -10,6 +10,7 @@
 #include "gamedata/manager_file.h"
 #include "gamedata/order_codes.h"
 #include "host/host_state.h"
+#include "mail/receipts.h"
 #include "mail/sendmail.h"
 #include "mail/turn_mail.h"
 #include "turns/score.h"
@@ -80,6 +81,7 @@ class Tick {
     void recordTurn(int turn, const std::string& logText);
     void archive(int turn, const std::string& logText);
     void collect();
+    bool ownHeader(const GameHeader& h) const;
     void judgeClosedTurns();
     bool makeTurnIfDue();
     void mailTurnFiles();
@@ -207,6 +209,23 @@ void Tick::recordTurn(int turn, const std::string& logText) {
     }
 }
 
+// The headers of every turn of this game the host has seen: a closed turn
+// with another header comes from another game sharing the mailbox.
+bool Tick::ownHeader(const GameHeader& h) const {
+    if (h == game_.header) {
+        return true;
+    }
+    const int turn = h.turnNumber();
+    for (const fs::path& file :
+         {archiveFolder(dir_, turn) / "KVGAME.DAT", dir_ / fs::path("KVGAME.OLD")}) {
+        GameState s;
+        if (fileExists(file) && ReadGameFile(file, s) && s.header == h) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Tick::collect() {
     if (settings_.maildir.empty()) {
         return;
@@ -215,14 +234,31 @@ void Tick::collect() {
         say("would collect closed turns from " + settings_.maildir);
         return;
     }
-    std::array<bool, kFamilyCount> computer{};
+    mail::CollectOptions options;
     for (int f = 0; f < kFamilyCount; ++f) {
-        computer[f] = manager_.computerPlayer[f] == 1;
+        options.computerPlayer[f] = manager_.computerPlayer[f] == 1;
     }
-    for (const mail::Outcome& o : mail::collectClosedTurns(dir_, {settings_.maildir}, computer)) {
-        if (o.placed) {
-            say("placed " + o.origin + ": " + o.text);
+    options.playerNames = manager_.playerNames;
+    options.receipts = mail::ReceiptMode::Send;
+    options.gameName = gameName();
+    options.from = settings_.from;
+    options.isOwnGame = [this](const GameHeader& h) { return ownHeader(h); };
+    const mail::CollectResult result = mail::collectClosedTurns(dir_, {settings_.maildir}, options);
+    for (const mail::Outcome& o : result.outcomes) {
+        if (!o.reportedBefore) {
+            say(o.origin + ": " + o.text + (o.sender.empty() ? "" : " (from " + o.sender + ")"));
         }
+    }
+    const auto deliver = [&](const mail::Receipt&, const std::vector<uint8_t>& bytes,
+                             std::string& done) -> FileResult {
+        if (FileResult r = mail::pipeToProgram(o_.sendmail, bytes); !r) {
+            return r;
+        }
+        done = "sent";
+        return {};
+    };
+    for (const std::string& line : mail::sendReceipts(dir_, result.receipts, deliver, true)) {
+        say(line);
     }
 }
 

@@ -641,6 +641,10 @@ CollectResult collectClosedTurns(const Path& dir, const std::vector<Path>& sourc
             }
         }
         const auto state = decode(found.bytes);
+        if (state && opt.isOwnGame && state->header != game->header &&
+            !opt.isOwnGame(state->header)) {
+            continue;
+        }
         if (state) {
             o.turn = state->header.turnNumber();
         }

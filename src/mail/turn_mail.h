@@ -145,6 +145,11 @@ struct CollectOptions {
     ReceiptMode receipts = ReceiptMode::Off;
     std::string gameName;  // for the receipts' subject and text
     std::string from;      // the receipts' sender; also never a receipt's addressee
+    // One mailbox serving several games: when given, a closed turn whose
+    // header is not the current turn's and that this says belongs to no turn
+    // of this game is passed over without a word or a receipt (it is another
+    // game's, which its own collect takes).
+    std::function<bool(const GameHeader&)> isOwnGame;
 };
 
 struct CollectResult {
