@@ -249,10 +249,13 @@ std::string sentShortText(const SentRecord& r) {
         case SentState::Sent:
         case SentState::ByHand:
             return turn + "sent " + monthDayTime(r.when);
-        case SentState::Handed:
-            return turn + "handed to " + r.way + " " + monthDayTime(r.when);
+        case SentState::Handed: {
+            // The time is in the full sentence: the line is narrow.
+            const std::string day = monthDayTime(r.when);
+            return turn + "handed " + day.substr(0, day.rfind(' '));
+        }
         case SentState::Failed:
-            return turn + "NOT sent: " + r.way + " failed";
+            return turn + "NOT sent";
     }
     return {};
 }

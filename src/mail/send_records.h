@@ -63,8 +63,8 @@ FileResult writeSentRecord(const std::filesystem::path& gameDir, int family,
 // turn that went, not to a later one of the same name.
 std::string fileDigest(std::span<const uint8_t> bytes);
 
-// What Game Slots says of a record: "turn 3 sent 13 Dec 17:02" and the
-// whole sentence with the address and the way.
+// What Game Slots says of a record in its narrow line, "turn 3 sent 13 Dec
+// 17:02", and the whole sentence with the address and the way.
 std::string sentShortText(const SentRecord& record);
 std::string sentText(const SentRecord& record);
 
