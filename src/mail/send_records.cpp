@@ -154,7 +154,7 @@ SendSettings readSendSettings(const fs::path& dataDir) {
 
 FileResult writeSendSettings(const fs::path& dataDir, const SendSettings& s) {
     std::string text =
-        "# How KORVANTH sends your closed turns (\"Mail settings\" in Options).\n"
+        "# How KORVANTH sends your closed turns (\"Mail Settings...\" in Options).\n"
         "# The SMTP password is kept in the desktop's password store, never here.\n";
     text += "way = " + std::string(sendWayKey(s.way)) + "\n";
     text += "program = " + oneLine(s.program) + "\n";

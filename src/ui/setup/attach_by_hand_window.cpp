@@ -99,7 +99,7 @@ AttachByHandWindow::AttachByHandWindow(const AttachByHand& what, QWidget* parent
     add("Open Folder", [this] {
         QString why;
         status_->setText(showInFolder(what_.file, &why)
-                             ? "The folder is open; " + QFileInfo(what_.file).fileName() +
+                             ? "The folder is opening; " + QFileInfo(what_.file).fileName() +
                                    " is the file to attach."
                              : why + " The file's path is above.");
     });

@@ -143,7 +143,7 @@ void ClosedTurnSender::send(const fs::path& dir, int family, const QString& game
 
 void ClosedTurnSender::byHand(const Turn& t) {
     if (showAttachByHand({t.path, q(t.message.to), q(t.message.subject)})) {
-        record(t, mail::SentState::ByHand, "hand");
+        record(t, mail::SentState::ByHand, "by hand");
     }
 }
 
