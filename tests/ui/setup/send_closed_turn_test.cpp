@@ -3,13 +3,18 @@
 // counted as sent, and Game Slots shows the closed turn that went (when, to
 // whom, by which way) until a newer one replaces it.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "gamedata/file_io.h"
@@ -32,6 +37,7 @@
 #include "ui/setup/closed_turn_sender.h"
 #include "ui/setup/game_slots_mail.h"
 #include "ui/setup/game_slots_screen.h"
+#include "ui/setup/mail_settings_dialog.h"
 
 using namespace kv;
 using namespace kv::ui;
@@ -269,6 +275,51 @@ class SendClosedTurnTest : public QObject {
         QVERIFY(writeFileAtomically(closedTurnFile(rig.dir, 2), changed).ok);
         rig.gs->mail()->refresh();
         QVERIFY(!rig.status().contains("sent"));
+    }
+
+    void mailSettingsKeepTheChoiceAndThePasswordApart() {
+        test::Rig app;
+        ScriptedPasswords passwords;
+        MailSettingsDialog dialog(app.ctx, passwords, nullptr,
+                                  {{"mutt", "Mutt", "/usr/bin/mutt", {"/usr/bin/xterm", "-e"}}});
+        QVERIFY(dialog.wayButton(mail::SendWay::ByHand)->isChecked());  // never chosen yet
+        dialog.wayButton(mail::SendWay::Smtp)->setChecked(true);
+        dialog.fromBox()->setText("anna@example.org");
+        dialog.hostBox()->setText("smtp.example.org");
+        dialog.securityBox()->setCurrentIndex(
+            dialog.securityBox()->findData(static_cast<int>(mail::SmtpSecurity::None)));
+        dialog.userBox()->setText("anna");
+        dialog.passwordBox()->setText("s3cret");
+        // A password that would cross the network readable is refused.
+        QVERIFY(!dialog.save());
+        QVERIFY(app.dialogs.lastText().contains("readable"));
+        QVERIFY(!fs::exists(app.session.programDirectory / mail::kSendSettingsFile));
+        dialog.securityBox()->setCurrentIndex(
+            dialog.securityBox()->findData(static_cast<int>(mail::SmtpSecurity::Tls)));
+        QCOMPARE(dialog.portBox()->value(), 465);
+        QVERIFY(dialog.save());
+        QCOMPARE(passwords.kept[smtpPasswordKey("anna", "smtp.example.org", 465)],
+                 QString("s3cret"));
+        std::ifstream in(app.session.programDirectory / mail::kSendSettingsFile);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        QVERIFY(text.find("s3cret") == std::string::npos);
+        const mail::SendSettings kept = mail::readSendSettings(app.session.programDirectory);
+        QCOMPARE(kept.way, mail::SendWay::Smtp);
+        QCOMPARE(kept.smtp.port, 465);
+
+        // Not to be kept: forgotten. No store running: said, and kept nowhere.
+        MailSettingsDialog again(app.ctx, passwords, nullptr, {});
+        QVERIFY(again.wayButton(mail::SendWay::Smtp)->isChecked());
+        QVERIFY(!again.wayButton(mail::SendWay::Program)->isEnabled());
+        again.rememberBox()->setChecked(false);
+        QVERIFY(again.save());
+        QVERIFY(passwords.kept.empty());
+        again.rememberBox()->setChecked(true);
+        again.passwordBox()->setText("s3cret");
+        passwords.noStore = true;
+        QVERIFY(again.save());
+        QCOMPARE(app.dialogs.shown.back().kind, ScriptedDialogs::Kind::Warning);
+        QVERIFY(app.dialogs.lastText().contains("asks for it each time"));
     }
 
     void theWindowForAttachingByHandSaysWhichFileToWhom() {
