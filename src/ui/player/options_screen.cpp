@@ -2,11 +2,14 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QtDebug>
 
 #include "gamedata/settings_file.h"
 #include "ui/common/app_context.h"
+#include "ui/common/password_store.h"
 #include "ui/common/status_line.h"
+#include "ui/setup/mail_settings_dialog.h"
 
 namespace kv::ui {
 
@@ -54,6 +57,13 @@ OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
     });
     connect(sound_, &QCheckBox::toggled, this,
             [this](bool on) { context().session.settings.soundOn = on ? 1 : 0; });
+    mailSettings_ = new QPushButton("Mail Settings...", this);
+    mailSettings_->setToolTip("How your closed turns are mailed to the game master");
+    mailSettings_->setGeometry(40, 330, 160, 30);
+    connect(mailSettings_, &QPushButton::clicked, this, [this] {
+        MailSettingsDialog dialog(context(), desktopPasswordStore(), this);
+        dialog.exec();
+    });
     connect(this, &MainScreen::navigationClicked, this, &OptionsScreen::navigate);
     applyButtonTips(*this);
 }

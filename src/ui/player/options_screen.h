@@ -1,8 +1,10 @@
 #pragma once
-// The four options, set at once by their check boxes.
+// The four options, set at once by their check boxes, and the way closed
+// turns are mailed ("Mail Settings...").
 #include "ui/common/main_screen.h"
 
 class QCheckBox;
+class QPushButton;
 
 namespace kv::ui {
 
@@ -18,6 +20,7 @@ class OptionsScreen : public MainScreen {
     QCheckBox* enhancedGraphicsBox() const { return graphics_; }
     QCheckBox* musicBox() const { return music_; }
     QCheckBox* soundBox() const { return sound_; }
+    QPushButton* mailSettingsButton() const { return mailSettings_; }
 
   protected:
     void closeIconClicked() override;
@@ -31,6 +34,7 @@ class OptionsScreen : public MainScreen {
     QCheckBox* graphics_ = nullptr;
     QCheckBox* music_ = nullptr;
     QCheckBox* sound_ = nullptr;
+    QPushButton* mailSettings_ = nullptr;
 };
 
 }  // namespace kv::ui

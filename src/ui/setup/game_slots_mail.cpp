@@ -6,16 +6,18 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "gamedata/file_io.h"
+#include "gamedata/game_file.h"
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
+#include "mail/send_records.h"
 #include "mail/turn_mail.h"
 #include "turns/turn_status.h"
+#include "ui/setup/closed_turn_sender.h"
 #include "ui/setup/game_slots_screen.h"
 
 namespace kv::ui {
@@ -32,9 +34,8 @@ QString fromStd(const std::string& s) {
 
 GameSlotsMail::GameSlotsMail(AppContext& ctx, GameSlotsScreen& screen)
     : QObject(&screen), ctx_(ctx), screen_(screen) {
-    startDesktopMail = [](const QStringList& arguments) {
-        return QProcess::startDetached("xdg-email", arguments);
-    };
+    sender_ = new ClosedTurnSender(ctx_, &screen_);
+    connect(sender_, &ClosedTurnSender::recordsChanged, this, &GameSlotsMail::refresh);
     chooseImportFiles = [this] {
         return QFileDialog::getOpenFileNames(
             &screen_, "Import Turn File",
@@ -106,11 +107,21 @@ void GameSlotsMail::refresh() {
         return;
     }
     const auto words = describeFamilyTurns(dir);
+    const mail::SentRecords sent = mail::readSentRecords(dir);
     for (int f = 1; f <= kFamilyCount; ++f) {
-        const QString text = fromStd(words[f - 1].text);
+        QString text = fromStd(words[f - 1].text);
+        QString shortText = fromStd(words[f - 1].shortText);
+        // Said only of the closed turn that went, not of a later one.
+        std::vector<uint8_t> closed;
+        if (sent[f - 1] && words[f - 1].closed != FamilyTurnStatus::Closed::None &&
+            readFileBounded(closedTurnFile(dir, f), kMaxGameFileSize, closed) &&
+            mail::fileDigest(closed) == sent[f - 1]->digest) {
+            text += "; " + fromStd(mail::sentText(*sent[f - 1]));
+            shortText = fromStd(mail::sentShortText(*sent[f - 1]));
+        }
         QLabel* status = status_[f - 1];
-        status->setText(status->fontMetrics().elidedText(fromStd(words[f - 1].shortText),
-                                                         Qt::ElideRight, status->width()));
+        status->setText(
+            status->fontMetrics().elidedText(shortText, Qt::ElideRight, status->width()));
         status_[f - 1]->setStyleSheet(words[f - 1].closed == FamilyTurnStatus::Closed::Refused ||
                                               words[f - 1].staleOpen
                                           ? "color: rgb(255, 96, 64);"
@@ -129,28 +140,10 @@ void GameSlotsMail::sendClosedTurn() {
     if (dir.empty() || !isFamily(family)) {
         return;
     }
-    const std::string to = mail::readMailSettings(dir).master;
-    mail::OutgoingMessage message;
-    std::string error;
-    if (!mail::closedTurnMessage(dir, family, gameName().toStdString(), to, message, &error)) {
-        ctx_.dialogs.error(fromStd(error));
-        return;
-    }
-    QStringList args{"--utf8",
-                     "--subject",
-                     fromStd(message.subject),
-                     "--body",
-                     fromStd(message.body),
-                     "--attach",
-                     fromStd(fs::absolute(closedTurnFile(dir, family)).string())};
-    if (!to.empty()) {
-        args << fromStd(to);
-    }
-    if (!startDesktopMail(args)) {
-        ctx_.dialogs.error("Your mail program could not be started.\nPlease mail " +
-                           fromStd(closedTurnFile(dir, family).string()) +
-                           " to the game master yourself.");
-    }
+    // One sending at a time: the button stays off until this one is done.
+    send_->setEnabled(false);
+    sender_->send(dir, family, gameName());
+    refresh();
 }
 
 void GameSlotsMail::importTurnFiles() {

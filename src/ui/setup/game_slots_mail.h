@@ -1,8 +1,9 @@
 #pragma once
 // The player's side of play by e-mail on Game Slots: each family's turn
-// files in words, "Send Closed Turn..." through the desktop's own mail
-// program, and "Import Turn File..." (or a file dropped onto the screen) for
-// a received KVPLAn.DAT or the saved message that carries it.
+// files in words (a closed turn that went out says when, to whom and how),
+// "Send Closed Turn..." the way the player chose in Mail Settings, and
+// "Import Turn File..." (or a file dropped onto the screen) for a received
+// KVPLAn.DAT or the saved message that carries it.
 #include <QObject>
 #include <QStringList>
 #include <array>
@@ -17,6 +18,7 @@ class QPushButton;
 
 namespace kv::ui {
 
+class ClosedTurnSender;
 class GameSlotsScreen;
 
 class GameSlotsMail : public QObject {
@@ -31,10 +33,9 @@ class GameSlotsMail : public QObject {
     void importTurnFiles();
     void importFiles(const QStringList& files);
 
-    // Seams: the desktop's mail hand-off (xdg-email and its arguments) and
-    // the file chooser. Tests replace both.
-    std::function<bool(const QStringList& arguments)> startDesktopMail;
+    // Seam: the file chooser. Tests replace it, and the sender's own seams.
     std::function<QStringList()> chooseImportFiles;
+    ClosedTurnSender* sender() const { return sender_; }
 
     QPushButton* sendButton() const { return send_; }
     QPushButton* importButton() const { return import_; }
@@ -49,6 +50,7 @@ class GameSlotsMail : public QObject {
 
     AppContext& ctx_;
     GameSlotsScreen& screen_;
+    ClosedTurnSender* sender_ = nullptr;
     QPushButton* send_ = nullptr;
     QPushButton* import_ = nullptr;
     std::array<QLabel*, kFamilyCount> status_{};

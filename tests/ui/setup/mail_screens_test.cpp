@@ -1,7 +1,7 @@
 // Play by e-mail through the screens: the game master sends the new turn
 // files from the Turn Manager to a sendmail stand-in, the player drops the
-// message onto Game Slots, plays, and hands the closed turn to the desktop's
-// mail hand-off (a recorder here); the game master collects it back.
+// message onto Game Slots, plays, and hands the closed turn to their mail
+// program (a recorder here); the game master collects it back.
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "gamedata/game_file.h"
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
+#include "mail/send_records.h"
 #include "mail/turn_mail.h"
 #include "turns/new_game.h"
 #include "turns/turn_manager.h"
@@ -29,6 +30,7 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "ui/common/dialogs_scripted.h"
 #pragma GCC diagnostic pop
+#include "ui/setup/closed_turn_sender.h"
 #include "ui/setup/game_slots_mail.h"
 #include "ui/setup/game_slots_screen.h"
 #include "ui/turns/log_window.h"
@@ -108,13 +110,23 @@ class MailScreensTest : public QObject {
                               << "' | wc -l)\ncat > '" << (maildir / "new").string() << "'/msg$n\n";
         ::chmod(script.c_str(), 0755);
 
+        mail::SendSettings way;
+        way.way = mail::SendWay::Program;
+        way.program = "thunderbird";
+        QVERIFY(mail::writeSendSettings(app.session.programDirectory, way).ok);
         GameSlotsScreen gs(app.ctx);
         gs.show();
-        QStringList handedOff;
-        gs.mail()->startDesktopMail = [&handedOff](const QStringList& args) {
-            handedOff = args;
-            return true;
+        std::vector<std::string> handedOff;
+        ClosedTurnSender* sender = gs.mail()->sender();
+        sender->detectPrograms = [] {
+            return std::vector<mail::MailProgram>{
+                {"thunderbird", "Thunderbird", "/usr/bin/thunderbird", {}}};
         };
+        sender->startProgram = [&handedOff](const std::vector<std::string>& argv) {
+            handedOff = argv;
+            return mail::Started{4242, {}};
+        };
+        sender->programStatus = [](pid_t) { return std::optional<int>(0); };
 
         // The game master: family 2's player has an address, the others names.
         QTest::mouseClick(gs.row(0), Qt::LeftButton);
@@ -157,11 +169,15 @@ class MailScreensTest : public QObject {
         QTest::mouseClick(gs.familyOption(2), Qt::LeftButton);
         QVERIFY(gs.mail()->sendButton()->isEnabled());
         gs.mail()->sendButton()->click();
-        const QString attached = QString::fromStdString(fs::absolute(closedTurnFile(player, 2)));
-        QCOMPARE(handedOff, QStringList({"--utf8", "--subject",
-                                         "KORVANTH - Europa - Leibner family - closed turn 1",
-                                         "--body", "The closed turn 1 of the Leibner family.\n",
-                                         "--attach", attached, "gm@example.org"}));
+        const std::string attached =
+            fs::absolute(closedTurnFile(player, 2)).lexically_normal().string();
+        QCOMPARE(handedOff,
+                 (std::vector<std::string>{
+                     "/usr/bin/thunderbird", "-compose",
+                     "to='gm@example.org',subject='KORVANTH - Europa - Leibner family - closed "
+                     "turn 1',body='The closed turn 1 of the Leibner family.',attachment='" +
+                         mail::fileUrl(attached) + "'"}));
+        QVERIFY(gs.mail()->statusText(2)->text().startsWith("turn 1 handed"));
 
         // The game master saves the player's message and collects it.
         mail::OutgoingMessage back;

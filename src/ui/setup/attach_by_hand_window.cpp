@@ -1,0 +1,133 @@
+#include "ui/setup/attach_by_hand_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kv::ui {
+
+QString AttachByHandWindow::instruction(const QString& fileName, const QString& to) {
+    return "attach " + fileName + " to a message to " + to;
+}
+
+bool showFileInFolder(const QString& file, QString* why) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+            "org.freedesktop.FileManager1", "ShowItems");
+        call << QStringList{QUrl::fromLocalFile(file).toString()} << QString();
+        const QDBusMessage answer = bus.call(call, QDBus::Block, 5000);
+        if (answer.type() == QDBusMessage::ReplyMessage) {
+            return true;
+        }
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()))) {
+        return true;
+    }
+    if (why != nullptr) {
+        *why = "No file manager could be asked to open the folder.";
+    }
+    return false;
+}
+
+AttachByHandWindow::AttachByHandWindow(const AttachByHand& what, QWidget* parent)
+    : QDialog(parent), what_(what) {
+    setWindowTitle("Send Closed Turn");
+    setObjectName("AttachByHandWindow");
+    showInFolder = showFileInFolder;
+    const QString fileName = QFileInfo(what.file).fileName();
+    auto* layout = new QVBoxLayout(this);
+
+    QString sentence = instruction(fileName, what.to);
+    sentence[0] = sentence[0].toUpper();
+    instruction_ = new QLabel(sentence + ".", this);
+    QFont big = instruction_->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 2);
+    instruction_->setFont(big);
+    instruction_->setWordWrap(true);
+    instruction_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(instruction_);
+
+    auto* how = new QLabel(
+        "In webmail or any mail program: write a new message to the game master, press its "
+        "attach button (often a paper clip) and choose the file below, or drag the file from "
+        "its folder onto the message. Then send it.",
+        this);
+    how->setWordWrap(true);
+    layout->addWidget(how);
+
+    auto* grid = new QGridLayout;
+    auto addLine = [this, grid](int row, const QString& label, const QString& text) {
+        grid->addWidget(new QLabel(label, this), row, 0);
+        auto* box = new QLineEdit(text, this);
+        box->setReadOnly(true);
+        box->setCursorPosition(0);
+        box->setMinimumWidth(420);
+        grid->addWidget(box, row, 1);
+        return box;
+    };
+    path_ = addLine(0, "File:", what.file);
+    path_->setObjectName("attachPath");
+    addLine(1, "To:", what.to)->setObjectName("attachTo");
+    addLine(2, "Subject:", what.subject)->setObjectName("attachSubject");
+    layout->addLayout(grid);
+
+    status_ = new QLabel(this);
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
+
+    auto* buttons = new QHBoxLayout;
+    auto add = [this, buttons](const QString& text, auto action) {
+        auto* b = new QPushButton(text, this);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, action);
+        buttons->addWidget(b);
+        return b;
+    };
+    add("Open Folder", [this] {
+        QString why;
+        status_->setText(showInFolder(what_.file, &why)
+                             ? "The folder is opening; " + QFileInfo(what_.file).fileName() +
+                                   " is the file to attach."
+                             : why + " The file's path is above.");
+    });
+    add("Copy Path", [this] {
+        QApplication::clipboard()->setText(what_.file);
+        status_->setText(
+            "The path is on the clipboard: paste it into the file chooser of "
+            "your mail's attach button.");
+    });
+    add("Copy Address", [this] {
+        QApplication::clipboard()->setText(what_.to);
+        status_->setText("The game master's address is on the clipboard.");
+    });
+    add("I Have Sent It", [this] {
+        sent_ = true;
+        accept();
+    });
+    add("Close", [this] { reject(); })->setDefault(true);
+    layout->addLayout(buttons);
+}
+
+QPushButton* AttachByHandWindow::button(const QString& text) const {
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace kv::ui
