@@ -248,6 +248,17 @@ if grep -qi mbox <<<"$collect_help"; then MBOX_ALL=1; fi
 # round are in place byte for byte. Today's collect refuses the messages of
 # earlier turns still in the Maildir and exits 1; that alone is tolerated
 # (and said) until it counts them as already used.
+# The messages USER received since the stamp was touched.
+new_mail() {
+  find "$(maildir "$1")/new" "$(maildir "$1")/cur" -type f -newer "$WORK/stamp" 2>/dev/null || true
+}
+# A receipt that says this turn's closed turn was placed.
+is_placed_receipt() {
+  local t
+  t="$(mcheck text "$1")"
+  grep -qi "turn $TURN" <<<"$t" && grep -qi placed <<<"$t" && ! grep -qi "refused\|not placed" <<<"$t"
+}
+
 # With a second argument its exit status is not judged.
 collect() {
   local source="$1" log="$WORK/collect.log" rc=0
@@ -347,6 +358,7 @@ for TURN in 1 2 3; do
 
   say "turn $TURN: collect"
   declare -A was=([kvp1]="$(count_mail kvp1)" [kvp2]="$(count_mail kvp2)")
+  touch "$WORK/stamp"
   if [ "$TURN" = 2 ]; then
     # The game master's mail program keeps this turn's mail in an mbox,
     # ordinary mail first.
@@ -371,7 +383,8 @@ for TURN in 1 2 3; do
       fail "turn 2: collect from an mbox did not place both closed turns"
     else
       echo "skipped: every message of an mbox (collect --help does not mention mbox); the Maildir instead"
-      collect "$(maildir kvgm)"
+      source="$(maildir kvgm)"
+      collect "$source"
     fi
   fi
   for p in 1 2; do
@@ -386,11 +399,8 @@ for TURN in 1 2 3; do
       found=0
       while read -r f; do
         check_msg "$f" --to "$(addr "$u")"
-        if mcheck text "$f" | grep -qi "turn $TURN" && mcheck text "$f" | grep -qi placed &&
-          ! mcheck text "$f" | grep -qi "refused\|not placed"; then
-          found=$((found + 1))
-        fi
-      done < <(find "$(maildir "$u")/new" "$(maildir "$u")/cur" -type f -newer "$WORK/collect.log" 2>/dev/null || true)
+        if is_placed_receipt "$f"; then found=$((found + 1)); fi
+      done < <(new_mail "$u")
       [ "$got" -ge 1 ] && [ "$found" = 1 ] ||
         fail "turn $TURN: $u got $got new message(s) after collect, $found receipt(s) of turn $TURN placed (want 1)"
     done
@@ -401,6 +411,33 @@ for TURN in 1 2 3; do
     settle
     [ "$(count_mail kvp1)" = "$a1" ] && [ "$(count_mail kvp2)" = "$a2" ] ||
       fail "turn $TURN: a second collect sent receipts again"
+  fi
+  if [ "$RECEIPTS" = 1 ] && [ "$TURN" = 3 ]; then
+    # The message of a mail program that dropped the attachment: the
+    # player learns it from the receipt.
+    say "turn 3: a closed turn without its file"
+    a1=$(count_mail kvp1)
+    a2=$(count_mail kvp2)
+    before_gm=$(count_mail kvgm)
+    (cd /home/kvp2 && runuser -u kvp2 -- env -i HOME=/home/kvp2 USER=kvp2 LOGNAME=kvp2 \
+      PATH=/usr/sbin:/usr/bin:/bin TERM=dumb LANG=C.UTF-8 \
+      mutt -F /home/kvp2/.muttrc -s "$subject2" -- "$(addr kvgm)" <"$WORK/body") ||
+      fail "turn 3: mutt without attachment exited non-zero"
+    wait_mail kvgm $((before_gm + 1)) || exit 1
+    touch "$WORK/stamp"
+    as kvgm "$MASTER" collect "$GM" "$(maildir kvgm)" >"$WORK/collect.log" 2>&1 || true
+    sed 's/^/   /' "$WORK/collect.log"
+    settle
+    got=$(($(count_mail kvp2) - a2))
+    negative=0
+    while read -r f; do
+      check_msg "$f" --to "$(addr kvp2)"
+      is_placed_receipt "$f" || negative=$((negative + 1))
+    done < <(new_mail kvp2)
+    [ "$got" = 1 ] && [ "$negative" = 1 ] ||
+      fail "turn 3: kvp2 got $got message(s) for a closed turn without its file, $negative not saying placed (want 1)"
+    [ "$(count_mail kvp1)" = "$a1" ] || fail "turn 3: kvp1 got a receipt for kvp2's message"
+    same_file "$GM/KVCLS2.DAT" "/home/kvp2/$GAME/KVCLS2.DAT"
   fi
 
   say "turn $TURN: turn"

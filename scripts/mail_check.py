@@ -56,9 +56,11 @@ def check(args):
         if len(line.rstrip(b"\r")) > 998:
             faults.append("line %d longer than 998 characters" % n)
             break
+    # A plain text message without MIME headers is a proper message too.
+    mime = attach is not None or msg["Content-Type"] is not None
     for header in SINGLE_HEADERS:
         count = len(msg.get_all(header, []))
-        if count != 1:
+        if count != 1 and (mime or header != "MIME-Version"):
             faults.append("%d %s header(s), want 1" % (count, header))
     for part in msg.walk():
         for defect in part.defects:
