@@ -280,7 +280,7 @@ collect() {
 GM=/home/kvgm/$GAME
 say "newgame, families 1 and 2 human"
 must as kvgm "$MASTER" newgame "$GM" --seed 11 >/dev/null
-as kvgm sh -c "printf 'master = %s\nfamily1 = %s\nfamily2 = %s\n' $(addr kvgm) $(addr kvp1) $(addr kvp2) >'$GM/KVMAIL.TXT'"
+must as kvgm sh -c "printf 'master = %s\nfamily1 = %s\nfamily2 = %s\n' $(addr kvgm) $(addr kvp1) $(addr kvp2) >'$GM/KVMAIL.TXT'"
 must as kvgm "$MASTER" turn "$GM" --computer 3,4,5,6,7,8 --seed 12 >/dev/null
 for p in 1 2; do
   as "kvp$p" mkdir -p "/home/kvp$p/$GAME"
@@ -296,6 +296,14 @@ set mbox_type=Maildir
 set folder="~/Maildir"
 set spoolfile="~/Maildir"
 EOF
+
+# Player 2 sends the closed turn with mutt in batch mode, from the game's
+# folder, with the attachment (if any) given by the arguments.
+mutt_send() {
+  (cd "/home/kvp2/$GAME" && runuser -u kvp2 -- env -i HOME=/home/kvp2 USER=kvp2 LOGNAME=kvp2 \
+    PATH=/usr/sbin:/usr/bin:/bin TERM=dumb LANG=C.UTF-8 \
+    mutt -F /home/kvp2/.muttrc -s "$subject2" "$@" -- "$(addr kvgm)" <"$WORK/body")
+}
 
 chat_sent=0
 for TURN in 1 2 3; do
@@ -327,16 +335,12 @@ for TURN in 1 2 3; do
   done
 
   say "turn $TURN: the closed turns go back"
-  as kvp1 env KORVANTH_SENDMAIL="/usr/sbin/sendmail -t -i" \
-    "$BOT" send "/home/kvp1/$GAME" 1 "$GAME" "$(addr kvp1)" | sed 's/^/   /' ||
+  as kvp1 "$BOT" send "/home/kvp1/$GAME" 1 "$GAME" "$(addr kvp1)" | sed 's/^/   /' ||
     fail "turn $TURN: player 1's send"
   subject2="KORVANTH - $GAME - ${FAMILY[2]} family - closed turn $TURN"
   echo "The closed turn $TURN of the Leibner family." >"$WORK/body"
   chmod 644 "$WORK/body"
-  (cd "/home/kvp2/$GAME" && runuser -u kvp2 -- env -i HOME=/home/kvp2 USER=kvp2 LOGNAME=kvp2 \
-    PATH=/usr/sbin:/usr/bin:/bin TERM=dumb LANG=C.UTF-8 \
-    mutt -F /home/kvp2/.muttrc -s "$subject2" -a KVCLS2.DAT -- "$(addr kvgm)" <"$WORK/body") ||
-    fail "turn $TURN: mutt exited non-zero"
+  mutt_send -a KVCLS2.DAT || fail "turn $TURN: mutt exited non-zero"
   extra=0
   if [ "$chat_sent" = 0 ]; then
     # An ordinary message ahead of the turns, as a real mailbox has.
@@ -419,10 +423,7 @@ for TURN in 1 2 3; do
     a1=$(count_mail kvp1)
     a2=$(count_mail kvp2)
     before_gm=$(count_mail kvgm)
-    (cd /home/kvp2 && runuser -u kvp2 -- env -i HOME=/home/kvp2 USER=kvp2 LOGNAME=kvp2 \
-      PATH=/usr/sbin:/usr/bin:/bin TERM=dumb LANG=C.UTF-8 \
-      mutt -F /home/kvp2/.muttrc -s "$subject2" -- "$(addr kvgm)" <"$WORK/body") ||
-      fail "turn 3: mutt without attachment exited non-zero"
+    mutt_send || fail "turn 3: mutt without attachment exited non-zero"
     wait_mail kvgm $((before_gm + 1)) || exit 1
     touch "$WORK/stamp"
     as kvgm "$MASTER" collect "$GM" "$(maildir kvgm)" >"$WORK/collect.log" 2>&1 || true
