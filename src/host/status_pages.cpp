@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace kv::host {
 
@@ -340,6 +341,18 @@ std::string pageHead(const std::string& title, const std::string& extra) {
            title + "</title>\n" + extra + "<style>" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
+// How many of the families that players play have their turn in, of how many.
+std::pair<int, int> turnsIn(const GameStatus& s) {
+    int in = 0, humans = 0;
+    for (const FamilyStatus& f : s.families) {
+        if (isFamily(f.family) && f.state != FamilyStatus::State::Computer) {
+            ++humans;
+            in += f.state == FamilyStatus::State::In ? 1 : 0;
+        }
+    }
+    return {in, humans};
+}
+
 std::string deadlineHtml(const GameStatus& s) {
     if (rfc3339(s.deadlineUtc).empty()) {
         return "no deadline";
@@ -577,13 +590,7 @@ std::string gameHtml(const GameStatus& s) {
     html += "<p>Turn <strong id=\"turn\">" + std::to_string(s.turn) +
             "</strong>. Next deadline: <span id=\"deadline\">" + deadlineHtml(s) + "</span>.</p>\n";
 
-    int in = 0, humans = 0;
-    for (const FamilyStatus& f : s.families) {
-        if (f.state != FamilyStatus::State::Computer) {
-            ++humans;
-            in += f.state == FamilyStatus::State::In ? 1 : 0;
-        }
-    }
+    const auto [in, humans] = turnsIn(s);
     html += "<p>" + std::to_string(in) + " of " + std::to_string(humans) +
             " players' turns are in.</p>\n";
 
@@ -747,13 +754,7 @@ std::string indexHtml(std::vector<const GameStatus*> games) {
             "<table id=\"games\">\n<thead><tr><th>Game</th><th>Turn</th><th>Turns in</th>"
             "<th>Next deadline</th></tr></thead>\n<tbody>\n";
         for (const GameStatus* g : games) {
-            int in = 0, humans = 0;
-            for (const FamilyStatus& f : g->families) {
-                if (f.state != FamilyStatus::State::Computer) {
-                    ++humans;
-                    in += f.state == FamilyStatus::State::In ? 1 : 0;
-                }
-            }
+            const auto [in, humans] = turnsIn(*g);
             html += "<tr><td><a href=\"" + urlComponent(g->id) + "/index.html\">" +
                     escapeMarkup(shownName(*g)) + "</a></td><td class=\"num\">" +
                     std::to_string(g->turn) + "</td><td class=\"num\">" + std::to_string(in) +
