@@ -21,7 +21,7 @@ BrowserLoad loadInChromium(const std::filesystem::path& work, const std::filesys
     const auto dom = work / "dom.txt";
     const auto log = work / "log.txt";
     const std::string cmd =
-        "timeout 120 chromium --headless --disable-gpu --no-sandbox "
+        "timeout 120 chromium --headless --disable-gpu --no-sandbox --disable-dev-shm-usage "
         "--no-first-run --user-data-dir='" +
         (work / "profile").string() + "' --enable-logging=stderr --v=0 --dump-dom 'file://" +
         page.string() + "' >'" + dom.string() + "' 2>'" + log.string() + "'";
@@ -69,6 +69,11 @@ TEST(StatusPagesBrowser, PagesLoadCleanlyWithTheChart) {
                   "<!DOCTYPE html><html><head><link rel=\"icon\" href=\"data:,\"><title>x</title>"
                   "</head><body><script>undefinedFunction();</script></body></html>");
     const BrowserLoad broken = loadInChromium(work.path(), work / "broken.html");
+    if (broken.dom.find("undefinedFunction") == std::string::npos) {
+        // Installed but unable to start here (a bare chroot, no /dev/shm...).
+        GTEST_SKIP() << "chromium did not run (exit " << broken.code
+                     << "): " << test::readPage(work / "log.txt").substr(0, 2000);
+    }
     ASSERT_NE(broken.consoleLines.find("undefinedFunction"), std::string::npos)
         << "chromium gave no console output: " << broken.code;
 
