@@ -7,7 +7,6 @@ set(KV_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the game's programs, rel
 set(KV_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/korvanth")
 # The application's id: desktop entry, icon, AppStream data and MIME package.
 set(KV_APP_ID "org.korvanth.Korvanth")
-set(KV_HOMEPAGE "https://korvanth.org")
 foreach(dir GAMESDIR DATADIR)
   if(IS_ABSOLUTE "${KV_INSTALL_${dir}}")
     set(kv_full_${dir} "${KV_INSTALL_${dir}}")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and runs the installed programs
 # from there: korvanth-master's help and a short headless demo, korvanth's
-# help; then checks the desktop entry, AppStream data, MIME type and man pages
-# with the validators that are installed (install-deps installs them all).
+# help; then checks the desktop entry, AppStream data, MIME type, man pages and
+# the host's systemd units with the validators that are installed
+# (install-deps installs them all).
 # Usage: install-test.sh CMAKE BUILD_DIR WORK_DIR GAMES_DIR DATA_DIR APP_ID
 set -euo pipefail
 cmake_cmd="$1" build="$2" work="$3" games="$4" data="$5" app_id="$6"
@@ -67,9 +68,20 @@ if command -v man >/dev/null && [ -d "$root/share/man/man6" ]; then
     [ -f "$f" ] || fail "no man page $page(6)"
     warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$f" 2>&1 >/dev/null)"
     [ -z "$warnings" ] || fail "man $page: $warnings"
+    wide="$(LC_ALL=C.UTF-8 MANWIDTH=80 COLUMNS=80 man -E UTF-8 -l "$f" 2>/dev/null | awk 'length > 80')"
+    [ -z "$wide" ] || fail "man $page is wider than 80 columns: $wide"
   done
   zcat "$root/share/man/man6/korvanth-master.6.gz" | grep -q '^\.SS demo' ||
     fail "korvanth-master(6) lacks the demo command"
   checked+=(man)
+fi
+for unit in korvanth-host.service korvanth-host.timer; do
+  [ -f "$root/lib/systemd/user/$unit" ] || fail "not installed: /usr/lib/systemd/user/$unit"
+done
+if command -v systemd-analyze >/dev/null; then
+  out="$(cd "$root/lib/systemd/user" &&
+    systemd-analyze verify --man=no ./korvanth-host.service ./korvanth-host.timer 2>&1)" ||
+    fail "systemd-analyze verify: $out"
+  checked+=(systemd-analyze)
 fi
 echo "installed into $DESTDIR and ran from there; checked with: ${checked[*]:-no validators}"

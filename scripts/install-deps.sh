@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core xvfb xauth openbox xdotool
   help2man desktop-file-utils appstream shared-mime-info man-db
   dpkg-dev lintian file
+  chromium
 )
 
 missing=()

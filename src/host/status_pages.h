@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamedata/file_io.h"
@@ -40,6 +41,15 @@ struct GameStatus {
 
 // "in 5 h", "in 2 d 3 h", "in 40 min", "12 min ago", "now".
 std::string relativeTime(long long seconds);
+
+// A name from the game master's files as UTF-8 for a page: valid UTF-8 is
+// kept, anything else read as Latin-1; control characters become blanks,
+// the ends are trimmed and the length is bounded.
+std::string displayText(std::string_view raw);
+// For HTML and XML text and attribute values.
+std::string escapeMarkup(std::string_view text);
+// For the inside of a JSON string.
+std::string escapeJson(std::string_view text);
 
 // Writes `www`/<id>/index.html, status.json and feed.atom, each atomically.
 FileResult writeGamePages(const std::filesystem::path& www, const GameStatus& status);
