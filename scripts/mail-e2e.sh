@@ -453,4 +453,57 @@ for TURN in 1 2 3; do
   done
 done
 
+# --- the same game hosted: a deadline, a reminder and a stand-in -------------------
+
+say "hosted: the game runs itself"
+WWW=/home/kvgm/www
+must as kvgm "$MASTER" host --init "$GM" --maildir "$(maildir kvgm)" --every-hours 48 \
+  --remind-hours 24 --stand-in-after 1 --www "$WWW" >/dev/null
+host_tick() {
+  as kvgm "$MASTER" host "$GM" --now "$1" >"$WORK/host.log" 2>&1 || fail "host tick at $1: $(tail -n 3 "$WORK/host.log")"
+  sed 's/^/   /' "$WORK/host.log"
+  settle
+}
+host_tick "2030-01-01 12:00"  # hosting starts at turn 4: the deadline is two days on
+r1=$(count_mail kvp1)
+r2=$(count_mail kvp2)
+host_tick "2030-01-02 12:30"  # 24 h before: both reminded
+host_tick "2030-01-02 13:00"  # and only once
+[ "$(count_mail kvp1)" = $((r1 + 1)) ] && [ "$(count_mail kvp2)" = $((r2 + 1)) ] ||
+  fail "hosted: want one reminder each, kvp1 got $(($(count_mail kvp1) - r1)), kvp2 $(($(count_mail kvp2) - r2))"
+rem="$(newest_with kvp2 "" "turn 4 is due")"
+[ -n "$rem" ] && check_msg "$rem" --to "$(addr kvp2)" || fail "hosted: no reminder of turn 4 for kvp2"
+
+# Cartan plays turn 4; Leibner does not.
+cp "$GM/KVPLA1.DAT" "$WORK/KVPLA1.DAT"
+chmod 644 "$WORK/KVPLA1.DAT"
+as kvp1 "$BOT" import "/home/kvp1/$GAME" "$WORK/KVPLA1.DAT" >/dev/null || fail "hosted: import"
+must as kvp1 "$BOT" play "/home/kvp1/$GAME" 1 33 >/dev/null
+before_gm=$(count_mail kvgm)
+as kvp1 "$BOT" send "/home/kvp1/$GAME" 1 "$GAME" "$(addr kvp1)" >/dev/null || fail "hosted: send"
+wait_mail kvgm $((before_gm + 1)) || exit 1
+r1=$(count_mail kvp1)
+r2=$(count_mail kvp2)
+host_tick "2030-01-03 12:05"  # the deadline has passed
+"$MASTER" dump "$GM/KVGAME.DAT" >"$WORK/game.json" || fail "dump KVGAME.DAT"
+grep -q '"header":{"turn":5,' "$WORK/game.json" || fail "hosted: the deadline did not make turn 5"
+mcheck tax "$WORK/game.json" 1 33 || fail "hosted: Cartan's orders are not in turn 5"
+grep -q "standing in" "$GM/KVGAME.LOG" || fail "hosted: the computer did not stand in for Leibner"
+[ -f "$GM/archive/turn-5/KVGAME.DAT" ] || fail "hosted: turn 5 is not in the archive"
+for p in 1 2; do
+  msg="$(newest_with "kvp$p" "KVPLA$p.DAT" "turn 5")"
+  [ -n "$msg" ] || { fail "hosted: kvp$p did not get turn 5"; continue; }
+  check_msg "$msg" --to "$(addr "kvp$p")" --attach "KVPLA$p.DAT" "$GM/KVPLA$p.DAT"
+done
+# Cartan: a receipt and turn 5; Leibner: turn 5.
+[ "$(count_mail kvp1)" = $((r1 + 2)) ] && [ "$(count_mail kvp2)" = $((r2 + 1)) ] ||
+  fail "hosted: after the turn kvp1 got $(($(count_mail kvp1) - r1)) message(s) (want 2), kvp2 $(($(count_mail kvp2) - r2)) (want 1)"
+host_tick "2030-01-03 12:10"  # nothing twice
+[ "$(count_mail kvp1)" = $((r1 + 2)) ] && [ "$(count_mail kvp2)" = $((r2 + 1)) ] ||
+  fail "hosted: a second tick sent mail again"
+for page in "$WWW/index.html" "$WWW/$GAME/index.html" "$WWW/$GAME/status.json" "$WWW/$GAME/feed.atom"; do
+  [ -s "$page" ] || fail "hosted: $page was not written"
+done
+grep -q '"turn": *5' "$WWW/$GAME/status.json" || fail "hosted: status.json is not at turn 5"
+
 [ "${#FAILED[@]}" -eq 0 ] || exit 1

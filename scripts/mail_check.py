@@ -111,7 +111,7 @@ def find(args):
     for path in maildir_files(folder):
         _, msg = read_message(path)
         names = [a.get_filename() for a in msg.iter_attachments()]
-        if name in names and text in str(msg["Subject"] or ""):
+        if (not name or name in names) and text in str(msg["Subject"] or ""):
             print(path)
     return 0
 
