@@ -47,13 +47,13 @@ void Board::tally(int row, const BattleCell& x, int sign) {
     }
     const int s = x.side - 1;
     MenCount& m = forces_.side[s];
-    int* cells = forces_.cells[s];
+    MenCount& groups = forces_.groups[s];
     const int men = sign * x.count;
-    cells[3] += sign;
+    forces_.cells[s] += sign;
     switch (x.unitType) {
         case Soldiers:
             m.soldiers += men;
-            cells[0] += sign;
+            groups.soldiers += sign;
             break;
         case MannedTower:
             if (s == 0) {
@@ -67,11 +67,11 @@ void Board::tally(int row, const BattleCell& x, int sign) {
             break;
         case Archers:
             m.archers += men;
-            cells[2] += sign;
+            groups.archers += sign;
             break;
         case Knights:
             m.knights += men;
-            cells[1] += sign;
+            groups.knights += sign;
             break;
         default:
             break;

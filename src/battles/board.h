@@ -35,11 +35,12 @@ constexpr int kPieceKinds = 6;
 
 // The men of both sides on the field (rows 1..15, cells with a count above
 // 0): soldiers (with side 1's manned towers and side 2's manned walls),
-// knights and archers, and how many cells of each kind hold them.
+// knights and archers; the groups holding them (cells of Soldiers, Knights
+// and Archers), and all the cells of the side with a count.
 struct FieldForces {
     MenCount side[2];
-    // Per side: cells of soldiers, knights, archers, and cells of any type.
-    int cells[2][4] = {};
+    MenCount groups[2];
+    int cells[2] = {};
 
     bool operator==(const FieldForces&) const = default;
 };

@@ -160,12 +160,21 @@ void BattleEngine::countQuarries() {
     // in between leave every count above 0, and nobody is killed before the
     // movement.
     for (int side = 1; side <= 2; ++side) {
-        const int wanted = quarryWanted(side);
-        const int index = wanted == Soldiers  ? 0
-                          : wanted == Knights ? 1
-                          : wanted == Archers ? 2
-                                              : 3;
-        quarryCount_[side - 1] = periodForces_.cells[2 - side][index];
+        const MenCount& groups = periodForces_.groups[2 - side];
+        switch (quarryWanted(side)) {
+            case Soldiers:
+                quarryCount_[side - 1] = groups.soldiers;
+                break;
+            case Knights:
+                quarryCount_[side - 1] = groups.knights;
+                break;
+            case Archers:
+                quarryCount_[side - 1] = groups.archers;
+                break;
+            default:
+                quarryCount_[side - 1] = periodForces_.cells[2 - side];
+                break;
+        }
     }
 }
 

@@ -21,12 +21,12 @@ class ScanSearches final : public ReferenceSearches {
                 }
                 const int s = x.side - 1;
                 MenCount& m = f.side[s];
-                int* cells = f.cells[s];
-                ++cells[3];
+                MenCount& groups = f.groups[s];
+                ++f.cells[s];
                 switch (x.unitType) {
                     case Soldiers:
                         m.soldiers += x.count;
-                        ++cells[0];
+                        ++groups.soldiers;
                         break;
                     case MannedTower:
                         m.soldiers += x.side == 1 ? x.count : 0;
@@ -36,11 +36,11 @@ class ScanSearches final : public ReferenceSearches {
                         break;
                     case Knights:
                         m.knights += x.count;
-                        ++cells[1];
+                        ++groups.knights;
                         break;
                     case Archers:
                         m.archers += x.count;
-                        ++cells[2];
+                        ++groups.archers;
                         break;
                     default:
                         break;
