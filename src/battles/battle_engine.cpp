@@ -30,34 +30,49 @@ struct BattleEngine::Period {
 
 const BattleEngine::Period& BattleEngine::periodOf(int kind) {
     using E = BattleEngine;
-    static constexpr Step kArmyMove[] = {&E::countForces, &E::retreatDecision, &E::retreatOrders,
-                                         &E::clearMoves,  &E::nextPeriod,      &E::movement,
-                                         &E::exits,       &E::archeryAim};
-    static constexpr Step kArmyCombat[] = {&E::clearHits, &E::arrows, &E::melee};
-    static constexpr Step kDonjonMove[] = {&E::countForces, &E::retreatDecision, &E::retreatOrders,
-                                           &E::clearMoves,  &E::nextPeriod,      &E::movement,
-                                           &E::exits,       &E::donjonScript,    &E::archeryAim};
-    static constexpr Step kDonjonCombat[] = {&E::clearHits, &E::arrows,    &E::melee,
-                                             &E::ramAtDoor, &E::ramAtGate, &E::towersAgainstWalls};
+    // clang-format off
+    static constexpr Step kArmyMove[] = {
+        &E::countForces, &E::retreatDecision, &E::retreatOrders, &E::clearMoves, &E::nextPeriod,
+        &E::movement, &E::exits,
+        &E::archeryAim};
+    static constexpr Step kArmyCombat[] = {
+        &E::clearHits, &E::arrows, &E::melee};
+
+    // A donjon's garrison holds out until its men are gone, then the rams
+    // go for the door.
+    static constexpr Step kDonjonMove[] = {
+        &E::countForces, &E::retreatDecision, &E::retreatOrders, &E::clearMoves, &E::nextPeriod,
+        &E::movement, &E::exits,
+        &E::donjonScript,
+        &E::archeryAim};
+    static constexpr Step kDonjonCombat[] = {
+        &E::clearHits, &E::arrows, &E::melee,
+        &E::ramAtDoor, &E::ramAtGate, &E::towersAgainstWalls};
+
+    // A wall is stormed with catapults, rams and towers.
     static constexpr Step kDefencedMove[] = {
-        &E::countForces, &E::retreatDecision, &E::retreatOrders, &E::clearMoves,
-        &E::nextPeriod,  &E::catapultFire,    &E::movement,      &E::exits,
-        &E::gateBroken,  &E::archersPosts,    &E::towerTargets,  &E::climbingOver,
-        &E::boarding,    &E::manningTheWall,  &E::archeryAim};
-    static constexpr Step kDefencedCombat[] = {&E::clearHits,
-                                               &E::arrows,
-                                               &E::melee,
-                                               &E::ramAtDoor,
-                                               &E::ramAtGate,
-                                               &E::towersAgainstWalls,
-                                               &E::gateOpenedFromInside,
-                                               &E::stones};
+        &E::countForces, &E::retreatDecision, &E::retreatOrders, &E::clearMoves, &E::nextPeriod,
+        &E::catapultFire,
+        &E::movement, &E::exits,
+        &E::gateBroken, &E::archersPosts, &E::towerTargets, &E::climbingOver, &E::boarding,
+        &E::manningTheWall,
+        &E::archeryAim};
+    static constexpr Step kDefencedCombat[] = {
+        &E::clearHits, &E::arrows, &E::melee,
+        &E::ramAtDoor, &E::ramAtGate, &E::towersAgainstWalls, &E::gateOpenedFromInside,
+        &E::stones};
+
+    // Behind a moat only the catapults reach.
     static constexpr Step kDoubleDefencedMove[] = {
-        &E::countForces,  &E::retreatDecision, &E::retreatOrders, &E::clearMoves, &E::nextPeriod,
-        &E::catapultFire, &E::movement,        &E::exits,         &E::archeryAim};
+        &E::countForces, &E::retreatDecision, &E::retreatOrders, &E::clearMoves, &E::nextPeriod,
+        &E::catapultFire,
+        &E::movement, &E::exits,
+        &E::archeryAim};
     static constexpr Step kDoubleDefencedCombat[] = {
-        &E::clearHits,          &E::arrows, &E::melee, &E::ramAtDoor, &E::ramAtGate,
-        &E::towersAgainstWalls, &E::stones};
+        &E::clearHits, &E::arrows, &E::melee,
+        &E::ramAtDoor, &E::ramAtGate, &E::towersAgainstWalls,
+        &E::stones};
+    // clang-format on
     static constexpr Period kArmy{kArmyMove, kArmyCombat};
     static constexpr Period kDonjon{kDonjonMove, kDonjonCombat};
     static constexpr Period kDefenced{kDefencedMove, kDefencedCombat};
