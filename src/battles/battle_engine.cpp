@@ -1,8 +1,6 @@
 // The engine: set-up from the descriptor, the period as an ordered list of
-// steps per kind of battle, and the readings after the battle. Each step's
-// rule is in a file of its own: retreat.cpp, movement.cpp, melee.cpp,
-// archery.cpp, castle.cpp (castle set-up and scripts) and siege.cpp
-// (catapults, rams, towers against walls).
+// steps per kind of battle, and the readings after the battle. The steps'
+// rules are in files of their own (see battle_engine.h).
 #include "battles/battle_engine.h"
 
 #include <algorithm>
@@ -100,6 +98,8 @@ void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
     descriptor_ = d;
     kind_ = d[1];
     period_ = &periodOf(kind_);
+
+    // An empty field: nobody escaped or retreating, period 0, no stones.
     board_.clear();
     escaped_ = {};
     retreating_ = {};
@@ -115,6 +115,9 @@ void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
     restPeriod_ = 0;
     settled_ = false;
 
+    // The options and the men of both sides. A castle assault has fixed
+    // options and no tactics: the groups stand on rows shifted toward the
+    // castle and aim at their own cells (but the knights before a wall).
     const BattleValues v = readDescriptor(d);
     const BattleSideValues& a = v.attacker;
     const BattleSideValues& b = v.defender;
@@ -139,6 +142,7 @@ void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
             deploySide(2, b.soldiers, b.archers, b.knights, b.targets.data(), 0);
             break;
     }
+    // The castle, the siege engines, and the stones resting on the catapults.
     placeCastle(v);
     restingStones();
     board_.check();

@@ -3,6 +3,13 @@
 // A battle is fully determined by its 251-byte descriptor (no random draws),
 // so that "Show Event" replays exactly the battle the Turn Manager fought.
 // The state is plain fixed-size arrays: the phases allocate nothing.
+//
+// The engine (battle_engine.cpp) sets a battle up and runs each period as a
+// list of steps; every rule is in a file of its own, which opens with the
+// rule: retreat.cpp, movement.cpp, melee.cpp (final melee and blows),
+// archery.cpp, castle.cpp (castle set-up and scripts) and siege.cpp
+// (catapults, rams, towers against walls). They play on a Board (board.h);
+// the castle's cells are named in castle_layout.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>
