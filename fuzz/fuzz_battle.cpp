@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "battles/battle_engine.h"
+#include "battles/reference_searches.h"
 
 namespace {
 
 std::vector<kv::BattleGrid> fight(const kv::BattleDescriptor& d, bool literal,
                                   kv::BattleResult& result) {
     kv::BattleEngine engine;
-    engine.setLiteralSearches(literal);
+    if (literal) {
+        engine.useReferenceSearches(&kv::test::scanSearches());
+    }
     std::vector<kv::BattleGrid> grids;
     result = kv::fightBattle(engine, d, [&](const kv::BattleEngine& e, int, kv::BattlePhase) {
         grids.push_back(e.grid());

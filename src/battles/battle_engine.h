@@ -3,92 +3,30 @@
 // A battle is fully determined by its 251-byte descriptor (no random draws),
 // so that "Show Event" replays exactly the battle the Turn Manager fought.
 // The state is plain fixed-size arrays: the phases allocate nothing.
+//
+// The engine (battle_engine.cpp) sets a battle up and runs each period as a
+// list of steps; every rule is in a file of its own, which opens with the
+// rule: retreat.cpp, movement.cpp, melee.cpp (final melee and blows),
+// archery.cpp, castle.cpp (castle set-up and scripts) and siege.cpp
+// (catapults, rams, towers against walls). They play on a Board (board.h);
+// the castle's cells are named in castle_layout.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 
+#include "battles/battle_cell.h"
+#include "battles/board.h"
+#include "battles/castle_layout.h"
 #include "battles/descriptors.h"
 #include "gamedata/game_state.h"
 
 namespace kv {
 
-// A siege tower is group 40..43 by the column it starts in (2, 4, 12, 14),
-// and keeps that group when it carries soldiers over the wall.
-constexpr int kFirstTowerGroup = 40;
-constexpr int kLastTowerGroup = 43;
-constexpr int towerGroupOfColumn(int column) {
-    switch (column) {
-        case 2:
-            return kFirstTowerGroup;
-        case 4:
-            return kFirstTowerGroup + 1;
-        case 12:
-            return kFirstTowerGroup + 2;
-        case 14:
-            return kLastTowerGroup;
-        default:
-            return 0;
-    }
-}
-
-enum UnitType : uint8_t {
-    EmptyCell = 0,
-    Soldiers = 1,
-    Knights = 2,
-    DonjonCorner = 3,
-    DonjonWall = 4,
-    DonjonDoorSide = 5,
-    DonjonDoor = 6,
-    DonjonBackLeft = 7,
-    DonjonBackRight = 8,
-    DonjonBack = 9,
-    Ram = 10,
-    Tower = 11,
-    Catapult = 12,
-    WallSolid = 13,
-    WallOpen = 14,
-    Gate = 15,
-    MannedWall = 16,
-    MannedTower = 17,
-    Moat = 18,
-    OutworkCorner = 19,
-    OutworkEnd = 20,
-    OutworkSide = 21,
-    Archers = 22,
-};
-
-constexpr int kFieldSize = 15;  // rows and columns 1..15 are the field
-constexpr int kGridSize = 17;   // rows 0 and 16 are the exits, columns 0 and 16 stay empty
-constexpr int kBattlePeriods = 50;
 constexpr int kArrowSlots = 18;
 constexpr int kCatapultSlots = 10;  // 1..5 side 1, 6..10 side 2
 constexpr int kRecordSlots = 100;
-
-// Cell number 15 × (row − 1) + column; exits are column − 15 (row 0) and
-// column + 225 (row 16).
-constexpr int cellNumber(int row, int column) {
-    return 15 * (row - 1) + column;
-}
-// Floor toward minus infinity, so that targets at or below 0 decode to row 0
-// or above and the group walks out through its exit row.
-constexpr int cellRow(int n) {
-    const int m = n - 1;
-    return 1 + (m >= 0 ? m / 15 : -((-m + 14) / 15));
-}
-constexpr int cellColumn(int n) {
-    return n - 15 * (cellRow(n) - 1);
-}
-
-struct BattleCell {
-    uint8_t unitType = 0;
-    uint8_t count = 0;
-    int16_t targetCell = 0;  // side 2 targets are 226 − byte: −29..226
-    uint8_t groupId = 0;
-    uint8_t side = 0;  // 0 nobody (donjon), 1 or 2
-
-    bool operator==(const BattleCell&) const = default;
-};
 
 // Slot free when shooterColumn = 0.
 struct ArrowShot {
@@ -116,16 +54,7 @@ struct HitRecord {
     bool operator==(const HitRecord&) const = default;
 };
 
-struct MenCount {
-    int soldiers = 0;
-    int knights = 0;
-    int archers = 0;
-
-    int total() const { return soldiers + knights + archers; }
-    bool operator==(const MenCount&) const = default;
-};
-
-using BattleGrid = std::array<std::array<BattleCell, kGridSize>, kGridSize>;  // [row][column]
+class ReferenceSearches;
 
 class BattleEngine {
   public:
@@ -140,19 +69,13 @@ class BattleEngine {
     // soldiers) plus its escaped men; only cells with a count above 0.
     MenCount CountSurvivors(int side) const;
     // The men still standing on the field: the survivors without the escaped.
-    MenCount fieldMen(int side) const {
-        MenCount m = CountSurvivors(side);
-        const MenCount& gone = escaped(side);
-        m.soldiers -= gone.soldiers;
-        m.archers -= gone.archers;
-        m.knights -= gone.knights;
-        return m;
-    }
+    MenCount fieldMen(int side) const;
 
     int kind() const { return kind_; }
     const BattleDescriptor& descriptor() const { return descriptor_; }
-    const BattleCell& cell(int row, int column) const { return grid_[row][column]; }
-    const BattleGrid& grid() const { return grid_; }
+    const BattleCell& cell(int row, int column) const { return board_.at(row, column); }
+    const BattleGrid& grid() const { return board_.grid(); }
+    const Board& board() const { return board_; }
     bool retreating(int side) const { return retreating_[side - 1] != 0; }
     const MenCount& escaped(int side) const { return escaped_[side - 1]; }
     int periodCounter() const { return periodCounter_; }
@@ -174,7 +97,7 @@ class BattleEngine {
     // Stages one cell as it stands (tests and tools that build a position).
     void putCell(int row, int column, const BattleCell& c) {
         settled_ = false;
-        setCell(row, column, c);
+        board_.put(row, column, c);
     }
 
     // True after a combat phase that left the battle as the period before
@@ -184,157 +107,144 @@ class BattleEngine {
     // What MovePhase and CombatPhase do to a settled battle.
     void passSettledPeriod() { ++periodCounter_; }
 
-    // Tests compare the fast quarry, archery and melee searches with a plain
-    // cell-by-cell scan of the whole field; both must give the same battle.
-    void setLiteralSearches(bool on) { literalSearches_ = on; }
+    // Tests and the fuzzer check the fast searches against a plain scan of
+    // every cell: given one, the engine asks it instead, and fights every
+    // period to the end. The game never gives one.
+    void useReferenceSearches(const ReferenceSearches* reference) { reference_ = reference; }
 
   private:
-    struct Forces {
-        MenCount side[2];
-        // Cells with men (count above 0) per side: soldiers, knights, archers, any type.
-        int cells[2][4] = {};
-    };
+    using Step = void (BattleEngine::*)();
+    struct Period;
+    static const Period& periodOf(int kind);
 
+    // Set-up (battle_engine.cpp, castle.cpp).
     void deploySide(int side, int soldiers, int archers, int knights, const uint8_t* tactics,
                     int rowShift);
     void placeCastle(const BattleValues& v);
-    // The running totals, or with the literal searches a recount of the field.
-    Forces countForces() const;
-    Forces countForcesLiteral() const;
-    void retreatDecision(const Forces& f);
+    void placeEngines(int count, int row, std::span<const int> columns, uint8_t type, int side,
+                      int targetRow, int targetColumn);
+    void restingStones();
+
+    // The steps of a period, in the files of their rules.
+    void countForces();
+    void retreatDecision();  // retreat.cpp
     void retreatOrders();
-    void catapultFire();
-    void movement(const Forces& f);
-    void finalMelee(int row, int column, int side, const Forces& f);
-    int quarryLiteral(int row, int column, int side, int option, const Forces& f) const;
-    int quarryFast(int row, int column, int side, int option, const Forces& f) const;
-    static int quarryWanted(int side, int option, const Forces& f);
-    void countQuarries(const Forces& f);
+    void clearMoves();
+    void nextPeriod();
+    void catapultFire();  // siege.cpp
+    void movement();      // movement.cpp
     void exits();
-    void castleScriptDonjon();
-    void castleScriptDefenced();
-    void archeryAim();
-    int archeryTargetLiteral(int row, int column, int side) const;
+    void donjonScript();  // castle.cpp
+    void gateBroken();
+    void archersPosts();
+    void towerTargets();
+    void climbingOver();
+    void boarding();
+    void manningTheWall();
+    void archeryAim();  // archery.cpp
+    void clearHits();
     void arrows();
-    void melee();
-    void siegeDamage();
+    void melee();      // melee.cpp
+    void ramAtDoor();  // siege.cpp
+    void ramAtGate();
+    void towersAgainstWalls();
+    void gateOpenedFromInside();
     void stones();
+
+    // Final melee (melee.cpp).
+    void finalMelee(int row, int column, int side);
+    int quarry(int row, int column, int side) const;
+    int quarryWanted(int side) const;
+    void countQuarries();
+    // Archery (archery.cpp).
+    struct Shootable;
+    Shootable shootable(int side) const;
+    static uint32_t aimRow(const Shootable& targets, int row, uint32_t archers,
+                           std::array<ArrowShot, kGridSize>& target);
+    // Melee (melee.cpp).
+    RowBits engagedMen() const;
+    // The castle (castle.cpp).
+    int wallRow() const;
+    bool gateStands() const;
+
+    // Records for the animation, in the first free slot; a full list
+    // loses the record.
+    void addMove(int side, int group, int fromColumn, int fromRow, int toColumn, int toRow) {
+        if (moveCount_ >= kRecordSlots) {
+            return;
+        }
+        moveRecord_[moveCount_] = {static_cast<uint8_t>(side),
+                                   static_cast<uint8_t>(group),
+                                   static_cast<uint8_t>(fromColumn),
+                                   static_cast<uint8_t>(fromRow),
+                                   static_cast<uint8_t>(toColumn),
+                                   static_cast<uint8_t>(toRow),
+                                   25};
+        // A record whose first field is 0 marks its slot free: the next one takes it.
+        moveCount_ += side != 0;
+    }
+    void addHit(int side, int group, int unitType, int column, int row) {
+        if (hitCount_ >= kRecordSlots) {
+            return;
+        }
+        hitRecord_[hitCount_] = {static_cast<uint8_t>(side), static_cast<uint8_t>(group),
+                                 static_cast<uint8_t>(unitType), static_cast<uint8_t>(column),
+                                 static_cast<uint8_t>(row)};
+        hitCount_ += side != 0;
+    }
+
+    // A period that changes nothing but the period number (battle_engine.cpp).
     void noteRest();
     bool catapultsLoaded() const;
-
-    bool gateStands() const;
-    int gateRow() const;
-    void addMove(int side, int group, int fromColumn, int fromRow, int toColumn, int toRow);
-    void addHit(int side, int group, int unitType, int column, int row);
-    void setCell(int row, int column, const BattleCell& c);
-    // Every change of a cell's count goes through here, to keep the totals.
-    [[gnu::always_inline]] inline void setCount(int row, int column, int count);
-    [[gnu::noinline]] void retally(int row, const BattleCell& x, int before);
-    void tally(int row, const BattleCell& x, int sign);
-    int* menTotal(int s, int type);
-    void emptyCell(int row, int column);
-    [[gnu::always_inline]] inline void stepPiece(int row, int column, int toRow, int toColumn);
-    [[gnu::noinline]] void stepPieceLongWay(int row, int column, int toRow, int toColumn);
-
-    // Cells of one kind, bit = column, per row 0..16.
-    using RowBits = std::array<uint32_t, kGridSize>;
-    // What the searches look for, per side; a cell's bits follow its side
-    // and type (never its count), so every change of either goes through
-    // setCell.
-    enum PieceMask {
-        SoldierBits,
-        KnightBits,
-        ArcherBits,
-        MannedWallBits,
-        MannedTowerBits,
-        SideBits
-    };
-    static constexpr int kPieceMasks = 6;
-    static int pieceMaskOf(int type);
-    struct Occupancy {
-        RowBits occupied{};  // unitType or count ≠ 0, any side
-        std::array<std::array<RowBits, kPieceMasks>, 2> side{};  // [side − 1][PieceMask]
-        // The rows (bit = row) where each of those masks has a cell, so that
-        // a search need not look at every row to find the few it must visit.
-        // SideBits, which every step changes, keeps the rows a cell of the
-        // side came into without dropping those it left: a search passes an
-        // empty row by.
-        std::array<std::array<uint32_t, kPieceMasks>, 2> rows{};
-
-        void add(int s, int k, int row, uint32_t bit) {
-            side[s][k][row] |= bit;
-            rows[s][k] |= 1u << row;
-        }
-        void remove(int s, int k, int row, uint32_t bit) {
-            uint32_t& cells = side[s][k][row];
-            cells &= ~bit;
-            rows[s][k] &= ~(static_cast<uint32_t>(cells == 0) << row);
-        }
-        void move(int s, int k, int row, uint32_t bit, int toRow, uint32_t toBit) {
-            RowBits& cells = side[s][k];
-            cells[row] &= ~bit;
-            cells[toRow] |= toBit;
-            rows[s][k] =
-                (rows[s][k] & ~(static_cast<uint32_t>(cells[row] == 0) << row)) | 1u << toRow;
-        }
-        // SideBits: the rows only grow.
-        void removeSide(int s, int row, uint32_t bit) { side[s][SideBits][row] &= ~bit; }
-        void moveSide(int s, int row, uint32_t bit, int toRow, uint32_t toBit) {
-            RowBits& cells = side[s][SideBits];
-            cells[row] &= ~bit;
-            cells[toRow] |= toBit;
-            rows[s][SideBits] |= 1u << toRow;
-        }
-    };
+    template <typename F>
+    void forEachPeriodPart(F&& f) const;
+    void keepRest();
+    bool sameAsRest() const;
 
     BattleDescriptor descriptor_{};
     int kind_ = ArmyBattle;
-    BattleGrid grid_{};
-    Occupancy gridOcc_{};
-    // A staged cell of a side other than 0, 1 or 2 is beyond the masks: the
-    // searches then scan cell by cell.
-    bool oddSides_ = false;
-    // The forces on the field (rows 1..15), kept up to date by setCell,
-    // setCount and stepPiece so that no phase has to count them.
-    Forces forces_{};
+    const Period* period_ = nullptr;
+    Board board_;
     std::array<int, 2> meleeOption_{};
     std::array<int, 2> retreatOption_{};
     std::array<int, 2> retreating_{};
     std::array<MenCount, 2> escaped_{};
     int periodCounter_ = 0;
+    // The forces counted at the start of the move phase: the retreat and the
+    // final melee of the period go by them.
+    FieldForces periodForces_{};
     std::array<ArrowShot, kArrowSlots> arrowShot_{};
     std::array<CatapultAim, kCatapultSlots> catapultAim_{};
     std::array<MoveRecord, kRecordSlots> moveRecord_{};
     std::array<HitRecord, kRecordSlots> hitRecord_{};
     int moveCount_ = 0;
     int hitCount_ = 0;
+    // The enemy pieces each side's hunters may choose from this period.
     std::array<int, 2> quarryCount_{};
-    bool literalSearches_ = false;
+    const ReferenceSearches* reference_ = nullptr;
 
-    // Calls f with every part of the state a period can change but the
-    // period number (the rest of it follows from these).
-    template <typename F>
-    void forEachPeriodPart(F&& f) const;
-    void keepRest();
-    bool sameAsRest() const;
     // The state after the last period without a move or a hit, part after
     // part, and that period's number (0: none yet).
     static constexpr size_t kRestBytes = sizeof(BattleGrid) + 1536;
     std::array<std::byte, kRestBytes> rest_{};
     int restPeriod_ = 0;
     bool settled_ = false;
+};
 
-    RowBits engagedMen() const;
-    // What one side's archers may shoot at, and the rows holding any of it.
-    struct Shootable {
-        RowBits cells{};
-        uint32_t rows = 0;
-    };
-    Shootable shootable(int side) const;
-    // Those of the archers (bit = column) in the row who have a target,
-    // and their shots by column.
-    static uint32_t aimRow(const Shootable& targets, int row, uint32_t archers,
-                           std::array<ArrowShot, kGridSize>& target);
+// The questions the fast searches answer, answered instead by a plain scan
+// of every cell (tests/battles/reference_searches.h).
+class ReferenceSearches {
+  public:
+    virtual ~ReferenceSearches() = default;
+    // The forces on the field, counted.
+    virtual FieldForces forces(const Board& board) const = 0;
+    // The cell number a hunter of the side at (row, column) goes for, given
+    // the type it wants (0: any); its own cell when there is none.
+    virtual int quarry(const Board& board, int row, int column, int side, int wanted) const = 0;
+    // The cell number an archer of the side at (row, column) shoots at, or 0.
+    virtual int archeryTarget(const Board& board, int row, int column, int side) const = 0;
+    // The cells the melee sweep looks at (bit = column, per row).
+    virtual RowBits meleeCells(const Board& board) const = 0;
 };
 
 // What the Turn Manager reads after a battle.

@@ -287,7 +287,7 @@ TEST(Searches, StagedTiesMatchTheCellByCellScan) {
             fast.putCell(at.first, at.second, cell);
         }
         BattleEngine literal = fast;
-        literal.setLiteralSearches(true);
+        literal.useReferenceSearches(&test::scanSearches());
         for (int p = 1; p <= 6; ++p) {
             fast.MovePhase();
             literal.MovePhase();

@@ -5,6 +5,7 @@
 #include "battles/battle_engine.h"
 #include "battles/descriptors.h"
 #include "battles/standard_tactics.h"
+#include "reference_searches.h"
 
 namespace kv::test {
 
@@ -56,10 +57,13 @@ class StateHash {
     uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
-// The hash of every state of a whole battle (after set-up and every phase).
+// The hash of every state of a whole battle (after set-up and every phase),
+// fought with the fast searches or with the plain scans of every cell.
 inline uint64_t battleHash(const BattleDescriptor& d, bool literal = false) {
     BattleEngine e;
-    e.setLiteralSearches(literal);
+    if (literal) {
+        e.useReferenceSearches(&scanSearches());
+    }
     StateHash h;
     fightBattle(e, d, [&h](const BattleEngine& engine, int, BattlePhase) { h.add(engine); });
     return h.value();
