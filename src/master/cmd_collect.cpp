@@ -8,6 +8,7 @@
 #include "mail/turn_mail.h"
 #include "master/command_args.h"
 #include "master/commands.h"
+#include "master/mail_args.h"
 #include "master/turn_cli.h"
 
 namespace kv::master {
@@ -83,17 +84,12 @@ int cmdCollect(const Args& args, Streams io) {
     const std::filesystem::path dir = p.positional[0];
     const std::vector<std::filesystem::path> sources(p.positional.begin() + 1, p.positional.end());
     const mail::MailSettings settings = mail::readMailSettings(dir);
-    const std::string from = p.value("--from").value_or(settings.master);
-    if (!from.empty() && !mail::isValidAddress(from)) {
-        return cmd.bad("--from is not an e-mail address: '" + from + "'");
+    MailArgs mailArgs;
+    if (auto misuse = readMailArgs(cmd, p, settings, mailArgs)) {
+        return *misuse;
     }
-    std::vector<std::string> sendmail = mail::defaultSendmailCommand();
-    if (auto command = p.value("--sendmail")) {
-        sendmail = mail::splitCommand(*command);
-        if (sendmail.empty()) {
-            return cmd.bad("--sendmail names no program");
-        }
-    }
+    const std::string& from = mailArgs.from;
+    const std::vector<std::string>& sendmail = mailArgs.sendmail;
     const auto receiptsTo = p.value("--receipts-to");
     if (receiptsTo) {
         std::error_code ec;
