@@ -17,6 +17,7 @@
 
 #include "gamedata/file_io.h"
 #include "gamedata/game_file.h"
+#include "gamedata/kept_aside.h"
 #include "gamedata/manager_file.h"
 #include "gamedata/turn_files.h"
 #include "turns/new_game.h"
@@ -182,6 +183,30 @@ class TurnManagerTest : public QObject {
             QCOMPARE(tm.nameBox(f)->text(), "Player " + QString::number(f));
             QVERIFY(!tm.computerBox(f)->isChecked());
         }
+    }
+
+    // What was kept aside is in sight and reachable; a damaged KVMANG.DAT
+    // is said before anything is made from it.
+    void keptAsideFilesAndADamagedManagerFileAreShown() {
+        test::Rig app;
+        QTemporaryDir tmp;
+        const fs::path dir = tmp.path().toStdString();
+        storeGame(app, dir, 2);
+        const std::vector<uint8_t> junk = {1, 2, 3};
+        QVERIFY(keepBytesAside("KVCLS3.DAT", junk, dir, 2, "damaged: too short"));
+        std::vector<uint8_t> manager(kManagerFileSize, ' ');
+        std::fill(manager.begin(), manager.begin() + 8, 0);
+        manager[4] = 7;
+        QVERIFY(writeFileAtomically(dir / kManagerFileName, manager));
+
+        TurnManagerScreen tm(app.ctx, "Kept");
+        tm.openScreen();
+        QVERIFY(tm.keptAsideLabel()->isVisible());
+        QVERIFY(tm.keptAsideLabel()->text().contains("1 refused file kept"));
+        QVERIFY(tm.keptAsideLabel()->toolTip().contains("turn 2: KVCLS3.DAT - damaged: too short"));
+        QVERIFY(app.dialogs.lastText().contains(
+            "KVMANG.DAT is damaged: the computer-player mark of family 5 is 7"));
+        QVERIFY(!tm.computerBox(5)->isChecked());  // read as the lenient reader reads it
     }
 
     void makeNewTurnShowsTheLogAndAppendsIt() {
