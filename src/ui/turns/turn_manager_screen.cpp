@@ -167,7 +167,7 @@ void TurnManagerScreen::build() {
 
     keptAside_ = new QLabel(panel_);
     keptAside_->setObjectName("keptAside");
-    keptAside_->setGeometry(500, 170, 138, 22);
+    keptAside_->setGeometry(562, 173, 76, 22);
     keptAside_->setTextFormat(Qt::RichText);
     keptAside_->setFont(small);
     keptAside_->hide();
@@ -245,9 +245,11 @@ void TurnManagerScreen::showKeptAside() {
         keptAside_->hide();
         return;
     }
-    keptAside_->setText(QString("<a href=\"open\">%1 refused file%2 kept</a>")
-                            .arg(kept.size())
-                            .arg(kept.size() == 1 ? "" : "s"));
+    // In the screen's own text colour: the link is underlined, which is enough.
+    const QString colour = keptAside_->palette().color(QPalette::WindowText).name();
+    keptAside_->setText(QString("<a href=\"open\" style=\"color:%1\">%2 kept aside</a>")
+                            .arg(colour)
+                            .arg(kept.size()));
     QString tip = "Closed turns that were not used are kept, never deleted, in the folder\n" +
                   QString::fromStdString((directory_ / kKeptAsideFolder).string()) +
                   "\n(each with a text file that says why). Click to open it.\n";

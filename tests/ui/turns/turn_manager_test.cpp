@@ -202,7 +202,7 @@ class TurnManagerTest : public QObject {
         TurnManagerScreen tm(app.ctx, "Kept");
         tm.openScreen();
         QVERIFY(tm.keptAsideLabel()->isVisible());
-        QVERIFY(tm.keptAsideLabel()->text().contains("1 refused file kept"));
+        QVERIFY(tm.keptAsideLabel()->text().contains("1 kept aside"));
         QVERIFY(tm.keptAsideLabel()->toolTip().contains("turn 2: KVCLS3.DAT - damaged: too short"));
         QVERIFY(app.dialogs.lastText().contains(
             "KVMANG.DAT is damaged: the computer-player mark of family 5 is 7"));
