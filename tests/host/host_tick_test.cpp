@@ -11,6 +11,7 @@
 #include "gamedata/manager_file.h"
 #include "host/host_state.h"
 #include "host/host_tick.h"
+#include "mail/turn_mail.h"
 #include "turns/turn_fixture.h"
 
 namespace kv::host {
@@ -196,6 +197,50 @@ TEST(HostTick, ATickKilledBetweenAnyTwoStepsIsFinishedByTheNextWithNothingTwice)
         }
     }
     EXPECT_GT(steps, 3);
+}
+
+// Two hosted games read one mailbox: each takes its own closed turns, and a
+// closed turn of the other game gets neither a place nor a receipt.
+TEST(HostTick, GamesSharingAMailboxTakeOnlyTheirOwnClosedTurns) {
+    HostedGame a;
+    const fs::path other = a.root / "avalon";
+    fs::create_directories(other);
+    GameState game = test::baseGame(3);
+    game.header.set(3, "05-06-2025", "07:08:09");  // another game at the same turn
+    test::writeGame(other / "KVGAME.DAT", game);
+    fs::copy_file(a.dir / "KVMANG.DAT", other / "KVMANG.DAT");
+    const fs::path maildir = a.root / "Maildir";
+    for (const char* sub : {"cur", "new", "tmp"}) {
+        fs::create_directories(maildir / sub);
+    }
+    for (const fs::path& dir : {a.dir, other}) {
+        HostSettings s;
+        ASSERT_TRUE(readHostSettings(a.dir, s));
+        s.maildir = maildir.string();
+        ASSERT_TRUE(writeHostSettings(dir, s));
+    }
+    // Avalon's Cartan player sends a closed turn.
+    test::writeGame(other / "KVCLS1.DAT", test::playerView(game, 1));
+    mail::OutgoingMessage m;
+    std::string error;
+    ASSERT_TRUE(mail::closedTurnMessage(other, 1, "avalon", "gm@example.org", m, &error)) << error;
+    m.from = "anna@example.org";
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(mail::buildMessage(m, bytes, &error)) << error;
+    ASSERT_TRUE(writeFileAtomically(maildir / "new" / "1.M1P1.host", bytes));
+    fs::remove(other / "KVCLS1.DAT");
+
+    ASSERT_TRUE(a.tick("2026-01-10 12:00").ok) << a.log.str();
+    EXPECT_FALSE(fs::exists(a.dir / "KVCLS1.DAT"));
+    EXPECT_TRUE(a.sent().empty()) << a.log.str();  // no receipt from the wrong game
+
+    TickOptions o;
+    o.now = at("2026-01-10 12:00");
+    o.sendmail = {a.sendmail.string()};
+    o.out = &a.log;
+    ASSERT_TRUE(tickGame(other, o).ok) << a.log.str();
+    EXPECT_TRUE(fs::exists(other / "KVCLS1.DAT")) << a.log.str();
+    EXPECT_EQ(a.sent().size(), 1u);  // its receipt
 }
 
 TEST(HostTick, DryRunChangesAndSendsNothing) {
