@@ -210,17 +210,19 @@ std::string buySpiesRefusal(const GameState& state, int family, int territory, i
     if (!isFamily(family) || !isLandArea(territory) || count <= 0) {
         return {};
     }
+    std::string why;
     if (state.spyCount(family) + count > kMaxSpies) {
-        return "Your family has " + std::to_string(state.spyCount(family)) + " spies; at most " +
-               std::to_string(kMaxSpies) + " are allowed.";
+        why = "Your family has " + std::to_string(state.spyCount(family)) + " spies; at most " +
+              std::to_string(kMaxSpies) + " are allowed.";
     }
     const long long cost = static_cast<long long>(kSpyPrice) * count;
     if (state.territory(territory).castleGold < cost) {
-        return "The castle has " + std::to_string(state.territory(territory).castleGold) +
-               " Gold; " + std::to_string(count) + (count == 1 ? " spy costs " : " spies cost ") +
+        why += (why.empty() ? "" : " ") + std::string("The castle has ") +
+               std::to_string(state.territory(territory).castleGold) + " Gold; " +
+               std::to_string(count) + (count == 1 ? " spy costs " : " spies cost ") +
                std::to_string(cost) + ".";
     }
-    return {};
+    return why;
 }
 
 std::string tradeDoneText(bool bought, int good, int quantity, long long moneyBefore,

@@ -83,31 +83,39 @@ Cost castleBuildCost(int castleLevel) {
     return kCastleBuildCosts[static_cast<size_t>(castleLevel - NoCastle)];
 }
 
-CastleBuildCheck checkCastleBuild(const Territory& t, int family, const Army& army,
-                                  CastleDamageRule damage) {
+std::vector<CastleBuildCheck> castleBuildFailures(const Territory& t, int family, const Army& army,
+                                                  CastleDamageRule damage) {
+    // Without the territory or a higher level the rest is moot.
     if (t.owner != family) {
-        return CastleBuildCheck::NotOwner;
+        return {CastleBuildCheck::NotOwner};
     }
     if (t.castleLevel < NoCastle || t.castleLevel >= DoubleDefenced) {
-        return CastleBuildCheck::NoHigherLevel;
+        return {CastleBuildCheck::NoHigherLevel};
     }
+    std::vector<CastleBuildCheck> failed;
     if (army.soldiers < kCastleBuildSoldiers) {
-        return CastleBuildCheck::TooFewSoldiers;
+        failed.push_back(CastleBuildCheck::TooFewSoldiers);
     }
     if (damage == CastleDamageRule::MustBeSound && t.castleDamage != 0) {
-        return CastleBuildCheck::Damaged;
+        failed.push_back(CastleBuildCheck::Damaged);
     }
     const Cost cost = castleBuildCost(t.castleLevel);
     if (army.gold < cost.gold) {
-        return CastleBuildCheck::TooLittleGold;
+        failed.push_back(CastleBuildCheck::TooLittleGold);
     }
     if (t.castleGoods[Iron] < cost.iron) {
-        return CastleBuildCheck::TooLittleIron;
+        failed.push_back(CastleBuildCheck::TooLittleIron);
     }
     if (t.castleGoods[Wood] < cost.wood) {
-        return CastleBuildCheck::TooLittleWood;
+        failed.push_back(CastleBuildCheck::TooLittleWood);
     }
-    return CastleBuildCheck::Allowed;
+    return failed;
+}
+
+CastleBuildCheck checkCastleBuild(const Territory& t, int family, const Army& army,
+                                  CastleDamageRule damage) {
+    const std::vector<CastleBuildCheck> failed = castleBuildFailures(t, family, army, damage);
+    return failed.empty() ? CastleBuildCheck::Allowed : failed.front();
 }
 
 bool canBuildCastle(const Territory& t, int family, const Army& army, CastleDamageRule damage) {
@@ -238,22 +246,19 @@ std::string costText(const Cost& cost) {
 }
 
 std::string castleShortfall(const Territory& castle, const Cost& cost) {
-    const auto lack = [](long long have, int need, const char* name) {
-        return "the castle holds " + std::to_string(have) + " " + name + ", " +
-               std::to_string(need) + " needed";
-    };
-    if (castle.castleGold < static_cast<uint32_t>(std::max(cost.gold, 0))) {
-        return lack(castle.castleGold, cost.gold, "Gold");
-    }
-    const std::array<std::pair<Good, int>, 4> goods = {
-        {{Iron, cost.iron}, {Wood, cost.wood}, {Horses, cost.horses}, {Textiles, cost.textiles}}};
-    static const char* const kNames[] = {"Iron", "Wood", "Horses", "Textiles"};
-    for (size_t i = 0; i < goods.size(); ++i) {
-        if (castle.castleGoods[goods[i].first] < goods[i].second) {
-            return lack(castle.castleGoods[goods[i].first], goods[i].second, kNames[i]);
+    std::string text;
+    const auto lack = [&text](long long have, int need, const char* name) {
+        if (have < need) {
+            text += (text.empty() ? "" : "; ") + std::string("the castle holds ") +
+                    std::to_string(have) + " " + name + ", " + std::to_string(need) + " needed";
         }
-    }
-    return {};
+    };
+    lack(castle.castleGold, cost.gold, "Gold");
+    lack(castle.castleGoods[Iron], cost.iron, "Iron");
+    lack(castle.castleGoods[Wood], cost.wood, "Wood");
+    lack(castle.castleGoods[Horses], cost.horses, "Horses");
+    lack(castle.castleGoods[Textiles], cost.textiles, "Textiles");
+    return text;
 }
 
 }  // namespace kv

@@ -3,9 +3,11 @@
 // checks, the phases of Make New Turn, the computer player, the screens (the
 // Prices table among them) and the closed-turn audit all ask here, so a
 // balance change is one edit and nobody can charge what the table does not
-// show. Each check that can refuse says which condition failed first.
+// show. Each check that can refuse says which condition failed first, and
+// the checks of several amounts can name every one that is short.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "gamedata/game_state.h"
 
@@ -126,6 +128,10 @@ enum class CastleBuildCheck {
 enum class CastleDamageRule { MustBeSound, Ignored };
 CastleBuildCheck checkCastleBuild(const Territory& t, int family, const Army& army,
                                   CastleDamageRule damage);
+// Every condition that fails, in the same order (empty when allowed). Not
+// owning the territory or a castle at the top level is named alone.
+std::vector<CastleBuildCheck> castleBuildFailures(const Territory& t, int family, const Army& army,
+                                                  CastleDamageRule damage);
 bool canBuildCastle(const Territory& t, int family, const Army& army, CastleDamageRule damage);
 
 // What one percent of castle damage costs to repair, paid by the castle;
@@ -161,8 +167,9 @@ long long affordableCount(const Territory& castle, const Cost& cost, long long u
 void pay(Territory& castle, const Cost& cost);
 // "50 Gold, 2 Iron": the parts of a cost that are not nothing.
 std::string costText(const Cost& cost);
-// What the castle lacks to pay `cost` once: "the castle holds 0 Horses, 1
-// needed". Empty when it can pay.
+// What the castle lacks to pay `cost` once, every short amount: "the castle
+// holds 0 Horses, 1 needed; the castle holds 2 Textiles, 5 needed". Empty
+// when it can pay.
 std::string castleShortfall(const Territory& castle, const Cost& cost);
 
 // ---- Income and production ----------------------------------------------

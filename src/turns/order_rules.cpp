@@ -199,20 +199,20 @@ int unitDestination(const GameState& state, MapShow kind, UnitRef unit) {
 }
 
 std::string shipBuildRefusal(const Army& army, bool coast) {
+    std::string why;
+    const auto add = [&why](const std::string& part) { why += (why.empty() ? "" : "; ") + part; };
     if (!coast) {
-        return "the territory has no coast";
+        add("the territory has no coast");
     }
-    switch (checkShipBuild(army)) {
-        case ShipBuildCheck::TooFewSoldiers:
-            return "the Army has" + numText(army.soldiers) + " Soldiers, at least" +
-                   numText(kShipBuildSoldiers) + " are needed";
-        case ShipBuildCheck::TooLittleGold:
-            return "the Army carries" + numText(army.gold) + " Gold, at least" +
-                   numText(kShipBuildGold) + " are needed";
-        case ShipBuildCheck::Allowed:
-            break;
+    if (army.soldiers < kShipBuildSoldiers) {
+        add("the Army has" + numText(army.soldiers) + " Soldiers, at least" +
+            numText(kShipBuildSoldiers) + " are needed");
     }
-    return {};
+    if (army.gold < kShipBuildGold) {
+        add("the Army carries" + numText(army.gold) + " Gold, at least" + numText(kShipBuildGold) +
+            " are needed");
+    }
+    return why;
 }
 
 bool orderAttackArmy(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
@@ -332,29 +332,42 @@ int homeArea(const GameState& state, int family) {
 
 std::string castleBuildRefusal(const Territory& t, int family, const Army& army) {
     const Cost cost = castleBuildCost(t.castleLevel);
-    switch (checkCastleBuild(t, family, army, CastleDamageRule::MustBeSound)) {
-        case CastleBuildCheck::Allowed:
-            return {};
-        case CastleBuildCheck::NotOwner:
-            return "the territory is not yours";
-        case CastleBuildCheck::NoHigherLevel:
-            return "the Castle is Double Defenced already";
-        case CastleBuildCheck::TooFewSoldiers:
-            return "the Army has" + numText(army.soldiers) + " Soldiers, at least" +
-                   numText(kCastleBuildSoldiers) + " are needed";
-        case CastleBuildCheck::Damaged:
-            return "the Castle is" + numText(t.castleDamage) + "% damaged: repair it first";
-        case CastleBuildCheck::TooLittleGold:
-            return "the Army carries" + numText(army.gold) + " Gold," + numText(cost.gold) +
-                   " are needed";
-        case CastleBuildCheck::TooLittleIron:
-            return "the Castle holds" + numText(t.castleGoods[Iron]) + " Iron," +
-                   numText(cost.iron) + " are needed";
-        case CastleBuildCheck::TooLittleWood:
-            return "the Castle holds" + numText(t.castleGoods[Wood]) + " Wood," +
-                   numText(cost.wood) + " are needed";
+    std::string why;
+    for (CastleBuildCheck failed :
+         castleBuildFailures(t, family, army, CastleDamageRule::MustBeSound)) {
+        std::string part;
+        switch (failed) {
+            case CastleBuildCheck::Allowed:
+                break;
+            case CastleBuildCheck::NotOwner:
+                part = "the territory is not yours";
+                break;
+            case CastleBuildCheck::NoHigherLevel:
+                part = "the Castle is Double Defenced already";
+                break;
+            case CastleBuildCheck::TooFewSoldiers:
+                part = "the Army has" + numText(army.soldiers) + " Soldiers, at least" +
+                       numText(kCastleBuildSoldiers) + " are needed";
+                break;
+            case CastleBuildCheck::Damaged:
+                part = "the Castle is" + numText(t.castleDamage) + "% damaged: repair it first";
+                break;
+            case CastleBuildCheck::TooLittleGold:
+                part = "the Army carries" + numText(army.gold) + " Gold," + numText(cost.gold) +
+                       " are needed";
+                break;
+            case CastleBuildCheck::TooLittleIron:
+                part = "the Castle holds" + numText(t.castleGoods[Iron]) + " Iron," +
+                       numText(cost.iron) + " are needed";
+                break;
+            case CastleBuildCheck::TooLittleWood:
+                part = "the Castle holds" + numText(t.castleGoods[Wood]) + " Wood," +
+                       numText(cost.wood) + " are needed";
+                break;
+        }
+        why += (why.empty() ? "" : "; ") + part;
     }
-    return {};
+    return why;
 }
 
 bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, OrderPrompts& prompts) {
@@ -372,8 +385,12 @@ bool orderBuildCastle(GameState& state, const OrderContext& ctx, int army, Order
             isLandArea(ctx.currentArea)
                 ? castleBuildRefusal(state.territory(ctx.currentArea), ctx.playerFamily, *a)
                 : std::string("The Army is not on land");
-        prompts.show(PromptIcon::Information, kBuildCastleRules + "\r\n\r\nNot met here: " + why);
-        prompts.status(StatusKind::Refused, "Cannot build a castle: " + why);
+        // Every cost of every castle level stands on the Prices screen.
+        const std::string prices =
+            isLandArea(ctx.currentArea) ? " (the Prices screen lists every cost)" : "";
+        prompts.show(PromptIcon::Information,
+                     kBuildCastleRules + "\r\n\r\nNot met here: " + why + prices);
+        prompts.status(StatusKind::Refused, "Cannot build a castle: " + why + prices);
         return false;
     }
     store(*a, BuildCastle, 0);

@@ -2,6 +2,7 @@
 
 #include "gamedata/file_io.h"
 #include "gamedata/game_file.h"
+#include "gamedata/kept_aside.h"
 #include "gamedata/turn_files.h"
 #include "turns/turn_manager.h"
 
@@ -15,6 +16,30 @@ std::string turnWords(int turn) {
 
 void append(std::string& text, const std::string& part) {
     text += text.empty() ? part : "; " + part;
+}
+
+// Whether the opened turn is still exactly what Close All Turns archived of
+// it: its orders then went out in the closed turn. Missing or unreadable
+// files answer no.
+bool openedAsClosed(const std::filesystem::path& dir, int family, const GameHeader& opened) {
+    GameState openedState;
+    GameState archived;
+    return ReadGameFile(oldTurnFile(dir, family, opened.turnNumber()), archived) &&
+           archived.header == opened && ReadGameFile(openedTurnFile(dir, family), openedState) &&
+           openedState == archived;
+}
+
+// Whether a closed turn of this very turn was refused and kept aside.
+bool closedTurnKeptAside(const std::filesystem::path& dir, int family, const GameHeader& opened) {
+    const std::string prefix = closedTurnFile(dir, family).stem().string();
+    for (const KeptFile& k : listKeptAside(dir)) {
+        if (k.path.filename().string().rfind(prefix, 0) == 0 && k.path.extension() == ".DAT") {
+            if (const auto h = readHeader(k.path); h && *h == opened) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -68,7 +93,7 @@ FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family
             s.text = "refused: " + closedName + " is damaged";
         }
     }
-    const bool noClosedTurn = s.closed == FamilyTurnStatus::Closed::None;
+    bool noClosedTurn = s.closed == FamilyTurnStatus::Closed::None;
     if (noClosedTurn) {
         s.text = "no closed turn";
     }
@@ -77,11 +102,24 @@ FamilyTurnStatus describeFamilyTurn(const std::filesystem::path& dir, int family
         const int turn = opened->turnNumber();
         const bool stale =
             game ? *opened != game->header : staleTurnNote(dir, family, *opened).has_value();
-        if (stale) {
+        // The hot-seat round leaves the opened turn behind once it is closed
+        // and a new turn made: that is no stale turn, its orders were taken
+        // (or, in a player's directory, sent), unless its closed turn was
+        // refused or the turn was played on after closing.
+        const bool closedBefore =
+            stale && noClosedTurn && (!game || turn < game->header.turnNumber()) &&
+            openedAsClosed(dir, family, *opened) && !closedTurnKeptAside(dir, family, *opened);
+        if (closedBefore) {
+            noClosedTurn = false;
+            s.text = game ? "orders of " + turnWords(turn) + " used" : turnWords(turn) + " closed";
+        } else if (stale) {
             s.staleOpen = true;
             append(s.text, turnWords(turn) + " still open (stale)");
         } else if (closedTurn != turn) {
             append(s.text, turnWords(turn) + " open, not closed yet");
+        } else if (fileExists(oldTurnFile(dir, family, turn)) &&
+                   !openedAsClosed(dir, family, *opened)) {
+            append(s.text, turnWords(turn) + " played on after closing: close it again");
         }
     } else if (fileExists(openedTurnFile(dir, family))) {
         append(s.text, "opened turn damaged");

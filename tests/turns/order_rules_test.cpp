@@ -244,6 +244,12 @@ TEST(BuildCastle, EveryConditionMustHold) {
          "the Army carries 999 Gold, 1000 are needed"},
         {"double defenced always refuses", 1, DoubleDefenced, 0, 160, 5000, 999, 999, false,
          "the Castle is Double Defenced already"},
+        {"everything short is named at once", 1, Donjon, 5, 100, 10, 0, 50, false,
+         "the Army has 100 Soldiers, at least 150 are needed; the Castle is 5% damaged: repair "
+         "it first; the Army carries 10 Gold, 500 are needed; the Castle holds 0 Iron, 200 are "
+         "needed; the Castle holds 50 Wood, 200 are needed"},
+        {"not the owner is named alone", 2, Donjon, 5, 100, 10, 0, 50, false,
+         "the territory is not yours"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,8 +269,9 @@ TEST(BuildCastle, EveryConditionMustHold) {
         } else {
             ASSERT_EQ(p.shown.size(), 1u);
             EXPECT_EQ(p.shown[0].icon, PromptIcon::Information);
-            EXPECT_EQ(p.shown[0].text,
-                      kBuildCastleRules + "\r\n\r\nNot met here: " + std::string(c.unmet));
+            EXPECT_EQ(p.shown[0].text, kBuildCastleRules +
+                                           "\r\n\r\nNot met here: " + std::string(c.unmet) +
+                                           " (the Prices screen lists every cost)");
             EXPECT_EQ(s.army(1, 1).action, StayStill);
         }
     }

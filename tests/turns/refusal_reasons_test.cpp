@@ -213,6 +213,14 @@ TEST(RefusalReasons, TradeRepairAndSpiesSayWhyAndAgreeWithTheOperation) {
              }
          },
          "at most 30"},
+        {"thirty spies and no gold: both are said", Op::Spies,
+         [](GameState& s) {
+             for (int n = 1; n <= kMaxSpies; ++n) {
+                 s.spy(1, n).location = kAugila;
+             }
+             s.territory(kYork).castleGold = 20;
+         },
+         "are allowed. The castle has 20 Gold; 1 spy costs 25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,10 +355,22 @@ TEST(RefusalReasons, ShipsSayWhyTheyCannotBeRepairedOrBuilt) {
     Army a;
     a.soldiers = 120;
     a.gold = 100;
-    EXPECT_EQ(shipBuildRefusal(a, false), "the territory has no coast");
+    EXPECT_EQ(shipBuildRefusal(a, false),
+              "the territory has no coast; the Army carries 100 Gold, at least 500 are needed");
     EXPECT_EQ(shipBuildRefusal(a, true), "the Army carries 100 Gold, at least 500 are needed");
     a.soldiers = 20;
-    EXPECT_EQ(shipBuildRefusal(a, true), "the Army has 20 Soldiers, at least 100 are needed");
+    EXPECT_EQ(shipBuildRefusal(a, true),
+              "the Army has 20 Soldiers, at least 100 are needed; the "
+              "Army carries 100 Gold, at least 500 are needed");
+    a.soldiers = 100;
+    a.gold = 500;
+    EXPECT_EQ(shipBuildRefusal(a, false), "the territory has no coast");
+    // A castle short of several goods names each.
+    Territory poor;
+    poor.castleGold = 2;
+    EXPECT_EQ(castleShortfall(poor, Cost{5, 0, 3, 0, 1}),
+              "the castle holds 2 Gold, 5 needed; the castle holds 0 Wood, 3 needed; the castle "
+              "holds 0 Textiles, 1 needed");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/kept_aside.h"
 #include "gamedata/order_codes.h"
 #include "gamedata/turn_files.h"
 #include "turn_fixture.h"
@@ -89,6 +90,70 @@ TEST(FamilyTurnStatus, SaysInWordsWhatTheDirectoryHoldsForAFamily) {
     EXPECT_EQ(s.closed, C::Refused);
     EXPECT_EQ(s.text.rfind("refused: ", 0), 0u) << s.text;
     EXPECT_EQ(describeFamilyTurns(dir.path(), {true})[0].text, "computer player");
+}
+
+// After the hot-seat round (Open Turn, Suspend, Close All Turns, Make New
+// Turn) the opened turn stays behind with its archive: only a turn whose
+// closed copy was not the one used is stale.
+TEST(FamilyTurnStatus, TheOpenedTurnLeftByTheHotSeatRoundIsNotStale) {
+    const GameState game = baseGame(12);
+    GameState turn11 = test::playerView(game, 1);
+    turn11.header.set(11, "01-01-2025", "00:00:01");
+    GameState playedOn = turn11;
+    playedOn.territory(98).taxRate = 9;
+    GameState turn12 = test::playerView(game, 1);
+    GameState turn12PlayedOn = turn12;
+    turn12PlayedOn.territory(98).taxRate = 9;
+    struct Case {
+        const char* what;
+        const GameState* opened;
+        const GameState* archived;  // null: none
+        const GameState* closed;    // null: none
+        bool keptAside;             // a closed copy of the opened turn was refused
+        bool withGame;
+        std::string text;
+        bool staleOpen;
+    };
+    const Case cases[] = {
+        {"round done", &turn11, &turn11, nullptr, false, true,
+         "orders of turn 11 used; new turn 12 to open", false},
+        {"played on after closing", &playedOn, &turn11, nullptr, false, true,
+         "no closed turn; turn 11 still open (stale); new turn 12 to open", true},
+        {"closed copy refused", &turn11, &turn11, nullptr, true, true,
+         "no closed turn; turn 11 still open (stale); new turn 12 to open", true},
+        {"never closed", &turn11, nullptr, nullptr, false, true,
+         "no closed turn; turn 11 still open (stale); new turn 12 to open", true},
+        {"player's directory", &turn11, &turn11, nullptr, false, false,
+         "turn 11 closed; new turn 12 to open", false},
+        {"closed, then played on", &turn12PlayedOn, &turn12, &turn12, false, true,
+         "closed turn of turn 12 ready; turn 12 played on after closing: close it again", false},
+        {"closed as played", &turn12, &turn12, &turn12, false, true, "closed turn of turn 12 ready",
+         false},
+    };
+    for (const Case& c : cases) {
+        testing::TempDir dir;
+        if (c.withGame) {
+            writeGame(dir / "KVGAME.DAT", game);
+        }
+        writeGame(openedTurnFile(dir.path(), 1), *c.opened);
+        ASSERT_TRUE(ensureOldTurnDirectory(dir.path(), 1).ok);
+        if (c.archived) {
+            writeGame(oldTurnFile(dir.path(), 1, c.archived->header.turnNumber()), *c.archived);
+        }
+        if (c.closed) {
+            writeGame(closedTurnFile(dir.path(), 1), *c.closed);
+        } else if (c.opened->header.turnNumber() == 11) {
+            writeGame(playerTurnFile(dir.path(), 1), test::playerView(game, 1));
+        }
+        if (c.keptAside) {
+            std::filesystem::create_directory(dir / "mail");
+            writeGame(dir / "mail" / "KVCLS1.DAT", *c.opened);
+            ASSERT_TRUE(keepAside(dir / "mail" / "KVCLS1.DAT", dir.path(), 12, "refused").ok);
+        }
+        const FamilyTurnStatus s = describeFamilyTurns(dir.path())[0];
+        EXPECT_EQ(s.text, c.text) << c.what;
+        EXPECT_EQ(s.staleOpen, c.staleOpen) << c.what;
+    }
 }
 
 TEST(FamilyTurnStatus, AFamilyWithNothingLeftIsOutOfTheGame) {

@@ -209,6 +209,8 @@ class TacticsField : public QWidget {
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) {
             screen_.pressField(e->position().toPoint());
+        } else if (e->button() == Qt::RightButton) {
+            screen_.cancelField();
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -463,6 +465,7 @@ void TacticsScreen::rebuild() {
     grid_ = buildTacticsGrid(buffer_, soldiers_, knights_, archers_);
     selectedGroup_ = 0;
     dragging_ = false;
+    waitingForCell_ = false;
     selected_->clear();
     field_->update();
 }
@@ -502,6 +505,20 @@ void TacticsScreen::pressField(QPoint p) {
     const int cell = cellAt(p);
     const TacticsCell& c = grid_[size_t(cellRow(cell) - 1)][size_t(cellColumn(cell) - 1)];
     dragging_ = false;
+    pressedWaitingGroup_ = false;
+    if (waitingForCell_) {
+        waitingForCell_ = false;
+        if (cell != selectedCell_ && !readOnly_) {
+            // The second click of "click a group, then its cell": any cell,
+            // one holding another group included, is a target.
+            grid_[size_t(cellRow(selectedCell_) - 1)][size_t(cellColumn(selectedCell_) - 1)]
+                .target = cell;
+            selectedGroup_ = 0;
+            field_->update();
+            return;
+        }
+        pressedWaitingGroup_ = cell == selectedCell_;
+    }
     if (c.count > 0) {
         selectedGroup_ = c.group;
         selectedCell_ = cell;
@@ -533,9 +550,23 @@ void TacticsScreen::releaseField(QPoint p) {
     if (selectedGroup_ != 0 && dragging_ && !readOnly_) {
         grid_[size_t(cellRow(selectedCell_) - 1)][size_t(cellColumn(selectedCell_) - 1)].target =
             cellAt(p);
+    } else if (selectedGroup_ != 0 && !dragging_ && !pressedWaitingGroup_) {
+        // A click without a drag keeps the group for a click on its cell.
+        waitingForCell_ = true;
+        field_->update();
+        return;
     }
     selectedGroup_ = 0;
     dragging_ = false;
+    pressedWaitingGroup_ = false;
+    field_->update();
+}
+
+void TacticsScreen::cancelField() {
+    selectedGroup_ = 0;
+    dragging_ = false;
+    waitingForCell_ = false;
+    pressedWaitingGroup_ = false;
     field_->update();
 }
 

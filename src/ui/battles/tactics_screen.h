@@ -63,10 +63,13 @@ class TacticsScreen : public QDialog {
     void LoadStandardTactics(int n);
     void CollectTactics();
     // A press, a move and a release on the picture, in field units from its
-    // left and top edges.
+    // left and top edges. A group is moved by dragging it to its cell, or by
+    // a click on it and then a click on the cell; a second click on the
+    // group, or the right button, lets it go.
     void pressField(QPoint p);
     void moveField(QPoint p);
     void releaseField(QPoint p);
+    void cancelField();
     // Chooses entry n (1..100) of the "Tactics Set List".
     void chooseSet(int n);
     void loadCustom(int slot);  // 0..5
@@ -76,6 +79,8 @@ class TacticsScreen : public QDialog {
     // The group selected on the picture (0 none) and the cell a drag points at.
     int selectedGroup() const { return selectedGroup_; }
     int dragCell() const { return dragging_ ? dragCell_ : 0; }
+    // A group clicked and waiting for the click on its cell.
+    bool waitingForCell() const { return waitingForCell_; }
     // The chosen set (0 none) and whether its password was given.
     int chosenSet() const { return setNumber_; }
     bool setUnlocked() const { return unlocked_; }
@@ -138,6 +143,8 @@ class TacticsScreen : public QDialog {
     int selectedCell_ = 0;
     bool dragging_ = false;
     int dragCell_ = 0;
+    bool waitingForCell_ = false;
+    bool pressedWaitingGroup_ = false;
 
     int setNumber_ = 0;
     bool unlocked_ = false;

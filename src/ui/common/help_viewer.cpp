@@ -1,5 +1,7 @@
 #include "ui/common/help_viewer.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -51,7 +53,47 @@ QString HelpViewer::pageFor(const QString& topic) const {
     return directory_ + "/index.html";
 }
 
+void HelpViewer::followModalScreen() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this || (modal != nullptr && isAncestorOf(modal))) {
+        modal = nullptr;
+    }
+    if (modal == borrower_) {
+        return;
+    }
+    if (borrower_ != nullptr) {
+        borrower_->removeEventFilter(this);
+    } else {
+        home_ = parentWidget();
+    }
+    borrower_ = modal;
+    // A window of its own, but a child of the modal screen: Qt lets input
+    // through to it and the window manager keeps it above its parent.
+    setParent(modal != nullptr ? modal : home_.data(), Qt::Window);
+    if (modal != nullptr) {
+        modal->installEventFilter(this);
+    }
+}
+
+void HelpViewer::returnHome() {
+    if (borrower_ != nullptr) {
+        borrower_->removeEventFilter(this);
+    }
+    borrower_ = nullptr;
+    setParent(home_.data(), Qt::Window);
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    // Leave before the screen is gone: a closed screen may be deleted, and
+    // it would take this window with it.
+    if (watched == borrower_ && event->type() == QEvent::Hide) {
+        returnHome();
+    }
+    return false;
+}
+
 void HelpViewer::showTopic(const QString& topic) {
+    followModalScreen();
     browser_->setSource(QUrl::fromLocalFile(pageFor(topic)));
     if (!isVisible()) {
         ScreenLook::place(*this);

@@ -1,7 +1,10 @@
 #pragma once
 // The help: our own HTML pages, one per screen (named after the screen's
 // class, e.g. OptionsScreen.html), shown in a browser window. F1 and every
-// "Help" open the page of the screen they are pressed on.
+// "Help" open the page of the screen they are pressed on. Over a modal screen
+// the window belongs to that screen while it is open, so that the screen
+// neither hides nor blocks it; afterwards it goes back to its own owner.
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -34,8 +37,17 @@ class HelpViewer : public QWidget, public HelpService {
     QString pageFor(const QString& topic) const;
     QTextBrowser* browser() const { return browser_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // Lends the window to the modal screen in front, if there is one.
+    void followModalScreen();
+    void returnHome();
+
     QString directory_;
+    QPointer<QWidget> home_;      // the owner given by the program
+    QPointer<QWidget> borrower_;  // the modal screen holding the window now
     QTextBrowser* browser_ = nullptr;
 };
 

@@ -523,8 +523,10 @@ bool GameSlotsScreen::LoadTurn(TurnMode mode) {
     if (const auto stale = staleTurnNote(s.gameDirectory, d, h)) {
         ctx_.dialogs.warning(QString::fromStdString(*stale));
     }
-    // The opened turn's file has changed its name: the marks say so.
+    // The opened turn's file has changed its name: the marks and the
+    // family's status say so.
     showMarks(d);
+    mail_->refresh();
     ctx_.navigator.open(ScreenId::Messages);
     ctx_.navigator.open(ScreenId::Map);
     return true;

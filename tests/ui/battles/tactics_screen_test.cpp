@@ -158,6 +158,66 @@ class TacticsScreenTest : public QObject {
         QCOMPARE(int(screen.tactics()[25]), cellNumber(12, 3));
     }
 
+    void clickAGroupThenItsCell() {
+        struct Case {
+            const char* what;
+            bool readOnly;
+            std::vector<std::pair<Qt::MouseButton, QPoint>> clicks;
+            int target;  // group 26's target afterwards; 0: unchanged
+        };
+        const Case cases[] = {
+            {"group, then an empty cell",
+             false,
+             {{Qt::LeftButton, centreOf(3, 12)}, {Qt::LeftButton, centreOf(12, 3)}},
+             cellNumber(12, 3)},
+            {"group, then a cell holding another group",
+             false,
+             {{Qt::LeftButton, centreOf(3, 12)}, {Qt::LeftButton, centreOf(3, 4)}},
+             cellNumber(3, 4)},
+            {"group twice lets it go",
+             false,
+             {{Qt::LeftButton, centreOf(3, 12)},
+              {Qt::LeftButton, centreOf(3, 12)},
+              {Qt::LeftButton, centreOf(12, 3)}},
+             0},
+            {"right button lets it go",
+             false,
+             {{Qt::LeftButton, centreOf(3, 12)},
+              {Qt::RightButton, centreOf(8, 8)},
+              {Qt::LeftButton, centreOf(12, 3)}},
+             0},
+            {"an old turn is only looked at",
+             true,
+             {{Qt::LeftButton, centreOf(3, 12)}, {Qt::LeftButton, centreOf(12, 3)}},
+             0},
+        };
+        for (const Case& c : cases) {
+            test::Rig rig;
+            const ArmyTactics before = LoadStandardTactics(ResetTactics);
+            TacticsScreen screen(rig.ctx, before, 0, 20, 0, c.readOnly);
+            screen.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&screen));
+            for (const auto& [button, at] : c.clicks) {
+                QTest::mouseClick(screen.field(), button, {}, at);
+            }
+            QVERIFY2(!screen.waitingForCell(), c.what);
+            QCOMPARE(screen.selectedGroup(), 0);
+            screen.quit();
+            QVERIFY2(int(screen.tactics()[25]) == (c.target != 0 ? c.target : int(before[25])),
+                     c.what);
+            QVERIFY(int(screen.tactics()[26]) == int(before[26]));  // the other group stays
+        }
+        // The first click shows the group and waits for the cell.
+        test::Rig rig;
+        TacticsScreen screen(rig.ctx, LoadStandardTactics(ResetTactics), 0, 20, 0, false);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTest::mouseClick(screen.field(), Qt::LeftButton, {}, centreOf(3, 12));
+        QCOMPARE(screen.selectedGroup(), 26);
+        QVERIFY(screen.waitingForCell());
+        QCOMPARE(screen.selectedUnitLabel()->text(), QString("10 Knights"));
+    }
+
     void optionsMakeTheLastByte() {
         test::Rig rig;
         TacticsScreen screen(rig.ctx, LoadStandardTactics(ResetTactics), 10, 0, 0, false);

@@ -1,6 +1,8 @@
 // The common look: placement, maximising on a narrow display, the skin only
 // with Enhanced Graphics, the navigation links and F1.
+#include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -214,6 +216,47 @@ class ScreenLookTest : public QObject {
         QTest::mouseClick(screen.navLabel("Help"), Qt::LeftButton);
         QCOMPARE(rig.help.topics, QStringList({"OptionsScreen", "OptionsScreen"}));
         QCOMPARE(clicked.count(), 0);
+    }
+
+    void helpOverAModalScreenIsInFrontAndTakesClicks() {
+        QWidget frame;
+        frame.show();
+        HelpViewer viewer(QStringLiteral(KV_SOURCE_DATA_DIR) + "/help");
+        viewer.setParent(&frame, Qt::Window);
+        auto* modal = new QDialog(&frame);
+        modal->setWindowModality(Qt::ApplicationModal);
+        ScreenLook::installHelp(*modal, viewer, "NewGameScreen");
+        modal->show();
+        QVERIFY(QTest::qWaitForWindowExposed(modal));
+        QPushButton* close = nullptr;
+        for (QPushButton* b : viewer.findChildren<QPushButton*>()) {
+            close = b->text() == "Close" ? b : close;
+        }
+        QVERIFY(close != nullptr);
+        // Twice: the second F1 finds the window already lent to the screen.
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(modal, Qt::Key_F1);
+            QCOMPARE(viewer.parentWidget(), modal);
+            QVERIFY(viewer.isVisible());
+            QVERIFY(viewer.isWindow());
+            QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+            // Through the window system, where a blocked window drops the click.
+            QTest::mouseClick(viewer.windowHandle(), Qt::LeftButton, {},
+                              close->mapTo(&viewer, close->rect().center()));
+            QTRY_VERIFY(!viewer.isVisible());
+        }
+        // The screen closes and is deleted: the help goes back to the frame.
+        QTest::keyClick(modal, Qt::Key_F1);
+        modal->hide();
+        QCOMPARE(viewer.parentWidget(), &frame);
+        QPointer<QWidget> alive(&viewer);
+        delete modal;
+        QVERIFY(alive);
+        QTest::keyClick(&frame, Qt::Key_F1);  // no help there: nothing moves
+        QCOMPARE(viewer.parentWidget(), &frame);
+        viewer.showTopic("OptionsScreen");
+        QCOMPARE(viewer.parentWidget(), &frame);
+        QVERIFY(viewer.isVisible());
     }
 
     void everyScreenHasItsHelpPage() {

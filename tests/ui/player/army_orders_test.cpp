@@ -111,6 +111,11 @@ class ArmyOrdersTest : public QObject {
             QString text;
             QString status;  // what the status line adds to the box
         };
+        // Every missing amount at once, not the first one only.
+        const QString kCastleShort =
+            "the Army has 120 Soldiers, at least 150 are needed; the Castle holds 0 Iron, 200 are "
+            "needed; the Castle holds 0 Wood, 200 are needed";
+        const QString kSeePrices = " (the Prices screen lists every cost)";
         const Case cases[] = {
             {"Attack Enemy Army", ScriptedDialogs::Kind::Error,
              "No Visible Army to Attack in this Territory",
@@ -119,9 +124,9 @@ class ArmyOrdersTest : public QObject {
              "No enemy castle to attack on this territory",
              "Only a castle of another family (or of none) can be attacked."},
             {"Build/Upgrade Castle", ScriptedDialogs::Kind::Information,
-             QString::fromStdString(kBuildCastleRules) +
-                 "\r\n\r\nNot met here: the Army has 120 Soldiers, at least 150 are needed",
-             "Cannot build a castle: the Army has 120 Soldiers, at least 150 are needed"},
+             QString::fromStdString(kBuildCastleRules) + "\r\n\r\nNot met here: " + kCastleShort +
+                 kSeePrices,
+             "Cannot build a castle: " + kCastleShort + kSeePrices},
         };
         for (const Case& c : cases) {
             test::Rig rig;

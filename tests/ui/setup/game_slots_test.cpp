@@ -29,6 +29,7 @@
 #include "ui/common/dialogs_scripted.h"
 #pragma GCC diagnostic pop
 #include "ui/setup/directory_picker.h"
+#include "ui/setup/game_slots_mail.h"
 #include "ui/setup/game_slots_screen.h"
 #include "ui/setup/new_game_screen.h"
 #include "ui/turns/log_window.h"
@@ -148,6 +149,8 @@ class GameSlotsTest : public QObject {
         QVERIFY(!onDisk(playerTurnFile(dir, 1)));
         QVERIFY(onDisk(openedTurnFile(dir, 1)));
         QVERIFY(onDisk(notesFile(dir, 1)));
+        QCOMPARE(gs.familyOption(1)->toolTip(),
+                 QString("no closed turn; turn 1 open, not closed yet"));
         QVERIFY(app.session.turnInPlay);
         QCOMPARE(app.openedScreens, QStringList({"Messages", "Map"}));
         QVERIFY(gs.navLabel("Map")->isVisible());
@@ -203,6 +206,10 @@ class GameSlotsTest : public QObject {
         QVERIFY(log->text().find("Player's Game File not found") != std::string::npos);
         log->closeButton()->click();
         QVERIFY(!onDisk(closedTurnFile(dir, 1)));
+        // The opened turn left behind by the hot-seat round is no stale turn.
+        QCOMPARE(gs.familyOption(1)->toolTip(),
+                 QString("orders of turn 1 used; new turn 2 to open"));
+        QVERIFY(gs.mail()->statusText(1)->styleSheet().isEmpty());
         GameState game;
         QVERIFY(ReadGameFile(gameFile(dir), game).ok);
         QCOMPARE(game.header.turnNumber(), 2);
