@@ -70,6 +70,8 @@ HostingDialog::HostingDialog(AppContext& ctx, fs::path directory, QWidget* paren
     : QDialog(parent), ctx_(ctx), directory_(std::move(directory)) {
     setWindowTitle("Hosting");
     setObjectName("HostingDialog");
+    // Wide enough for a mailbox path and an address without scrolling.
+    setMinimumWidth(520);
     auto* layout = new QVBoxLayout(this);
     state_ = new QLabel(this);
     state_->setObjectName("hostingState");
