@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,14 +11,19 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "gamedata/game_file.h"
 #include "gamedata/kept_aside.h"
 #include "gamedata/manager_file.h"
 #include "gamedata/turn_files.h"
+#include "host/host_settings.h"
+#include "host/host_state.h"
+#include "host/status_pages.h"
 #include "turns/turn_manager.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
+#include "ui/turns/hosting_dialog.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/turn_manager_mail.h"
 
@@ -56,6 +62,8 @@ TurnManagerScreen::TurnManagerScreen(AppContext& ctx, const QString& gameName, Q
       ctx_(ctx),
       gameNameText_(gameName),
       directory_(ctx.session.gameDirectory) {
+    runHostingDialog = [](HostingDialog& dialog) { dialog.exec(); };
+    utcNow = [] { return static_cast<long long>(QDateTime::currentSecsSinceEpoch()); };
     setObjectName("TurnManagerScreen");
     setWindowTitle("Turn Manager");
     build();
@@ -85,7 +93,21 @@ void TurnManagerScreen::build() {
 
     auto* title = new QLabel("Turn Manager", panel_);
     title->setFont(ScreenLook::titleFont(22));
-    title->setGeometry(12, 4, 400, 40);
+    const int titleWidth = title->fontMetrics().horizontalAdvance(title->text()) + 8;
+    title->setGeometry(12, 4, titleWidth, 40);
+
+    // Hosting lives in the free end of the title row, clear of the buttons
+    // below it.
+    hostingLine_ = new QLabel(panel_);
+    hostingLine_->setObjectName("hostingLine");
+    hostingLine_->setWordWrap(true);
+    const int hostingLeft = 12 + titleWidth + 12;
+    hostingLine_->setGeometry(hostingLeft, 8, std::max(120, 492 - hostingLeft), 38);
+    hosting_ = new QPushButton("Hosting...", panel_);
+    hosting_->setObjectName("hosting");
+    hosting_->setToolTip("Let korvanth-master host run this game: deadline, reminders, stand-ins");
+    hosting_->setGeometry(500, 14, 128, 28);
+    connect(hosting_, &QPushButton::clicked, this, &TurnManagerScreen::openHosting);
 
     auto* nameCaption = new QLabel("Game Name:", panel_);
     nameCaption->setGeometry(12, 54, 110, 24);
@@ -123,6 +145,7 @@ void TurnManagerScreen::build() {
     QFont small = legend_->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     legend_->setFont(small);
+    hostingLine_->setFont(small);
     legend_->setToolTip(
         "The square beside each family tells about its closed turn KVCLSn.DAT:\n"
         "green: closed for this turn, it will be used by Make New Turn;\n"
@@ -229,6 +252,7 @@ void TurnManagerScreen::openScreen() {
     setFocus();
     colourStatusSquares();
     showKeptAside();
+    showHosting();
     mail_->refresh();
     if (!damagedManagerFile_.isEmpty()) {
         ctx_.dialogs.warning(damagedManagerFile_ +
@@ -265,6 +289,49 @@ void TurnManagerScreen::showKeptAside() {
     }
     keptAside_->setToolTip(tip);
     keptAside_->show();
+}
+
+void TurnManagerScreen::showHosting() {
+    host::HostSettings settings;
+    const FileResult read = host::readHostSettings(directory_, settings);
+    QString text;
+    QString tip;
+    if (!fileExists(directory_ / host::kHostSettingsFile)) {
+        text = "not hosted";
+        tip = "korvanth-master host does not run this game: the game master makes every turn.";
+    } else if (!read) {
+        text = "hosted, but KVHOST.INI is damaged";
+        tip = QString::fromStdString(read.reason);
+    } else if (settings.everyHours == 0) {
+        text = "hosted: no deadline";
+        tip = "The turn is made once every human family's closed turn is in.";
+    } else {
+        host::HostState state;
+        const FileResult record = host::readHostState(directory_, state);
+        // Until the host has seen this turn, it has no time it was made: the
+        // deadline starts at its next run.
+        if (!record) {
+            text = "hosted, but its record KVHOST.STA is damaged";
+            tip = QString::fromStdString(record.reason);
+        } else if (state.turn != ctx_.session.state.header.turnNumber() || state.made <= 0) {
+            text =
+                QString("hosted: deadline %1 h after the host's next run").arg(settings.everyHours);
+        } else {
+            const long long deadline = state.made + settings.everyHours * 3600LL;
+            text = QString("hosted: deadline %1 UTC, %2")
+                       .arg(QString::fromStdString(host::formatUtc(deadline)),
+                            QString::fromStdString(host::relativeTime(deadline - utcNow())));
+        }
+    }
+    hostingLine_->setText(text);
+    hostingLine_->setToolTip(tip);
+}
+
+void TurnManagerScreen::openHosting() {
+    HostingDialog dialog(ctx_, directory_, this);
+    ScreenLook::applyColours(dialog);
+    runHostingDialog(dialog);
+    showHosting();
 }
 
 void TurnManagerScreen::colourStatusSquares() {

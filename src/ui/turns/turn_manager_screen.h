@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "gamedata/clock.h"
 #include "ui/common/app_context.h"
@@ -19,6 +20,7 @@ namespace kv::ui {
 
 class LogWindow;
 class ProgressWindow;
+class HostingDialog;
 class TurnManagerMail;
 
 class TurnManagerScreen : public QWidget {
@@ -46,6 +48,17 @@ class TurnManagerScreen : public QWidget {
     // How many refused closed turns are kept aside, with their reasons in
     // its tool tip; hidden when there are none.
     QLabel* keptAsideLabel() const { return keptAside_; }
+
+    // Whether korvanth-master host runs the game, and its deadline; and the
+    // button that opens the Hosting dialog.
+    QLabel* hostingLine() const { return hostingLine_; }
+    QPushButton* hostingButton() const { return hosting_; }
+    void showHosting();
+    void openHosting();
+    // Seams: how the Hosting dialog is run (modal unless a test drives it)
+    // and the time in UTC seconds for the deadline's "in 5 h".
+    std::function<void(HostingDialog&)> runHostingDialog;
+    std::function<long long()> utcNow;
 
     QLineEdit* gameNameBox() const { return gameName_; }
     QLabel* lastTurnNumber() const { return turnNumber_; }
@@ -95,6 +108,8 @@ class TurnManagerScreen : public QWidget {
     QLabel* turnNumber_ = nullptr;
     QLabel* legend_ = nullptr;
     QLabel* keptAside_ = nullptr;
+    QLabel* hostingLine_ = nullptr;
+    QPushButton* hosting_ = nullptr;
     QString damagedManagerFile_;
     QLabel* turnDate_ = nullptr;
     QLabel* turnTime_ = nullptr;
