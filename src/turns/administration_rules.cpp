@@ -107,14 +107,14 @@ void setTaxRate(Territory& t, int rate) {
 }
 
 Lamp taxApproval(int taxRate) {
-    if (taxRate <= 20) {
+    if (taxRate <= kTaxApprovedMax) {
         return Lamp::Green;
     }
-    return taxRate <= 35 ? Lamp::Yellow : Lamp::Red;
+    return taxRate <= kTaxToleratedMax ? Lamp::Yellow : Lamp::Red;
 }
 
 Lamp foodSupply(const Territory& t) {
-    const long long need = t.population / 100;
+    const long long need = foodNeed(t);
     const long long food = t.territoryGoods[Food];
     if (food >= 2 * need) {
         return Lamp::Green;

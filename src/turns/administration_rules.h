@@ -12,8 +12,6 @@
 
 namespace kv {
 
-// Stocks, castle or market, never grow beyond this by trading.
-constexpr int kMaxGoodsStock = 32000;
 // The castle's money in hundredths (castleMoney in costs.h) stored back as
 // whole gold and cents.
 void setCastleMoney(Territory& t, long long money);

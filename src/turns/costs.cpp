@@ -256,4 +256,25 @@ std::string castleShortfall(const Territory& castle, const Cost& cost) {
     return {};
 }
 
+long long foodNeed(const Territory& t) {
+    return t.population / 100;
+}
+
+long long productionRate(uint32_t population) {
+    return static_cast<long long>((static_cast<double>(population) / 50000.0) * 100.0);
+}
+
+long long goodPrice(int good, long long stock, long long stockSum) {
+    if (!validGood(good)) {
+        return 0;
+    }
+    const double b = goodProductionBase(good);
+    const double f = goodPriceFactor(good);
+    const double average = static_cast<double>(1 + stockSum) / static_cast<double>(kTerritoryCount);
+    const double u = static_cast<double>(stock);
+    const long long price = 1 + static_cast<long long>((b * (f / 10.0)) / (1.0 + u)) +
+                            static_cast<long long>((b * f) / average);
+    return std::min(price, kMaxGoodPrice);
+}
+
 }  // namespace kv
