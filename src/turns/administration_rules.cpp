@@ -122,14 +122,6 @@ Lamp foodSupply(const Territory& t) {
     return food >= need ? Lamp::Yellow : Lamp::Red;
 }
 
-long long territoryProduction(const Territory& t, int territory, int good) {
-    if (!validGood(good) || !isLandArea(territory)) {
-        return 0;
-    }
-    const long long base = world().productionBase(good + 1, territory);
-    return base * goodProductionBase(good) * t.production[good] / 100;
-}
-
 UndoSnapshot takeUndoSnapshot(const GameState& state, int playerFamily) {
     return UndoSnapshot{state, isFamily(playerFamily) ? state.spyCount(playerFamily) : 0};
 }

@@ -54,10 +54,6 @@ Lamp taxApproval(int taxRate);
 // twice the need green, the need yellow, less red.
 Lamp foodSupply(const Territory& t);
 
-// What the territory produces of good k in a turn (as shown, not as the
-// economy adds it): Int(productionBase * B * production % / 100).
-long long territoryProduction(const Territory& t, int territory, int good);
-
 // "Undo All" and "Undo Buy/Buffer" put back the whole state as it was.
 UndoSnapshot takeUndoSnapshot(const GameState& state, int playerFamily);
 void restoreUndoSnapshot(GameState& state, const UndoSnapshot& snapshot);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gamedata/world_tables.h"
+
 namespace kv {
 
 namespace {
@@ -254,6 +256,16 @@ std::string castleShortfall(const Territory& castle, const Cost& cost) {
         }
     }
     return {};
+}
+
+long long territoryProduction(const Territory& t, int territory, int good) {
+    if (!validGood(good) || !isLandArea(territory)) {
+        return 0;
+    }
+    const int base = world().productionBase(good + 1, territory) * goodProductionBase(good);
+    return static_cast<long long>(
+        (static_cast<double>(t.production[static_cast<size_t>(good)]) / 100.0) *
+        static_cast<double>(base));
 }
 
 long long foodNeed(const Territory& t) {

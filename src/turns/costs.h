@@ -200,6 +200,11 @@ constexpr long long kMaxGoodPrice = 32000;
 // B of the economy: what one point of production base yields of a good
 // (Iron, Wood, Horses, Food, Textiles) at full production.
 int goodProductionBase(int good);
+// What territory `territory` produces of good k in a turn at its production
+// percent: Int(production % / 100 * (productionBase * B)) in double
+// precision. The economy adds it and Territory Administration forecasts it,
+// so the two never differ (a percent such as 29 is a hair below 0.29).
+long long territoryProduction(const Territory& t, int territory, int good);
 // F of the economy: how strongly scarcity raises a good's price.
 int goodPriceFactor(int good);
 // A market's price of a good from its stock and the sum of all 108 markets'

@@ -192,9 +192,7 @@ void updateProductionAndPrices(TurnContext& ctx) {
         long long sum = 0;
         for (int t = 1; t <= kTerritoryCount; ++t) {
             Territory& ter = s.territory(t);
-            const int base = world().productionBase(k + 1, t) * goodProductionBase(k);
-            const long long p = intPart((static_cast<double>(ter.production[k]) / 100.0) *
-                                        static_cast<double>(base));
+            const long long p = territoryProduction(ter, t, k);
             ter.territoryGoods[k] = static_cast<uint16_t>(
                 std::min<long long>(ter.territoryGoods[k] + p, kMaxGoodsStock));
             sum += ter.territoryGoods[k];
