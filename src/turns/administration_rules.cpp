@@ -219,7 +219,7 @@ std::string tradeDoneText(bool bought, int good, int quantity, long long moneyBe
                           long long moneyAfter) {
     const long long paid = bought ? moneyBefore - moneyAfter : moneyAfter - moneyBefore;
     return std::string(bought ? "Bought " : "Sold ") + std::to_string(quantity) + " " +
-           goodName(good) + (bought ? " for " : " for ") + goldText(paid) + " Gold";
+           goodName(good) + " for " + goldText(paid) + " Gold";
 }
 
 }  // namespace kv
