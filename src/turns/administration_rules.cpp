@@ -107,27 +107,19 @@ void setTaxRate(Territory& t, int rate) {
 }
 
 Lamp taxApproval(int taxRate) {
-    if (taxRate <= 20) {
+    if (taxRate <= kTaxApprovedMax) {
         return Lamp::Green;
     }
-    return taxRate <= 35 ? Lamp::Yellow : Lamp::Red;
+    return taxRate <= kTaxToleratedMax ? Lamp::Yellow : Lamp::Red;
 }
 
 Lamp foodSupply(const Territory& t) {
-    const long long need = t.population / 100;
+    const long long need = foodNeed(t);
     const long long food = t.territoryGoods[Food];
     if (food >= 2 * need) {
         return Lamp::Green;
     }
     return food >= need ? Lamp::Yellow : Lamp::Red;
-}
-
-long long territoryProduction(const Territory& t, int territory, int good) {
-    if (!validGood(good) || !isLandArea(territory)) {
-        return 0;
-    }
-    const long long base = world().productionBase(good + 1, territory);
-    return base * goodProductionBase(good) * t.production[good] / 100;
 }
 
 UndoSnapshot takeUndoSnapshot(const GameState& state, int playerFamily) {
@@ -229,7 +221,7 @@ std::string tradeDoneText(bool bought, int good, int quantity, long long moneyBe
                           long long moneyAfter) {
     const long long paid = bought ? moneyBefore - moneyAfter : moneyAfter - moneyBefore;
     return std::string(bought ? "Bought " : "Sold ") + std::to_string(quantity) + " " +
-           goodName(good) + (bought ? " for " : " for ") + goldText(paid) + " Gold";
+           goodName(good) + " for " + goldText(paid) + " Gold";
 }
 
 }  // namespace kv

@@ -12,8 +12,6 @@
 
 namespace kv {
 
-// Stocks, castle or market, never grow beyond this by trading.
-constexpr int kMaxGoodsStock = 32000;
 // The castle's money in hundredths (castleMoney in costs.h) stored back as
 // whole gold and cents.
 void setCastleMoney(Territory& t, long long money);
@@ -55,10 +53,6 @@ Lamp taxApproval(int taxRate);
 // The market's Food against the need of a hundredth of the population:
 // twice the need green, the need yellow, less red.
 Lamp foodSupply(const Territory& t);
-
-// What the territory produces of good k in a turn (as shown, not as the
-// economy adds it): Int(productionBase * B * production % / 100).
-long long territoryProduction(const Territory& t, int territory, int good);
 
 // "Undo All" and "Undo Buy/Buffer" put back the whole state as it was.
 UndoSnapshot takeUndoSnapshot(const GameState& state, int playerFamily);

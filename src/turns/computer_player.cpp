@@ -104,10 +104,10 @@ class ComputerPlayer {
     void setTaxes() {
         forEachCastle([](int, Territory& c) {
             c.taxRate = 20;
-            if (c.population >= 49900) {
+            if (c.population >= kMaxPopulation - 100) {
                 c.taxRate = 26;
             }
-            if (c.population == 50000) {
+            if (c.population == kMaxPopulation) {
                 c.taxRate = 27;
             }
         });

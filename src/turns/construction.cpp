@@ -198,7 +198,7 @@ void pillageTerritories(TurnContext& ctx) {
             const double loot = 0.5 * (pop / 100.0);
             a.gold = phase::addArmyGold(a.gold, static_cast<long long>(loot));
             const long long left = static_cast<long long>(0.9856 * pop);
-            ter.population = static_cast<uint32_t>(std::max<long long>(left, 100));
+            ter.population = static_cast<uint32_t>(std::max<long long>(left, kMinPopulation));
         }
         ctx.step();
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gamedata/world_tables.h"
+
 namespace kv {
 
 namespace {
@@ -259,6 +261,37 @@ std::string castleShortfall(const Territory& castle, const Cost& cost) {
     lack(castle.castleGoods[Horses], cost.horses, "Horses");
     lack(castle.castleGoods[Textiles], cost.textiles, "Textiles");
     return text;
+}
+
+long long territoryProduction(const Territory& t, int territory, int good) {
+    if (!validGood(good) || !isLandArea(territory)) {
+        return 0;
+    }
+    const int base = world().productionBase(good + 1, territory) * goodProductionBase(good);
+    return static_cast<long long>(
+        (static_cast<double>(t.production[static_cast<size_t>(good)]) / 100.0) *
+        static_cast<double>(base));
+}
+
+long long foodNeed(const Territory& t) {
+    return t.population / 100;
+}
+
+long long productionRate(uint32_t population) {
+    return static_cast<long long>((static_cast<double>(population) / 50000.0) * 100.0);
+}
+
+long long goodPrice(int good, long long stock, long long stockSum) {
+    if (!validGood(good)) {
+        return 0;
+    }
+    const double b = goodProductionBase(good);
+    const double f = goodPriceFactor(good);
+    const double average = static_cast<double>(1 + stockSum) / static_cast<double>(kTerritoryCount);
+    const double u = static_cast<double>(stock);
+    const long long price = 1 + static_cast<long long>((b * (f / 10.0)) / (1.0 + u)) +
+                            static_cast<long long>((b * f) / average);
+    return std::min(price, kMaxGoodPrice);
 }
 
 }  // namespace kv

@@ -182,10 +182,42 @@ long long castleTaxIncome(const Territory& t);
 // single-precision tenth of the population's hundreds.
 long long armyPay(const Territory& t);
 
+// ---- Population, food, production and prices --------------------------
+
+// A territory's population never falls below the first (hunger, pillage)
+// nor grows beyond the second.
+constexpr uint32_t kMinPopulation = 100;
+constexpr uint32_t kMaxPopulation = 50000;
+// Food the territory's market must give its people each turn: one per
+// hundred. Territory Administration's lamp and the economy both ask here.
+long long foodNeed(const Territory& t);
+// Tax bands: up to 20 % the people approve (green lamp), up to 35 % they
+// bear it (yellow), above that they resent it (red). Population growth is
+// doubled outside the middle band.
+constexpr int kTaxApprovedMax = 20;
+constexpr int kTaxToleratedMax = 35;
+// The production percent of every good for a population: Int(population /
+// 50,000 * 100) in double precision, before it is stored as a byte.
+long long productionRate(uint32_t population);
+// Stocks, castle or market, never grow beyond this by trading or
+// production.
+constexpr int kMaxGoodsStock = 32000;
+constexpr long long kMaxGoodPrice = 32000;
+
 // B of the economy: what one point of production base yields of a good
 // (Iron, Wood, Horses, Food, Textiles) at full production.
 int goodProductionBase(int good);
+// What territory `territory` produces of good k in a turn at its production
+// percent: Int(production % / 100 * (productionBase * B)) in double
+// precision. The economy adds it and Territory Administration forecasts it,
+// so the two never differ (a percent such as 29 is a hair below 0.29).
+long long territoryProduction(const Territory& t, int territory, int good);
 // F of the economy: how strongly scarcity raises a good's price.
 int goodPriceFactor(int good);
+// A market's price of a good from its stock and the sum of all 108 markets'
+// stocks of it: 1 + Int(B * (F / 10) / (1 + stock)) + Int(B * F / average)
+// with average = (1 + sum) / 108, never above 32,000. New games and the
+// economy price alike.
+long long goodPrice(int good, long long stock, long long stockSum);
 
 }  // namespace kv

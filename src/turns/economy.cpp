@@ -14,11 +14,6 @@ namespace kv {
 
 namespace {
 
-constexpr long long kMaxStock = 32000;
-constexpr long long kMaxPrice = 32000;
-constexpr uint32_t kMinPopulation = 100;
-constexpr uint32_t kMaxPopulation = 50000;
-
 // Int(x) of a non-negative double.
 long long intPart(double x) {
     return static_cast<long long>(x);
@@ -68,7 +63,7 @@ void populationsEatFood(TurnContext& ctx) {
     GameState& s = ctx.master;
     for (int t = 1; t <= kTerritoryCount; ++t) {
         Territory& ter = s.territory(t);
-        const long long need = ter.population / 100;
+        const long long need = foodNeed(ter);
         const long long food = ter.territoryGoods[Food];
         if (food >= need) {
             ter.territoryGoods[Food] = static_cast<uint16_t>(food - need);
@@ -94,7 +89,7 @@ void updatePopulations(TurnContext& ctx) {
             r = 10;
         }
         double g = (28.0 - r) / 10000.0;
-        if (r <= 20 || r >= 36) {
+        if (r <= kTaxApprovedMax || r > kTaxToleratedMax) {
             g = g * 2.0;
         }
         const long long grown = intPart((g + 1.0) * static_cast<double>(ter.population));
@@ -189,31 +184,21 @@ void updateProductionAndPrices(TurnContext& ctx) {
     ctx.beginPhase("Updating Goods Production and Goods Prices");
     GameState& s = ctx.master;
     for (Territory& ter : s.territories) {
-        const long long rate = intPart((static_cast<double>(ter.population) / 50000.0) * 100.0);
-        ter.production.fill(phase::byteCount(rate));
+        ter.production.fill(phase::byteCount(productionRate(ter.population)));
         ctx.step();
     }
     ctx.log.write(phase::kLineBreak);
     for (int k = 0; k < kGoodCount; ++k) {
-        const double b = goodProductionBase(k);
-        const double f = goodPriceFactor(k);
         long long sum = 0;
         for (int t = 1; t <= kTerritoryCount; ++t) {
             Territory& ter = s.territory(t);
-            const int base = world().productionBase(k + 1, t) * goodProductionBase(k);
-            const long long p = intPart((static_cast<double>(ter.production[k]) / 100.0) *
-                                        static_cast<double>(base));
-            ter.territoryGoods[k] =
-                static_cast<uint16_t>(std::min<long long>(ter.territoryGoods[k] + p, kMaxStock));
+            const long long p = territoryProduction(ter, t, k);
+            ter.territoryGoods[k] = static_cast<uint16_t>(
+                std::min<long long>(ter.territoryGoods[k] + p, kMaxGoodsStock));
             sum += ter.territoryGoods[k];
         }
-        const double stockSum = static_cast<double>(1 + sum);
-        const double average = stockSum / static_cast<double>(kTerritoryCount);
         for (Territory& ter : s.territories) {
-            const double u = ter.territoryGoods[k];
-            const long long price =
-                1 + intPart((b * (f / 10.0)) / (1.0 + u)) + intPart((b * f) / average);
-            ter.prices[k] = static_cast<uint16_t>(std::min(price, kMaxPrice));
+            ter.prices[k] = static_cast<uint16_t>(goodPrice(k, ter.territoryGoods[k], sum));
         }
         ctx.step();
     }

@@ -5,6 +5,7 @@
 #include "gamedata/directory_lock.h"
 #include "gamedata/game_file.h"
 #include "gamedata/manager_file.h"
+#include "turns/costs.h"
 #include "turns/turn_manager.h"
 
 namespace kv {
@@ -78,8 +79,6 @@ bool distributeGiven(GameState& state, const FamilySet& families,
 
 namespace {
 
-// The per-good constant of the price rule.
-constexpr std::array<double, kGoodCount> kPriceConstant = {82, 30, 32, 1080, 92.8};
 // Base stock and the width of its random part, per good.
 constexpr std::array<int, kGoodCount> kBaseStock = {2050, 270, 400, 2500, 2900};
 constexpr std::array<int, kGoodCount> kStockSpread = {205, 27, 40, 250, 290};
@@ -111,21 +110,15 @@ bool buildNewGame(GameState& state, int startingGold, int startingPopulation, co
             t.territoryGoods[k] =
                 static_cast<uint16_t>(kBaseStock[k] + random.below(kStockSpread[k]));
         }
-        const auto percent =
-            static_cast<uint8_t>(static_cast<double>(t.population) / 50000.0 * 100.0);
-        t.production.fill(percent);
+        t.production.fill(static_cast<uint8_t>(productionRate(t.population)));
     }
     for (int k = 0; k < kGoodCount; ++k) {
-        double sum = 0;
+        long long sum = 0;
         for (const Territory& t : state.territories) {
             sum += t.territoryGoods[k];
         }
-        const double average = (1.0 + sum) / kTerritoryCount;
-        const double ck = kPriceConstant[k];
         for (Territory& t : state.territories) {
-            const double stock = t.territoryGoods[k];
-            t.prices[k] = static_cast<uint16_t>(1 + static_cast<long long>(ck / (1.0 + stock)) +
-                                                static_cast<long long>(10.0 * ck / average));
+            t.prices[k] = static_cast<uint16_t>(goodPrice(k, t.territoryGoods[k], sum));
         }
     }
     state.clearUnits();

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "state_builder.h"
+#include "turns/costs.h"
 
 namespace kv {
 namespace {
@@ -195,6 +196,27 @@ TEST(Production, WorkedExampleOfAPopulationOf32000) {
     }
     EXPECT_EQ(h.log.text(), "Updating Goods Production and Goods Prices\r\n" +
                                 std::string(108, '.') + "\r\n.....\r\n\r\n");
+}
+
+// Territory Administration's forecast is what the phase adds, for every
+// production percent, territory and good (at 29 % the percent is a hair
+// below 0.29, which an integer forecast would miss).
+TEST(Production, ForecastEqualsWhatThePhaseAdds) {
+    for (uint32_t population = 0; population <= kMaxPopulation; population += 500) {
+        Harness h;
+        for (Territory& t : h.state.territories) {
+            t.population = population;
+            t.territoryGoods.fill(0);
+        }
+        updateProductionAndPrices(h.ctx);
+        for (int t = 1; t <= kTerritoryCount; ++t) {
+            const Territory& ter = h.state.territory(t);
+            for (int k = 0; k < kGoodCount; ++k) {
+                ASSERT_EQ(ter.territoryGoods[k], territoryProduction(ter, t, k))
+                    << "population " << population << ", territory " << t << ", good " << k;
+            }
+        }
+    }
 }
 
 TEST(Prices, StockEqualToTheMapAverage) {

@@ -13,6 +13,7 @@
 #include "battles/descriptors.h"
 #include "battles/standard_tactics.h"
 #include "gamedata/world_tables.h"
+#include "turns/costs.h"
 #include "ui/battles/battlefield_screen.h"
 #include "ui/battles/ship_tactics_screen.h"
 #include "ui/battles/ships_battle_screen.h"
@@ -35,17 +36,36 @@ const char* const kTypeTexts[] = {"Army vs Army", "Army vs Castle", "Ship vs Shi
 
 struct FieldLook {
     const char* caption;
-    int row;
-    int maximum;  // the attacker's, and the defender's in an army battle
+    int row;      // on the screen
+    int unitRow;  // in an army or garrison; -1 for damage
 };
 
 // Rams and towers are the attacker's only; the defender's castle list takes
 // their rows. Ship damage shares the row under the archers with the castle
 // list, since the two are never shown together.
 constexpr FieldLook kFieldLooks[BattleSimulatorScreen::kFields] = {
-    {"Soldiers:", 0, 160}, {"Knights:", 1, 40},  {"Archers:", 2, 90}, {"Rams:", 3, 5},
-    {"Towers:", 4, 4},     {"Catapults:", 5, 5}, {"Damage %", 3, 99}, {"Damage %", 4, 99},
+    {"Soldiers:", 0, RowSoldiers}, {"Knights:", 1, RowKnights}, {"Archers:", 2, RowArchers},
+    {"Rams:", 3, RowRams},         {"Towers:", 4, RowTowers},   {"Catapults:", 5, RowCatapults},
+    {"Damage %", 3, -1},           {"Damage %", 4, -1},
 };
+
+// Damage is set in whole percent short of a destroyed ship or castle.
+constexpr int kMaxSimulatedDamage = 99;
+
+// A field's limits are the game's: an army's, or a garrison's for castle
+// type 0 "Donjon" to 2 "Double Defenc.".
+int armyLimit(BattleSimulatorScreen::Field field) {
+    const int row = kFieldLooks[size_t(field)].unitRow;
+    return row < 0 ? kMaxSimulatedDamage : armyMaximum(row);
+}
+
+int garrisonLimit(int castleType, BattleSimulatorScreen::Field field) {
+    const int row = kFieldLooks[size_t(field)].unitRow;
+    if (row < 0) {
+        return kMaxSimulatedDamage;
+    }
+    return int(garrisonMaximum(Donjon + std::clamp(castleType, 0, 2), row));
+}
 
 bool sideHas(int side, BattleSimulatorScreen::Field field) {
     using F = BattleSimulatorScreen::Field;
@@ -65,17 +85,6 @@ void colourOption(QLabel& label, bool selected) {
 }
 
 }  // namespace
-
-BattleSimulatorScreen::GarrisonLimits BattleSimulatorScreen::garrisonLimits(int castleType) {
-    switch (castleType) {
-        case 1:
-            return {120, 15, 40, 5};
-        case 2:
-            return {160, 40, 90, 5};
-        default:
-            return {40, 5, 10, 0};
-    }
-}
 
 BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
     : MainScreen(ctx, "Battle Simulator", {"Game Slots", "Messages", "Map", "Options", "Help"},
@@ -170,7 +179,7 @@ void BattleSimulatorScreen::buildSide(int side, int left) {
         caption->setGeometry(left, top, 90, 22);
         auto* bar = new QScrollBar(Qt::Horizontal, this);
         bar->setGeometry(left + 90, top + 2, 150, 18);
-        bar->setRange(0, look.maximum);
+        bar->setRange(0, armyLimit(field));
         bar->setSingleStep(1);
         bar->setPageStep(10);
         auto* value = new QLabel("0", this);
@@ -222,9 +231,9 @@ void BattleSimulatorScreen::setBattleType(BattleType type) {
     }
     switch (type) {
         case BattleType::ArmyVsArmy:
-            setMaximum(kDefender, Soldiers, 160, false);
-            setMaximum(kDefender, Knights, 40, false);
-            setMaximum(kDefender, Archers, 90, false);
+            for (Field f : {Soldiers, Knights, Archers}) {
+                setMaximum(kDefender, f, armyLimit(f), false);
+            }
             break;
         case BattleType::ArmyVsCastle: {
             // "Donjon" even when it was chosen before: its limits apply anew.
@@ -234,8 +243,8 @@ void BattleSimulatorScreen::setBattleType(BattleType type) {
             break;
         }
         case BattleType::ShipVsShip:
-            setMaximum(kAttacker, Archers, 90, true);
-            setMaximum(kDefender, Archers, 90, true);
+            setMaximum(kAttacker, Archers, armyLimit(Archers), true);
+            setMaximum(kDefender, Archers, armyLimit(Archers), true);
             break;
     }
     showControls();
@@ -247,11 +256,9 @@ void BattleSimulatorScreen::setCastleType(int castleType) {
         const QSignalBlocker block(castleList_);
         castleList_->setCurrentIndex(castleType);
     }
-    const GarrisonLimits limits = garrisonLimits(castleType);
-    setMaximum(kDefender, Soldiers, limits.soldiers, true);
-    setMaximum(kDefender, Knights, limits.knights, true);
-    setMaximum(kDefender, Archers, limits.archers, true);
-    setMaximum(kDefender, Catapults, limits.catapults, true);
+    for (Field f : {Soldiers, Knights, Archers, Catapults}) {
+        setMaximum(kDefender, f, garrisonLimit(castleType, f), true);
+    }
     showControls();
 }
 

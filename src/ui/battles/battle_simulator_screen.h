@@ -27,12 +27,6 @@ class BattleSimulatorScreen : public MainScreen {
     static constexpr int kAttacker = 0;
     static constexpr int kDefender = 1;
 
-    // Garrison limits of castle type 0 "Donjon", 1 "Defenced", 2 "Double Defenc.".
-    struct GarrisonLimits {
-        int soldiers, knights, archers, catapults;
-    };
-    static GarrisonLimits garrisonLimits(int castleType);
-
     // What the screen opens, replaceable so that tests need no modal loop.
     struct Openers {
         // Edits `tactics` for an army of these numbers.

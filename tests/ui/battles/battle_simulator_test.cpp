@@ -13,6 +13,7 @@
 
 #include "battles/descriptors.h"
 #include "battles/standard_tactics.h"
+#include "turns/costs.h"
 #include "ui/battles/battle_simulator_screen.h"
 #include "ui/battles/battlefield_screen.h"
 #include "ui/battles/ships_battle_screen.h"
@@ -174,9 +175,13 @@ class BattleSimulatorTest : public QObject {
             QCOMPARE(sim.battleType(), Sim::BattleType::ArmyVsCastle);
             QCOMPARE(sim.castleList()->currentText(), QString("Donjon"));
             sim.castleList()->setCurrentIndex(c.castleType);
-            const auto limits = Sim::garrisonLimits(c.castleType);
-            QCOMPARE(sim.bar(D, Sim::Soldiers)->maximum(), limits.soldiers);
-            QCOMPARE(sim.bar(D, Sim::Archers)->maximum(), limits.archers);
+            for (auto [field, row] : {std::pair{Sim::Soldiers, RowSoldiers},
+                                      {Sim::Knights, RowKnights},
+                                      {Sim::Archers, RowArchers},
+                                      {Sim::Catapults, RowCatapults}}) {
+                QCOMPARE(sim.bar(D, field)->maximum(),
+                         int(garrisonMaximum(Donjon + c.castleType, row)));
+            }
             QCOMPARE(sim.bar(A, Sim::Rams)->isVisible(), c.rams);
             QCOMPARE(sim.bar(A, Sim::Towers)->isVisible(), c.towers);
             QCOMPARE(sim.bar(A, Sim::Catapults)->isVisible(), c.catapults);
@@ -224,9 +229,19 @@ class BattleSimulatorTest : public QObject {
         QCOMPARE(caught.replays.at(0),
                  descriptorOf({1, 4, 1, 1, 0, 0, 2, 2, 1, 0, 0, 0, 0, 1, 0, 0}));
 
-        // Back to an army battle: the defender may have a full army again.
+        // Back to an army battle: both sides may have a full army again.
         sim.setBattleType(Sim::BattleType::ArmyVsArmy);
-        QCOMPARE(sim.bar(D, Sim::Soldiers)->maximum(), 160);
+        for (auto [field, row] : {std::pair{Sim::Soldiers, RowSoldiers},
+                                  {Sim::Knights, RowKnights},
+                                  {Sim::Archers, RowArchers},
+                                  {Sim::Rams, RowRams},
+                                  {Sim::Towers, RowTowers},
+                                  {Sim::Catapults, RowCatapults}}) {
+            QCOMPARE(sim.bar(A, field)->maximum(), armyMaximum(row));
+            if (field == Sim::Soldiers || field == Sim::Knights || field == Sim::Archers) {
+                QCOMPARE(sim.bar(D, field)->maximum(), armyMaximum(row));
+            }
+        }
         QVERIFY(!sim.castleList()->isVisible());
     }
 
