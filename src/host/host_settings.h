@@ -15,7 +15,7 @@
 //                  (0: never)
 //   www            the folder the status pages go to (empty: none)
 //   from           the sender address of the host's messages (empty: the
-//                  mail system's default)
+//                  game master address of KVMAIL.TXT, as mail uses)
 #include <filesystem>
 #include <string>
 #include <vector>

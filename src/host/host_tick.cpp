@@ -92,6 +92,11 @@ class Tick {
     }
     bool send(const mail::OutgoingMessage& message, const std::string& what);
     std::string gameName() const { return dir_.filename().string(); }
+    // As `mail` sends: the host's own setting, else KVMAIL.TXT's game master,
+    // so that players can answer every message the host sends.
+    std::string sender() const {
+        return settings_.from.empty() ? mail::readMailSettings(dir_).master : settings_.from;
+    }
 
     fs::path dir_;
     const TickOptions& o_;
@@ -241,7 +246,7 @@ void Tick::collect() {
     options.playerNames = manager_.playerNames;
     options.receipts = mail::ReceiptMode::Send;
     options.gameName = gameName();
-    options.from = settings_.from;
+    options.from = sender();
     options.isOwnGame = [this](const GameHeader& h) { return ownHeader(h); };
     const mail::CollectResult result = mail::collectClosedTurns(dir_, {settings_.maildir}, options);
     for (const mail::Outcome& o : result.outcomes) {
@@ -367,7 +372,7 @@ void Tick::mailTurnFiles() {
         computer[f] = manager_.computerPlayer[f] == 1;
     }
     const mail::MailPlan plan =
-        mail::planTurnFiles(dir_, gameName(), settings_.from, manager_.playerNames, computer);
+        mail::planTurnFiles(dir_, gameName(), sender(), manager_.playerNames, computer);
     if (!plan.error.empty()) {
         fail(plan.error);
         return;
@@ -424,7 +429,7 @@ void Tick::remind() {
             continue;
         }
         mail::OutgoingMessage m;
-        m.from = settings_.from;
+        m.from = sender();
         m.to = to;
         m.subject = "KORVANTH - " + gameName() + " - " + world().familyName(f) + " family - turn " +
                     std::to_string(turn) + " is due " + relativeTime(deadline() - o_.now);
