@@ -114,6 +114,7 @@ void TurnManagerScreen::build() {
     gameName_ = new QLineEdit(panel_);
     gameName_->setObjectName("gameName");
     gameName_->setReadOnly(true);
+    gameName_->setAccessibleName("Game Name");
     gameName_->setMaxLength(50);
     gameName_->setGeometry(124, 54, 340, 24);
     gameName_->installEventFilter(this);
@@ -183,6 +184,9 @@ void TurnManagerScreen::build() {
         r.computer->hide();
         r.check = new QCheckBox(panel_);
         r.check->setObjectName(QString("computer%1").arg(f));
+        // Screen readers hear whose box it is, not just "check box".
+        r.check->setAccessibleName("Computer Player: " + r.label->text());
+        r.name->setAccessibleName("Player Name / e-mail: " + r.label->text());
         r.check->setGeometry(486, y + 4, 22, 22);
         connect(r.check, &QCheckBox::toggled, this,
                 [this, f](bool on) { setComputerPlayer(f, on); });
@@ -192,6 +196,11 @@ void TurnManagerScreen::build() {
     keptAside_->setObjectName("keptAside");
     keptAside_->setGeometry(562, 173, 76, 22);
     keptAside_->setTextFormat(Qt::RichText);
+    // Reachable with Tab and opened with Enter, as a link should be.
+    keptAside_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    keptAside_->setFocusPolicy(Qt::StrongFocus);
+    keptAside_->setAccessibleDescription(
+        "Opens the folder of closed turns that were not used, each kept with its reason");
     keptAside_->setFont(small);
     keptAside_->hide();
     connect(keptAside_, &QLabel::linkActivated, this, [this] {
