@@ -28,8 +28,8 @@ struct AdviserOptions {
     // in their place instead.
     bool enemyTacticsKnown = true;
     // Engine calls the search may make, the start's included; a battle
-    // costs some 20 microseconds.
-    int maxBattles = 6000;
+    // costs 20 to 50 microseconds, so a suggestion stays within 0.2 s.
+    int maxBattles = 4000;
 };
 
 // One side's view of one or more battles.

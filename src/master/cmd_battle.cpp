@@ -9,6 +9,8 @@
 
 #include "battles/battle_engine.h"
 #include "battles/ship_battle.h"
+#include "battles/standard_tactics.h"
+#include "battles/tactics_adviser.h"
 #include "master/command_args.h"
 #include "master/commands.h"
 
@@ -108,6 +110,9 @@ void appendTrace(std::string& out, const BattleEngine& e, int period, BattlePhas
     out += "]}\n";
 }
 
+// The result of a land battle or castle assault as one JSON object.
+void appendLandResult(std::string& out, const BattleResult& r);
+
 std::string answer(const BattleDescriptor& d, bool trace) {
     std::string out;
     out.reserve(trace ? 1 << 16 : 512);  // a result line fits
@@ -127,7 +132,69 @@ std::string answer(const BattleDescriptor& d, bool trace) {
             appendTrace(out, e, period, phase);
         };
     }
-    const BattleResult r = fightBattle(d, traceLine);
+    appendLandResult(out, fightBattle(d, traceLine));
+    out += '\n';
+    return out;
+}
+
+void appendOutcome(std::string& out, const TacticsTrial& t) {
+    put(out, "{\"losses\":{\"enemy\":", t.outcome.enemyLosses);
+    put(out, ",\"own\":", t.outcome.ownLosses);
+    put(out, "},\"option\":", t.tactics[29]);
+    out += ",\"results\":[";
+    for (size_t i = 0; i < t.results.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        appendLandResult(out, t.results[i]);
+    }
+    out += "],\"targets\":[";
+    for (int g = 0; g < 29; ++g) {
+        put(out, g ? "," : "", t.tactics[size_t(g)]);
+    }
+    put(out, "],\"wins\":", t.outcome.wins);
+    out += '}';
+}
+
+// Castle assaults follow the castle's scripts and ships their manoeuvres:
+// only the byte 2 values the engine fights as an army battle have tactics.
+bool suggestable(const BattleDescriptor& d) {
+    return d[1] != DonjonAssault && d[1] != DefencedAssault && d[1] != DoubleDefencedAssault &&
+           d[1] != ShipBattle;
+}
+
+// The search's answer: whom it played against, then the start's and the
+// suggestion's tactics, each with what it won and lost and the results of
+// its battles in that order.
+std::string suggestion(const BattleDescriptor& d, int side, bool enemyKnown) {
+    AdviserOptions options;
+    options.enemyTacticsKnown = enemyKnown;
+    const TacticsSuggestion t = suggestTactics(d, side, options);
+    std::string out;
+    out.reserve(4096);
+    out += "{\"against\":[";
+    if (t.againstStandard) {
+        for (size_t i = 0; i < kAdviserStandardOpponents.size(); ++i) {
+            out += i ? ",\"" : "\"";
+            out += standardTacticsName(kAdviserStandardOpponents[i]);
+            out += '"';
+        }
+    } else {
+        out += "\"given\"";
+    }
+    put(out, "],\"battles\":", t.battlesFought);
+    out += ",\"improved\":";
+    out += t.improved() ? "true" : "false";
+    put(out, ",\"side\":", t.side);
+    out += ",\"start\":";
+    appendOutcome(out, t.start);
+    out += ",\"suggestion\":";
+    appendOutcome(out, t.suggestion);
+    out += "}\n";
+    return out;
+}
+
+void appendLandResult(std::string& out, const BattleResult& r) {
     const bool castle =
         r.kind == DonjonAssault || r.kind == DefencedAssault || r.kind == DoubleDefencedAssault;
     out += '{';
@@ -151,17 +218,26 @@ std::string answer(const BattleDescriptor& d, bool trace) {
         put(out, ",\"soldiers\":", side.survivors.soldiers);
         out += '}';
     }
-    out += "}\n";
-    return out;
+    out += '}';
 }
 
 void usage(std::ostream& out) {
     out << "Usage: korvanth-master battle [--trace] HEX\n"
            "       korvanth-master battle [--trace] -\n"
+           "       korvanth-master battle --suggest [--side 1|2] [--unknown-enemy] HEX|-\n"
            "Fights the battle of a descriptor given as hexadecimal (padded with blanks to\n"
            "251 bytes, longer input cut) and prints the result as one JSON line; '-' reads\n"
            "one descriptor per line from standard input. --trace prints the battlefield\n"
-           "after set-up and after every phase before the result.\n";
+           "after set-up and after every phase before the result.\n"
+           "--suggest searches the tactics of one army of an army battle (--side 1, the\n"
+           "attacker, by default; 2 the army attacked) by fighting candidates against the\n"
+           "other army's tactics in the descriptor: more battles won first, then fewer own\n"
+           "men lost, then more enemy men lost. It prints one JSON line: \"against\", the\n"
+           "enemy tactics played against; \"start\", the descriptor's own tactics, and\n"
+           "\"suggestion\", each with its 29 \"targets\" and \"option\" byte, its \"wins\",\n"
+           "its \"losses\" and the \"results\" of its battles. The suggestion is never\n"
+           "worse than the start. --unknown-enemy plays every candidate against the four\n"
+           "standard tactics instead of the other army's.\n";
 }
 
 }  // namespace
@@ -171,14 +247,27 @@ int cmdBattle(const Args& args, Streams io) {
     // and anything else is taken as the descriptor: the arguments are read here.
     CommandArgs cmd("battle", io);
     bool trace = false;
+    bool suggest = false;
+    bool enemyKnown = true;
+    int side = 1;
     std::optional<std::string> input;
-    for (const std::string& a : args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             usage(io.out);
             return 0;
         }
         if (a == "--trace") {
             trace = true;
+        } else if (a == "--suggest") {
+            suggest = true;
+        } else if (a == "--unknown-enemy") {
+            enemyKnown = false;
+        } else if (a == "--side") {
+            if (i + 1 >= args.size() || (args[i + 1] != "1" && args[i + 1] != "2")) {
+                return cmd.bad("--side takes 1 or 2");
+            }
+            side = args[++i][0] - '0';
         } else if (!input) {
             input = a;
         } else {
@@ -189,12 +278,24 @@ int cmdBattle(const Args& args, Streams io) {
         usage(io.err);
         return 2;
     }
+    if (suggest && trace) {
+        return cmd.bad("--trace and --suggest do not go together");
+    }
+    if (!suggest && (side != 1 || !enemyKnown)) {
+        return cmd.bad("--side and --unknown-enemy go with --suggest");
+    }
+    const auto respond = [&](const BattleDescriptor& d) {
+        return suggest ? suggestion(d, side, enemyKnown) : answer(d, trace);
+    };
     if (*input != "-") {
         const auto d = parseHex(*input);
         if (!d) {
             return cmd.bad("not a hexadecimal descriptor");
         }
-        io.out << answer(*d, trace);
+        if (suggest && !suggestable(*d)) {
+            return cmd.fail("not an army battle: only armies have tactics");
+        }
+        io.out << respond(*d);
         return 0;
     }
     int status = 0;
@@ -212,7 +313,14 @@ int cmdBattle(const Args& args, Streams io) {
             status = 1;
             continue;
         }
-        io.out << answer(*d, trace);
+        if (suggest && !suggestable(*d)) {
+            io.err << "korvanth-master battle: line " << lineNumber
+                   << ": not an army battle: only armies have tactics\n";
+            io.out << "{\"error\":\"not an army battle\"}\n";
+            status = 1;
+            continue;
+        }
+        io.out << respond(*d);
     }
     return status;
 }

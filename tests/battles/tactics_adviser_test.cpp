@@ -100,7 +100,7 @@ TEST(TacticsAdviserData, DISABLED_WriteSetups) {
 TEST(TacticsAdviser, NeverWorseThanTheStandardTacticsItStartsFrom) {
     const std::vector<AdviserSetup> setups = readAdviserSetups();
     ASSERT_GE(setups.size(), 100u);
-    int improved = 0, wonBefore = 0, wonAfter = 0, battles = 0;
+    int improved = 0, wonBefore = 0, wonAfter = 0, battles = 0, lostBefore = 0, lostAfter = 0;
     for (size_t i = 0; i < setups.size(); ++i) {
         SCOPED_TRACE("set-up " + std::to_string(i + 1));
         const AdviserSetup& s = setups[i];
@@ -124,10 +124,14 @@ TEST(TacticsAdviser, NeverWorseThanTheStandardTacticsItStartsFrom) {
         wonBefore += t.start.outcome.wins;
         wonAfter += t.suggestion.outcome.wins;
         battles += t.start.outcome.battles;
+        lostBefore += t.start.outcome.ownLosses;
+        lostAfter += t.suggestion.outcome.ownLosses;
     }
     // Measured, not asserted: how often the search found something better.
-    std::printf("[ adviser  ] improved %d of %zu set-ups; battles won %d -> %d of %d\n", improved,
-                setups.size(), wonBefore, wonAfter, battles);
+    std::printf(
+        "[ adviser  ] improved %d of %zu set-ups; battles won %d -> %d of %d; own men "
+        "lost %d -> %d\n",
+        improved, setups.size(), wonBefore, wonAfter, battles, lostBefore, lostAfter);
 }
 
 ArmySide adviserArmy(int family, int soldiers, int knights, int archers, int standard, int option) {

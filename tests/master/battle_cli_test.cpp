@@ -3,6 +3,8 @@
 #include <sstream>
 #include <string>
 
+#include "battles/descriptors.h"
+#include "battles/standard_tactics.h"
 #include "master/commands.h"
 
 namespace kv::master {
@@ -84,6 +86,50 @@ TEST(BattleCli, StdinLinesTraceAndErrors) {
     EXPECT_EQ(battle({"battle", "01x5"}).status, 2);
     EXPECT_EQ(battle({"battle", "010"}).status, 2);
     EXPECT_EQ(battle({"battle"}).status, 2);
+}
+
+std::string suggestHex(const BattleDescriptor& d) {
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    for (uint8_t b : d) {
+        s += digits[b >> 4];
+        s += digits[b & 15];
+    }
+    return s;
+}
+
+TEST(BattleCli, SuggestsTacticsForEitherArmy) {
+    // Army 2 is the stronger but retreats at once: standing fast wins.
+    ArmyTactics fleeing = LoadStandardTactics(LinearFront);
+    fleeing[29] = 0x11;
+    const std::string hex = suggestHex(armyBattleDescriptor(
+        {1, 1, 40, 0, 0, LoadStandardTactics(LinearFront)}, {2, 1, 160, 20, 0, fleeing}, 1));
+    const CliRun known = battle({"battle", "--suggest", "--side", "2", hex});
+    EXPECT_EQ(known.status, 0) << known.err;
+    EXPECT_EQ(known.out.rfind(R"({"against":["given"],"battles":)", 0), 0U) << known.out;
+    EXPECT_NE(known.out.find(R"("improved":true,"side":2,"start":{"losses":)"), std::string::npos);
+    EXPECT_NE(known.out.find(R"("option":17,)"), std::string::npos) << "the start's option";
+    EXPECT_EQ(known.out.find('\n'), known.out.size() - 1);
+
+    const CliRun standard = battle({"battle", "--suggest", "--unknown-enemy", hex});
+    EXPECT_EQ(standard.status, 0);
+    EXPECT_EQ(standard.out.rfind(R"({"against":["Linear Front","Wedge","Enticement","Reset"],)", 0),
+              0U);
+
+    // Castles and ships have no tactics; a line of input that is one gets
+    // an error line, the others their answer.
+    const CliRun castle = battle({"battle", "--suggest", "0102"});
+    EXPECT_EQ(castle.status, 1);
+    EXPECT_NE(castle.err.find("not an army battle"), std::string::npos);
+    const CliRun lines = battle({"battle", "--suggest", "-"}, "0105\n" + hex + "\n");
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.out.rfind("{\"error\":\"not an army battle\"}\n{\"against\":", 0), 0U);
+
+    for (const Args& wrong :
+         {Args{"battle", "--suggest", "--side", "3", hex}, Args{"battle", "--suggest", "--side"},
+          Args{"battle", "--side", "2", hex}, Args{"battle", "--suggest", "--trace", hex}}) {
+        EXPECT_EQ(battle(wrong).status, 2) << wrong.back();
+    }
 }
 
 }  // namespace
