@@ -98,6 +98,14 @@ BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
     openers.shipTactics = [this](QWidget* owner, int value) {
         return openShipTacticsScreen(context(), owner, value, false);
     };
+    openers.suggestion = [this](QWidget* owner, const BattleDescriptor& setup,
+                                const TacticsSuggestion& suggestion, const QString& sideName,
+                                const QString& enemyName) {
+        TacticsSuggestionWindow window(context(), setup, suggestion, sideName, enemyName, owner);
+        ScreenLook::place(window);
+        window.exec();
+        return window.choice();
+    };
     openers.replay = [this](const BattleDescriptor& d) {
         if (descriptorByte(d, 2) == ShipBattle) {
             (new ShipsBattleScreen(context(), d, this))->openScreen();
@@ -193,8 +201,16 @@ void BattleSimulatorScreen::buildSide(int side, int left) {
     }
 
     armyButtons_[i] = new QPushButton("Army's Tactics", this);
-    armyButtons_[i]->setGeometry(left + 60, 396, 150, 28);
+    armyButtons_[i]->setGeometry(left + 4, 396, 140, 28);
     connect(armyButtons_[i], &QPushButton::clicked, this, [this, side] { openArmyTactics(side); });
+    suggestButtons_[i] = new QPushButton("Suggest Tactics", this);
+    suggestButtons_[i]->setGeometry(left + 150, 396, 140, 28);
+    const QString whose = side == kAttacker ? "Attacker" : "Defender";
+    suggestButtons_[i]->setAccessibleName("Suggest Tactics for the " + whose);
+    suggestButtons_[i]->setToolTip("Searches the " + whose +
+                                   "'s tactics for the best result against the other army");
+    connect(suggestButtons_[i], &QPushButton::clicked, this,
+            [this, side] { SuggestTactics(side); });
     shipButtons_[i] = new QPushButton("Ship's Tactics", this);
     shipButtons_[i]->setGeometry(left + 60, 396, 150, 28);
     connect(shipButtons_[i], &QPushButton::clicked, this, [this, side] { openShipTactics(side); });
@@ -277,6 +293,7 @@ void BattleSimulatorScreen::showControls() {
         setShown(side, Archers, true);
         setShown(side, ShipDamage, ship);
         armyButtons_[size_t(side)]->setVisible(army);
+        suggestButtons_[size_t(side)]->setVisible(army);
         shipButtons_[size_t(side)]->setVisible(ship);
     }
     setShown(kAttacker, Rams, castle && ct != 2);
@@ -325,8 +342,38 @@ void BattleSimulatorScreen::openArmyTactics(int side) {
     // given the simulator's own parent.
     openers.armyTactics(parentWidget(), record, number(side, Soldiers), number(side, Knights),
                         number(side, Archers));
+    tacticsSet_[size_t(side)] = true;
     QApplication::restoreOverrideCursor();
     setEnabled(true);
+}
+
+void BattleSimulatorScreen::SuggestTactics(int side) {
+    if (type_ != BattleType::ArmyVsArmy || (side != kAttacker && side != kDefender)) {
+        return;
+    }
+    const int enemy = side == kAttacker ? kDefender : kAttacker;
+    const BattleDescriptor setup = BuildDescriptor();
+    AdviserOptions options;
+    // Tactics left as the simulator opened them are a default, not the
+    // enemy's choice: a suggestion tuned to them would mislead.
+    options.enemyTacticsKnown = tacticsSet_[size_t(enemy)];
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TacticsSuggestion found = suggestTactics(setup, side == kAttacker ? 1 : 2, options);
+    QApplication::restoreOverrideCursor();
+    if (!openers.suggestion) {
+        return;
+    }
+    const QString names[2] = {"Attacker", "Defender"};
+    const auto choice =
+        openers.suggestion(this, setup, found, names[size_t(side)], names[size_t(enemy)]);
+    if (choice == TacticsSuggestionWindow::Choice::Close) {
+        return;
+    }
+    tactics_[size_t(side)] = found.suggestion.tactics;
+    tacticsSet_[size_t(side)] = true;
+    if (choice == TacticsSuggestionWindow::Choice::Edit) {
+        openArmyTactics(side);
+    }
 }
 
 void BattleSimulatorScreen::openShipTactics(int side) {

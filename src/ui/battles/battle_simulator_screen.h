@@ -7,7 +7,9 @@
 #include <array>
 #include <functional>
 
+#include "battles/tactics_adviser.h"
 #include "gamedata/game_state.h"
+#include "ui/battles/tactics_suggestion_window.h"
 #include "ui/common/main_screen.h"
 
 class QComboBox;
@@ -37,6 +39,12 @@ class BattleSimulatorScreen : public MainScreen {
         std::function<int(QWidget* parent, int value)> shipTactics;
         // Shows the battle the descriptor describes.
         std::function<void(const BattleDescriptor&)> replay;
+        // Shows the adviser's suggestion for the side named first, found
+        // for `setup`, and returns what the player chose.
+        std::function<TacticsSuggestionWindow::Choice(
+            QWidget* parent, const BattleDescriptor& setup, const TacticsSuggestion& suggestion,
+            const QString& sideName, const QString& enemyName)>
+            suggestion;
     };
     Openers openers;
 
@@ -49,6 +57,13 @@ class BattleSimulatorScreen : public MainScreen {
     void setNumber(int side, Field field, int value);
     void openArmyTactics(int side);
     void openShipTactics(int side);
+    // "Suggest Tactics": searches the side's tactics against the other
+    // army's, or against the standard tactics while the player has not set
+    // the other army's; applied when the player takes the suggestion.
+    void SuggestTactics(int side);
+    // Whether the player set the side's tactics (in the editor, or by taking
+    // a suggestion) since the simulator opened.
+    bool tacticsKnown(int side) const { return tacticsSet_[size_t(side)]; }
     // The descriptor the controls give.
     BattleDescriptor BuildDescriptor() const;
     // "Simulate Battle".
@@ -71,6 +86,7 @@ class BattleSimulatorScreen : public MainScreen {
     QLabel* typeOption(BattleType type) const { return options_[size_t(type)]; }
     QPushButton* armyTacticsButton(int side) const { return armyButtons_[size_t(side)]; }
     QPushButton* shipTacticsButton(int side) const { return shipButtons_[size_t(side)]; }
+    QPushButton* suggestButton(int side) const { return suggestButtons_[size_t(side)]; }
     QPushButton* simulateButton() const { return simulate_; }
 
   protected:
@@ -96,6 +112,8 @@ class BattleSimulatorScreen : public MainScreen {
     std::array<QLabel*, 3> options_{};
     std::array<QPushButton*, 2> armyButtons_{};
     std::array<QPushButton*, 2> shipButtons_{};
+    std::array<QPushButton*, 2> suggestButtons_{};
+    std::array<bool, 2> tacticsSet_{};
     QLabel* castleCaption_ = nullptr;
     QComboBox* castleList_ = nullptr;
     QPushButton* simulate_ = nullptr;
