@@ -138,6 +138,22 @@ class Search {
             const int share = left() / int(restarts.size() - i);
             climb(restarts[i], out_.battlesFought + share);
         }
+        // What is left goes to kicks: the best so far with a few groups sent
+        // anywhere and another option byte, climbed again. A climb that
+        // finds nothing new ends at once, so the kicks are bounded too.
+        for (int kick = 0; kick < 8 && affordable(budget_); ++kick) {
+            ArmyTactics t = out_.suggestion.tactics;
+            for (int k = 0; k < 3; ++k) {
+                t[size_t(groups_[size_t(rng_.below(int(groups_.size())))])] =
+                    static_cast<uint8_t>(1 + rng_.below(225));
+            }
+            const int option = rng_.below(16);
+            t[kOptionIndex] = static_cast<uint8_t>((option / 4) * 16 + option % 4);
+            if (seen_.contains(t)) {
+                continue;
+            }
+            climb(fight(t), budget_);
+        }
     }
 
   private:
