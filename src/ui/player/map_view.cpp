@@ -215,6 +215,10 @@ double MapView::markerScale() const {
     return std::max(kGrowth / zoom(), kSmallest);
 }
 
+double MapView::labelHeight() const {
+    return std::clamp(9 / zoom(), 8.0, 12.0);
+}
+
 QPointF MapView::symbolCentre(int area, bool own) const {
     const double k = markerScale();
     const MapPoint c = world().areaCentre(area);
@@ -360,8 +364,8 @@ void MapView::drawDestinationMarks(QPainter& p) const {
     p.restore();
 }
 
-void MapView::drawMarkText(QPainter& p, QPointF at, const QString& text, double height,
-                           Qt::Alignment align) const {
+QRectF MapView::drawMarkText(QPainter& p, QPointF at, const QString& text, double height,
+                             Qt::Alignment align, const std::vector<QRectF>* taken) const {
     // White letters in a dark outline, beside or centred on `at`.
     QFont font = p.font();
     font.setPixelSize(std::max(7, static_cast<int>(std::lround(height))));
@@ -374,8 +378,14 @@ void MapView::drawMarkText(QPainter& p, QPointF at, const QString& text, double 
     } else if (align & Qt::AlignRight) {
         left = at.x() - width;
     }
+    const double baseline = at.y() + (metrics.ascent() - metrics.descent()) / 2;
+    const QRectF box(left, baseline - metrics.ascent(), width, metrics.height());
+    if (taken != nullptr && std::any_of(taken->begin(), taken->end(),
+                                        [&box](const QRectF& r) { return r.intersects(box); })) {
+        return {};
+    }
     QPainterPath path;
-    path.addText(left, at.y() + (metrics.ascent() - metrics.descent()) / 2, font, text);
+    path.addText(left, baseline, font, text);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
@@ -385,13 +395,26 @@ void MapView::drawMarkText(QPainter& p, QPointF at, const QString& text, double 
     p.setBrush(Qt::white);
     p.drawPath(path);
     p.restore();
+    return box;
 }
 
 void MapView::drawTerritoryLabels(QPainter& p) const {
     const double k = markerScale();
-    const double height = std::clamp(9 / zoom(), 7.0, 12.0);
+    const double height = labelHeight();
     const QRectF view(-40, -10, kViewportSize + 80, kViewportSize + 20);
+    // Where labels would overlap, the first one drawn stays: the current
+    // area's, then the territories in number order.
+    std::vector<int> order;
+    if (isLandArea(session_.currentArea)) {
+        order.push_back(session_.currentArea);
+    }
     for (int t = 1; t <= kTerritoryCount; ++t) {
+        if (t != session_.currentArea) {
+            order.push_back(t);
+        }
+    }
+    std::vector<QRectF> taken;
+    for (int t : order) {
         const MapPoint c = world().areaCentre(t);
         const QPointF at = mapToViewport(c.x, c.y) - QPointF(0, 5 * k + height * 0.7);
         if (!view.contains(at)) {
@@ -406,7 +429,10 @@ void MapView::drawTerritoryLabels(QPainter& p) const {
             text = text.isEmpty() ? familyMark(owner) : text + " (" + familyMark(owner) + ")";
         }
         if (!text.isEmpty()) {
-            drawMarkText(p, at, text, height, Qt::AlignHCenter);
+            const QRectF box = drawMarkText(p, at, text, height, Qt::AlignHCenter, &taken);
+            if (!box.isNull()) {
+                taken.push_back(box);
+            }
         }
     }
 }
@@ -460,7 +486,7 @@ void MapView::drawFrame() {
             p.drawEllipse(at, 3 * k, 3 * k);
             if (familyMarks_) {
                 drawMarkText(p, at - QPointF(3 * k + 2, 0), familyMark(session_.playerFamily),
-                             7 * k, Qt::AlignRight);
+                             labelHeight(), Qt::AlignRight);
             }
         }
         if (marks[area].enemies != 0) {
@@ -477,7 +503,8 @@ void MapView::drawFrame() {
                         who << familyMark(f);
                     }
                 }
-                drawMarkText(p, at + QPointF(3 * k + 2, 0), who.join('/'), 7 * k, Qt::AlignLeft);
+                drawMarkText(p, at + QPointF(3 * k + 2, 0), who.join('/'), labelHeight(),
+                             Qt::AlignLeft);
             }
         }
     }

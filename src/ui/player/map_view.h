@@ -6,6 +6,7 @@
 // It turns viewport points into map areas and says which area was clicked;
 // what a click means is the screen's business.
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
 #include <vector>
 
@@ -74,6 +75,8 @@ class MapView : public QWidget {
     QPointF symbolCentre(int area, bool own) const;
     // The size of symbols and markers against the smallest the map draws.
     double markerScale() const;
+    // The pixel height of names and family marks.
+    double labelHeight() const;
 
     // " # 23 : Name " for land, " Sea Zone # 13 " for sea: the viewport's
     // tool tip when the option is on.
@@ -116,8 +119,10 @@ class MapView : public QWidget {
     void drawSelectedArrow(QPainter& p, QColor colour) const;
     void drawDestinationMarks(QPainter& p) const;
     void drawTerritoryLabels(QPainter& p) const;
-    void drawMarkText(QPainter& p, QPointF at, const QString& text, double height,
-                      Qt::Alignment align) const;
+    // Draws `text` unless it would overlap one of `taken`; the box it took,
+    // null when it was left out.
+    QRectF drawMarkText(QPainter& p, QPointF at, const QString& text, double height,
+                        Qt::Alignment align, const std::vector<QRectF>* taken = nullptr) const;
     void updateTooltip(QPoint viewportPoint);
 
     const Session& session_;
