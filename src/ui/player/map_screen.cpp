@@ -318,6 +318,7 @@ void MapScreen::zoomChanged() {
     button("Zoom In")->setEnabled(view_->canZoomIn());
     button("Zoom Out")->setEnabled(view_->canZoomOut());
     status_->clearStatus();
+    updateHint();
 }
 
 // ---- the area panel ----------------------------------------------------------
