@@ -270,6 +270,9 @@ void MapScreen::buildUnitPanel() {
     unitNotes_->setGeometry(600, 206, 22, 22);
     passengerNotes_ = new QLabel(this);
     passengerNotes_->setGeometry(600, 274, 22, 22);
+    areaNotes_->setAccessibleName("Notes on this area");
+    unitNotes_->setAccessibleName("Notes on this unit");
+    passengerNotes_->setAccessibleName("Notes on the shipped army");
     for (QLabel* icon : {unitNotes_, passengerNotes_}) {
         icon->setScaledContents(true);
         icon->setCursor(Qt::PointingHandCursor);

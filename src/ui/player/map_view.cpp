@@ -72,6 +72,9 @@ MapView::MapView(const Session& session, QWidget* parent) : QWidget(parent), ses
     viewport_ = new MapCanvas(this);
     viewport_->setGeometry(0, 0, kViewportSize, kViewportSize);
     viewport_->setAccessibleName("Map");
+    // Reachable with Tab, so that a screen reader says the current area;
+    // the screen takes the keys before it.
+    viewport_->setFocusPolicy(Qt::StrongFocus);
 
     vScroll_ = new QScrollBar(Qt::Vertical, this);
     vScroll_->setGeometry(kViewportSize + 1, 0, kScrollBarWidth, kViewportSize);
