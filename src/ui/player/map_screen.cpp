@@ -128,7 +128,9 @@ void MapScreen::buildControls() {
     auto addButton = [this](const QString& text, QRect where) {
         auto* b = new QPushButton(text, this);
         b->setGeometry(where);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the buttons when no unit is selected; a click leaves
+        // the keys with the map.
+        b->setFocusPolicy(Qt::TabFocus);
         buttons_.append(b);
         return b;
     };
@@ -158,11 +160,11 @@ void MapScreen::buildControls() {
     movements_ = new QCheckBox(family + " Movements", this);
     movements_->setGeometry(12, 448, 170, 20);
     movements_->setChecked(true);
-    movements_->setFocusPolicy(Qt::NoFocus);
+    movements_->setFocusPolicy(Qt::TabFocus);
     connect(movements_, &QCheckBox::toggled, view_, &MapView::setMovements);
     names_ = new QCheckBox("Territory Names", this);
     names_->setGeometry(186, 448, 140, 20);
-    names_->setFocusPolicy(Qt::NoFocus);
+    names_->setFocusPolicy(Qt::TabFocus);
     names_->setToolTip("Write the territories' names on the map (L)");
     connect(names_, &QCheckBox::toggled, view_, &MapView::setTerritoryNames);
 
@@ -205,7 +207,7 @@ void MapScreen::buildAreaPanel() {
     auto addButton = [this](const QString& text, QRect where) {
         auto* b = new QPushButton(text, this);
         b->setGeometry(where);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         buttons_.append(b);
         return b;
     };
@@ -279,7 +281,7 @@ void MapScreen::buildUnitPanel() {
     }
     auto* give = new QPushButton("Give Orders", this);
     give->setGeometry(466, 386, 110, 24);
-    give->setFocusPolicy(Qt::NoFocus);
+    give->setFocusPolicy(Qt::TabFocus);
     buttons_.append(give);
     connect(give, &QPushButton::clicked, this, &MapScreen::giveOrders);
     status_ = new StatusLine(this, QRect(345, 414, 277, 54));
@@ -802,6 +804,15 @@ bool MapScreen::handleKey(QKeyEvent* e) {
                 break;
             default:
                 break;
+        }
+    } else if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
+        view_->zoomIn();
+    } else if (key == Qt::Key_Minus) {
+        view_->zoomOut();
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selected_ != kNoSlot) {
+        // What "Give Orders" does, for the keyboard; nothing where it is hidden.
+        if (button("Give Orders")->isVisible()) {
+            giveOrders();
         }
     } else if (ctrl && (key == Qt::Key_Left || key == Qt::Key_Right)) {
         setPage(page_ + (key == Qt::Key_Left ? -1 : 1));

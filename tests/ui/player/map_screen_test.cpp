@@ -425,6 +425,11 @@ class MapScreenTest : public QObject {
         // The whole height is in view: the vertical scroll has no effect.
         QCOMPARE(map.view()->offsetY(), 0);
         QCOMPARE(rig.ctx.mapZoom, 820.0 / 305);
+        // And by keys.
+        QTest::keyClick(&map, Qt::Key_Plus);
+        QCOMPARE(map.view()->zoom(), 1.5);
+        QTest::keyClick(&map, Qt::Key_Minus);
+        QCOMPARE(map.view()->zoom(), 820.0 / 305);
     }
 
     void frameDrawsMarkersOnlyForWhatIsShown() {
@@ -549,13 +554,18 @@ class MapScreenTest : public QObject {
         map.runModal = [&](QDialog& dialog) {
             ++opened;
             auto& orders = dynamic_cast<ArmyOrdersScreen&>(dialog);
-            QCOMPARE(orders.actionLabel()->text(), QString("Stay Still"));
+            QCOMPARE(orders.actionLabel()->text(),
+                     QString(opened == 1 ? "Stay Still" : "Pillage Territory"));
             QTest::mouseClick(orders.button("Pillage Territory"), Qt::LeftButton);
             QCOMPARE(map.armyActionValue()->text(), QString("Pillage Territory"));
             QTest::mouseClick(orders.button("Quit"), Qt::LeftButton);
         };
         QTest::mouseClick(map.button("Give Orders"), Qt::LeftButton);
         QCOMPARE(opened, 1);
+        // Enter does the same for the keyboard.
+        map.openScreen();
+        QTest::keyClick(&map, Qt::Key_Return);
+        QCOMPARE(opened, 2);
         QCOMPARE(s.army(1, 1).action, uint8_t(Pillage));
         QCOMPARE(map.selectedSlot(), 0);
 
