@@ -481,6 +481,47 @@ MapOrderResult orderByMapClick(GameState& state, const OrderContext& ctx, MapSho
     }
 }
 
+namespace {
+
+// Answers the Select Window with a set choice and keeps every message to
+// itself: the prompts of a click that is only tried.
+class TrialPrompts : public OrderPrompts {
+  public:
+    int choice = 1;
+    int offered = 0;
+    int select(const std::string& /*prompt*/, const std::vector<std::string>& items) override {
+        offered = static_cast<int>(items.size());
+        return choice;
+    }
+    void show(PromptIcon /*icon*/, const std::string& /*text*/) override {}
+    void beep() override {}
+};
+
+}  // namespace
+
+std::vector<int> mapOrderAreas(const GameState& state, const OrderContext& ctx, MapShow show,
+                               UnitRef unit) {
+    std::vector<int> areas;
+    // A refused click leaves the state as it was, so one copy serves until
+    // a click stores an order.
+    GameState trial = state;
+    for (int area = 1; area <= kAreaCount; ++area) {
+        TrialPrompts prompts;
+        MapOrderResult result = orderByMapClick(trial, ctx, show, unit, area, prompts);
+        // Boarding asks which ship: the area counts when any of them takes
+        // the army.
+        while (result == MapOrderResult::Refused && prompts.choice < prompts.offered) {
+            ++prompts.choice;
+            result = orderByMapClick(trial, ctx, show, unit, area, prompts);
+        }
+        if (result == MapOrderResult::Stored) {
+            areas.push_back(area);
+            trial = state;
+        }
+    }
+    return areas;
+}
+
 std::vector<int> destinationList(MapShow show, int currentArea) {
     std::vector<int> list;
     if (currentArea < 1 || currentArea > kAreaCount) {

@@ -138,6 +138,11 @@ enum class MapOrderResult {
 // within reach, a beep when it is not.
 MapOrderResult orderByMapClick(GameState& state, const OrderContext& ctx, MapShow show,
                                UnitRef unit, int area, OrderPrompts& prompts);
+// The areas where a click would store an order for `unit`, in area order:
+// what the map marks while the unit is selected. Each click is tried on a
+// copy of the state, so a mark and the order a click gives never disagree.
+std::vector<int> mapOrderAreas(const GameState& state, const OrderContext& ctx, MapShow show,
+                               UnitRef unit);
 
 // The areas the arrow keys step through for a selected own unit: the
 // neighbours of `currentArea` (sea zones' neighbours for a ship), then

@@ -51,6 +51,7 @@
 #include "ui/player/army_orders_screen.h"
 #include "ui/player/army_screen.h"
 #include "ui/player/map_screen.h"
+#include "ui/player/map_view.h"
 #include "ui/setup/directory_picker.h"
 #include "ui/setup/game_slots_screen.h"
 #include "ui/setup/new_game_screen.h"
@@ -181,12 +182,12 @@ int turn(const QString& dir, const QString& shots, int family, int skin) {
         return 0;  // a new game: no army yet
     }
     // Scrolled so that the army's territory is in the middle.
-    map.zoomOut();
+    map.view()->zoomOut();
     const MapPoint c = world().areaCentre(home);
-    const double span = map.zoom() * MapScreen::kViewportSize;
-    map.horizontalScroll()->setValue(
+    const double span = map.view()->zoom() * MapView::kViewportSize;
+    map.view()->horizontalScroll()->setValue(
         std::clamp(int((c.x - span / 2) * 100 / (kMapWidth - span)), 0, 100));
-    map.verticalScroll()->setValue(
+    map.view()->verticalScroll()->setValue(
         std::clamp(int((c.y - span / 2) * 100 / (kMapHeight - span)), 0, 100));
     map.clickAreaCentre(home);
     QTest::keyClick(&map, Qt::Key_A);
@@ -194,10 +195,10 @@ int turn(const QString& dir, const QString& shots, int family, int skin) {
     QTest::keyClick(&map, Qt::Key_Right);
     map.drawMapFrame();
     save(map, shots + "/map_orders.png");
-    map.zoomIn();
-    map.zoomIn();
-    map.horizontalScroll()->setValue(30);
-    map.verticalScroll()->setValue(40);
+    map.view()->zoomIn();
+    map.view()->zoomIn();
+    map.view()->horizontalScroll()->setValue(30);
+    map.view()->verticalScroll()->setValue(40);
     map.setShow(MapShow::Food);
     map.drawMapFrame();
     save(map, shots + "/map_food.png");

@@ -9,9 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QToolTip>
-#include <cmath>
-#include <numbers>
+#include <algorithm>
 
 #include "gamedata/notes_file.h"
 #include "gamedata/world_tables.h"
@@ -23,6 +21,8 @@
 #include "ui/common/status_line.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/administration_screen.h"
+#include "ui/player/map_area_list.h"
+#include "ui/player/map_view.h"
 #include "ui/player/notes_window.h"
 #include "ui/player/prices_screen.h"
 #include "ui/player/ships_screen.h"
@@ -54,13 +54,15 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect where, bool value 
     return label;
 }
 
-QPixmap legendSymbol(bool own) {
+// The legend's symbols; the player's is filled with the family's colour,
+// the colour of its territories on the map.
+QPixmap legendSymbol(bool own, QColor fill) {
     QPixmap pix(12, 12);
     pix.fill(Qt::transparent);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(255, 255, 0));
-    p.setBrush(QColor(255, 0, 0));
+    p.setBrush(fill);
     if (own) {
         p.drawEllipse(QRectF(1, 1, 10, 10));
     } else {
@@ -72,35 +74,6 @@ QPixmap legendSymbol(bool own) {
 
 }  // namespace
 
-// The square picture area of the map: it shows the last frame drawn and
-// hands clicks and mouse moves to the screen.
-class MapViewport : public QWidget {
-  public:
-    explicit MapViewport(MapScreen* screen) : QWidget(screen), screen_(screen) {
-        setMouseTracking(true);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setCursor(Qt::CrossCursor);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), ScreenLook::background());
-        p.drawImage(0, 0, screen_->frame_);
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) {
-            screen_->clickViewport(event->position().toPoint());
-        }
-    }
-    void mouseMoveEvent(QMouseEvent* event) override {
-        screen_->updateTooltip(event->position().toPoint());
-    }
-
-  private:
-    MapScreen* screen_;
-};
-
 MapScreen::MapScreen(AppContext& ctx, QWidget* parent)
     : MainScreen(ctx, "Map", {"Game Slots", "Messages", "Battle Simulator", "Options", "Help"},
                  "MapScreen", parent) {
@@ -109,17 +82,7 @@ MapScreen::MapScreen(AppContext& ctx, QWidget* parent)
     connect(this, &MainScreen::navigationClicked, this, &MapScreen::navigate);
     openers = defaultOpeners(ctx);
 
-    // The picture is composed once: changes made during the turn do not
-    // recolour it.
-    composed_ = composeMapPicture(context().session.state, PaintMode::Normale);
-    if (composed_.isNull()) {
-        composed_ = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
-        composed_.fill(ScreenLook::background().darker(150));
-    }
-    frame_ = QImage(kViewportSize, kViewportSize, QImage::Format_RGB32);
-    frame_.fill(ScreenLook::background());
-
-    setZoomIndex(2);
+    zoomChanged();
     clickMapPoint(31, 54);
     // The map opens on the player's own realm rather than on Iceland.
     if (const int home = homeArea(context().session.state, context().session.playerFamily)) {
@@ -157,54 +120,60 @@ MapScreen::Openers MapScreen::defaultOpeners(AppContext& ctx) {
 }
 
 void MapScreen::buildControls() {
-    viewport_ = new MapViewport(this);
-    viewport_->setGeometry(12, 68, kViewportSize, kViewportSize);
-
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setGeometry(12 + kViewportSize + 1, 68, 16, kViewportSize);
-    hScroll_ = new QScrollBar(Qt::Horizontal, this);
-    hScroll_->setGeometry(12, 68 + kViewportSize + 1, kViewportSize, 16);
-    for (QScrollBar* bar : {hScroll_, vScroll_}) {
-        bar->setRange(0, 100);
-        bar->setSingleStep(5);
-        bar->setPageStep(20);
-        connect(bar, &QScrollBar::valueChanged, this, [this] { drawMapFrame(); });
-    }
+    view_ = new MapView(context().session, this);
+    view_->move(12, 68);
+    connect(view_, &MapView::mapClicked, this, [this](QPoint m) { clickMapPoint(m.x(), m.y()); });
+    connect(view_, &MapView::zoomChanged, this, &MapScreen::zoomChanged);
 
     auto addButton = [this](const QString& text, QRect where) {
         auto* b = new QPushButton(text, this);
         b->setGeometry(where);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the buttons when no unit is selected; a click leaves
+        // the keys with the map.
+        b->setFocusPolicy(Qt::TabFocus);
         buttons_.append(b);
         return b;
     };
-    connect(addButton("Zoom In", {12, 396, 74, 24}), &QPushButton::clicked, this,
-            &MapScreen::zoomIn);
-    connect(addButton("Zoom Out", {89, 396, 74, 24}), &QPushButton::clicked, this,
-            &MapScreen::zoomOut);
+    connect(addButton("Zoom In", {12, 396, 74, 24}), &QPushButton::clicked, view_,
+            &MapView::zoomIn);
+    connect(addButton("Zoom Out", {89, 396, 74, 24}), &QPushButton::clicked, view_,
+            &MapView::zoomOut);
     connect(addButton("Keys", {166, 396, 74, 24}), &QPushButton::clicked, this,
             [this] { context().dialogs.information(keySummary()); });
     addButton("Search", {243, 396, 74, 24})->setEnabled(false);
 
-    const QString family = qs(world().familyName(context().session.playerFamily));
+    const int player = context().session.playerFamily;
+    const QString family = qs(world().familyName(player));
     auto* ownSymbol = new QLabel(this);
-    ownSymbol->setPixmap(legendSymbol(true));
+    ownSymbol->setPixmap(legendSymbol(true, isFamily(player) ? familyQColor(player) : Qt::red));
     ownSymbol->setGeometry(14, 430, 12, 12);
     makeLabel(this, family, {30, 426, 110, 20});
     auto* enemySymbol = new QLabel(this);
-    enemySymbol->setPixmap(legendSymbol(false));
+    enemySymbol->setPixmap(legendSymbol(false, QColor(255, 0, 0)));
     enemySymbol->setGeometry(150, 430, 12, 12);
     makeLabel(this, "Enemy", {166, 426, 80, 20});
+    // The map as a list, for screen readers and keyboard players (key V).
+    auto* list = addButton("Area List", {250, 423, 67, 22});
+    list->setToolTip(
+        "Every area with its owner, its castle and the units seen there, as a table (V)");
+    connect(list, &QPushButton::clicked, this, &MapScreen::openAreaList);
     movements_ = new QCheckBox(family + " Movements", this);
-    movements_->setGeometry(12, 448, 260, 20);
+    movements_->setGeometry(12, 448, 170, 20);
     movements_->setChecked(true);
-    movements_->setFocusPolicy(Qt::NoFocus);
+    movements_->setFocusPolicy(Qt::TabFocus);
+    connect(movements_, &QCheckBox::toggled, view_, &MapView::setMovements);
+    names_ = new QCheckBox("Territory Names", this);
+    names_->setGeometry(186, 448, 140, 20);
+    names_->setFocusPolicy(Qt::TabFocus);
+    names_->setToolTip("Write the territories' names on the map (L)");
+    connect(names_, &QCheckBox::toggled, view_, &MapView::setTerritoryNames);
 
     buildAreaPanel();
 
     makeLabel(this, "Show", {345, 180, 40, 20});
     showList_ = new QComboBox(this);
     showList_->setGeometry(386, 178, 130, 22);
+    showList_->setAccessibleName("Show");
     for (const char* text : kShowTexts) {
         showList_->addItem(text);
     }
@@ -238,7 +207,7 @@ void MapScreen::buildAreaPanel() {
     auto addButton = [this](const QString& text, QRect where) {
         auto* b = new QPushButton(text, this);
         b->setGeometry(where);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         buttons_.append(b);
         return b;
     };
@@ -268,6 +237,7 @@ void MapScreen::buildItemList() {
     pageScroll_ = new QScrollBar(Qt::Vertical, this);
     pageScroll_->setGeometry(443, 208, 16, 174);
     pageScroll_->setRange(1, kPageCount);
+    pageScroll_->setAccessibleName("Page of the unit list");
     pageScroll_->setFocusPolicy(Qt::StrongFocus);
     connect(pageScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         page_ = value;
@@ -302,13 +272,16 @@ void MapScreen::buildUnitPanel() {
     unitNotes_->setGeometry(600, 206, 22, 22);
     passengerNotes_ = new QLabel(this);
     passengerNotes_->setGeometry(600, 274, 22, 22);
+    areaNotes_->setAccessibleName("Notes on this area");
+    unitNotes_->setAccessibleName("Notes on this unit");
+    passengerNotes_->setAccessibleName("Notes on the shipped army");
     for (QLabel* icon : {unitNotes_, passengerNotes_}) {
         icon->setScaledContents(true);
         icon->setCursor(Qt::PointingHandCursor);
     }
     auto* give = new QPushButton("Give Orders", this);
     give->setGeometry(466, 386, 110, 24);
-    give->setFocusPolicy(Qt::NoFocus);
+    give->setFocusPolicy(Qt::TabFocus);
     buttons_.append(give);
     connect(give, &QPushButton::clicked, this, &MapScreen::giveOrders);
     status_ = new StatusLine(this, QRect(345, 414, 277, 54));
@@ -326,17 +299,8 @@ QPushButton* MapScreen::button(const QString& text) const {
     return findButtonByText(buttons_, text);
 }
 
-QWidget* MapScreen::viewport() const {
-    return viewport_;
-}
-
 int MapScreen::currentArea() const {
     return const_cast<MapScreen*>(this)->context().session.currentArea;
-}
-
-double MapScreen::zoom() const {
-    constexpr double kZooms[] = {double(kMapHeight) / kViewportSize, 1.5, 1.0, 0.5};
-    return kZooms[zoomIndex_];
 }
 
 bool MapScreen::movementsOn() const {
@@ -352,80 +316,14 @@ int MapScreen::areaNotesKey() const {
     return notesKeyOfArea(currentArea());
 }
 
-// ---- view transform --------------------------------------------------------
+// ---- zoom -------------------------------------------------------------------
 
-int MapScreen::offsetX() const {
-    return static_cast<int>(
-        std::floor(hScroll_->value() * (kMapWidth - zoom() * kViewportSize) / 100.0));
-}
-
-int MapScreen::offsetY() const {
-    return static_cast<int>(
-        std::floor(vScroll_->value() * (kMapHeight - zoom() * kViewportSize) / 100.0));
-}
-
-QPoint MapScreen::viewportToMap(QPoint p) const {
-    const double z = zoom();
-    return {offsetX() + static_cast<int>(std::floor(z * p.x())),
-            offsetY() + static_cast<int>(std::floor(z * p.y()))};
-}
-
-QPointF MapScreen::mapToViewport(double x, double y) const {
-    const double z = zoom();
-    return {std::floor((x - offsetX()) / z), std::floor((y - offsetY()) / z)};
-}
-
-double MapScreen::markerScale() const {
-    // At most this much smaller than at full size: a 3-pixel symbol stays
-    // at least 2.4 pixels across its radius.
-    constexpr double kSmallest = 0.8;
-    return std::max(1.0 / zoom(), kSmallest);
-}
-
-void MapScreen::setZoomIndex(int index) {
-    zoomIndex_ = std::clamp(index, 0, 3);
-    context().mapZoom = zoom();
-    button("Zoom In")->setEnabled(zoomIndex_ < 3);
-    button("Zoom Out")->setEnabled(zoomIndex_ > 0);
-}
-
-void MapScreen::zoomIn() {
-    if (zoomIndex_ < 3) {
-        setZoomIndex(zoomIndex_ + 1);
-        status_->clearStatus();
-        keepInView(currentArea());
-        drawMapFrame();
-    }
-}
-
-void MapScreen::zoomOut() {
-    if (zoomIndex_ > 0) {
-        setZoomIndex(zoomIndex_ - 1);
-        status_->clearStatus();
-        keepInView(currentArea());
-        drawMapFrame();
-    }
-}
-
-void MapScreen::keepInView(int area) {
-    if (area < 1 || area > kAreaCount) {
-        return;
-    }
-    const MapPoint c = world().areaCentre(area);
-    const double span = zoom() * kViewportSize;
-    // Scrolls only when the centre is outside the view or hard at its edge,
-    // so a click inside the view never moves the map under the mouse.
-    const double margin = span / 10;
-    auto follow = [&](QScrollBar* bar, double centre, int offset, int mapSize) {
-        const double room = mapSize - span;
-        if (room <= 0 || (centre >= offset + margin && centre <= offset + span - margin)) {
-            return;
-        }
-        bar->setValue(std::clamp(static_cast<int>(std::lround((centre - span / 2) * 100.0 / room)),
-                                 bar->minimum(), bar->maximum()));
-    };
-    follow(hScroll_, c.x, offsetX(), kMapWidth);
-    follow(vScroll_, c.y, offsetY(), kMapHeight);
+void MapScreen::zoomChanged() {
+    context().mapZoom = view_->zoom();
+    button("Zoom In")->setEnabled(view_->canZoomIn());
+    button("Zoom Out")->setEnabled(view_->canZoomOut());
+    status_->clearStatus();
+    updateHint();
 }
 
 // ---- the area panel ----------------------------------------------------------
@@ -482,6 +380,9 @@ void MapScreen::showAreaInfo() {
         shield_->hide();
     }
     showNotesIcon(areaNotes_, notesKeyOfArea(area));
+    view_->viewport()->setAccessibleDescription(
+        describeMapArea(mapAreaRow(s, area)) +
+        ". The arrow keys move among the areas; V lists every area, L writes the names.");
 
     const int player = s.playerFamily;
     bool castle = false;
@@ -533,8 +434,17 @@ void MapScreen::refreshItemList() {
     selected_ = kNoSlot;
     destinations_.clear();
     destinationCursor_ = 0;
+    view_->setDestinationMarks({});
     const std::vector<UnitRef> units = listedUnits();
     const int n = static_cast<int>(units.size());
+    // Two families' units of one number would read alike: those carry
+    // their family's name.
+    auto numberShared = [&units](UnitRef u) {
+        return std::any_of(units.begin(), units.end(), [u](UnitRef other) {
+            return other.number == u.number && other.family != u.family;
+        });
+    };
+    const char* kind = show_ == MapShow::Ships ? "Ship" : show_ == MapShow::Spies ? "Spy" : "Army";
     const int pages = n == 0 ? 1 : 1 + (n - 1) / kSlotCount;
     if (page_ > pages) {
         page_ = pages;
@@ -551,8 +461,10 @@ void MapScreen::refreshItemList() {
         QPixmap square(9, 9);
         square.fill(familyQColor(u.family));
         slots_[s].square->setPixmap(square);
-        slots_[s].text->setText("#" + classic(u.number));
         const QString owner = qs(world().familyName(u.family));
+        slots_[s].text->setText("#" + classic(u.number) + (numberShared(u) ? " " + owner : ""));
+        slots_[s].text->setAccessibleName(
+            QString("%1 #%2 of %3").arg(kind, classic(u.number), owner));
         slots_[s].text->setToolTip(owner);
         slots_[s].square->setToolTip(owner);
         slots_[s].square->show();
@@ -594,6 +506,7 @@ void MapScreen::dropSelection() {
     }
     destinations_.clear();
     destinationCursor_ = 0;
+    view_->setDestinationMarks({});
 }
 
 void MapScreen::clickSlot(int slot) {
@@ -612,7 +525,7 @@ void MapScreen::clickSlot(int slot) {
         QString text =
             QString("%1 # %2 of %3").arg(kind).arg(u.number).arg(qs(world().familyName(u.family)));
         if (u.family == context().session.playerFamily && show_ != MapShow::Nothing) {
-            text += ": click a neighbouring area (or use the arrow keys) to move it";
+            text += ": click a marked area (or use the arrow keys) to move it";
         }
         status_->showDone(text);
     }
@@ -626,9 +539,12 @@ void MapScreen::buildDestinations() {
         return;
     }
     const Session& s = context().session;
+    const UnitRef unit = slotUnits_[selected_];
     destinations_ = destinationList(show_, s.currentArea);
-    destinationCursor_ =
-        destinationCursor(s.state, show_, slotUnits_[selected_], s.currentArea, destinations_);
+    destinationCursor_ = destinationCursor(s.state, show_, unit, s.currentArea, destinations_);
+    // Marked by the rule a click goes through; none for another family's
+    // unit or an old turn, which take no orders.
+    view_->setDestinationMarks(mapOrderAreas(s.state, orderContext(), show_, unit));
 }
 
 // ---- the selected unit -------------------------------------------------------
@@ -656,6 +572,7 @@ void MapScreen::showArmyCounts(const Army& a, bool visible) {
 }
 
 void MapScreen::showSelectedItem() {
+    syncView();
     hideUnitPanel();
     unitNotesKey_ = 0;
     passengerNotesKey_ = 0;
@@ -702,7 +619,7 @@ void MapScreen::showSelectedItem() {
             showNotesIcon(unitNotes_, unitNotesKey_);
             for (int n = 1; n <= kUnitsPerFamily; ++n) {
                 const Army& a = s.state.army(u.family, n);
-                if (a.location == 200 + u.number) {
+                if (a.carrierShip() == u.number) {
                     passenger_->setText("Shipped Army: #" + classic(n));
                     passenger_->show();
                     placeUnitRows(296);
@@ -721,11 +638,6 @@ void MapScreen::showSelectedItem() {
 
 // ---- mouse, keys and orders --------------------------------------------------
 
-void MapScreen::clickViewport(QPoint viewportPoint) {
-    const QPoint m = viewportToMap(viewportPoint);
-    clickMapPoint(m.x(), m.y());
-}
-
 void MapScreen::clickMapPoint(int x, int y) {
     const int area = hitTestArea(x, y);
     if (selected_ != kNoSlot) {
@@ -741,6 +653,7 @@ void MapScreen::clickMapPoint(int x, int y) {
             showAreaInfo();
             setPage(1);
         }
+        updateHint();
     }
     showSelectedItem();
 }
@@ -749,7 +662,7 @@ void MapScreen::clickAreaCentre(int area) {
     const MapPoint c = world().areaCentre(area);
     clickMapPoint(c.x, c.y);
     // Chosen by keys or by the program: the view follows it.
-    keepInView(area);
+    view_->keepInView(area);
 }
 
 void MapScreen::applyMapOrder(int area) {
@@ -786,7 +699,55 @@ void MapScreen::setShow(MapShow show) {
     }
     lastFrameShow_ = show;
     refreshItemList();
+    updateHint();
     showSelectedItem();
+}
+
+QString MapScreen::hiddenUnitsHint() const {
+    const Session& s = const_cast<MapScreen*>(this)->context().session;
+    const int player = s.playerFamily;
+    auto anyOwn = [player](const std::vector<UnitRef>& units) {
+        return std::any_of(units.begin(), units.end(),
+                           [player](UnitRef u) { return u.family == player; });
+    };
+    struct Kind {
+        MapShow show;
+        const char* choice;
+        const char* units;
+        bool present;
+    };
+    const Kind kinds[] = {
+        {MapShow::Armies, "Armies", "armies",
+         anyOwn(armiesPresent(s.state, player, s.currentArea))},
+        {MapShow::Ships, "Ships", "ships", anyOwn(shipsPresent(s.state, s.currentArea))},
+        {MapShow::Spies, "Spies", "spies", anyOwn(ownSpiesPresent(s.state, player, s.currentArea))},
+    };
+    QString hint;
+    for (const Kind& k : kinds) {
+        if (!k.present || k.show == show_) {
+            continue;
+        }
+        hint += hint.isEmpty()
+                    ? QString("Choose Show: %1 to list your %2 here").arg(k.choice, k.units)
+                    : QString(", or Show: %1 for your %2").arg(k.choice, k.units);
+    }
+    return hint;
+}
+
+void MapScreen::updateHint() {
+    const QString hint = selected_ == kNoSlot ? hiddenUnitsHint() : QString();
+    // A hint takes an empty line or replaces the last hint, never what the
+    // player's last action was answered with.
+    const bool free =
+        status_->kind() == StatusLine::Kind::None || (!hint_.isEmpty() && status_->text() == hint_);
+    if (free) {
+        if (hint.isEmpty()) {
+            status_->clearStatus();
+        } else {
+            status_->showDone(hint);
+        }
+    }
+    hint_ = hint;
 }
 
 bool MapScreen::handleKey(QKeyEvent* e) {
@@ -829,6 +790,12 @@ bool MapScreen::handleKey(QKeyEvent* e) {
             case Qt::Key_M:
                 movements_->toggle();
                 break;
+            case Qt::Key_L:
+                names_->toggle();
+                break;
+            case Qt::Key_V:
+                openAreaList();
+                break;
             case Qt::Key_T:
                 clickAreaCentre(1);
                 break;
@@ -837,6 +804,15 @@ bool MapScreen::handleKey(QKeyEvent* e) {
                 break;
             default:
                 break;
+        }
+    } else if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
+        view_->zoomIn();
+    } else if (key == Qt::Key_Minus) {
+        view_->zoomOut();
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selected_ != kNoSlot) {
+        // What "Give Orders" does, for the keyboard; nothing where it is hidden.
+        if (button("Give Orders")->isVisible()) {
+            giveOrders();
         }
     } else if (ctrl && (key == Qt::Key_Left || key == Qt::Key_Right)) {
         setPage(page_ + (key == Qt::Key_Left ? -1 : 1));
@@ -926,22 +902,6 @@ bool MapScreen::eventFilter(QObject* watched, QEvent* event) {
     return MainScreen::eventFilter(watched, event);
 }
 
-void MapScreen::updateTooltip(QPoint viewportPoint) {
-    QString text;
-    if (context().session.settings.territoryTooltip == 1) {
-        const QPoint m = viewportToMap(viewportPoint);
-        text = areaTooltip(hitTestArea(m.x(), m.y()));
-    }
-    viewport_->setToolTip(text);
-}
-
-QString MapScreen::areaTooltip(int area) {
-    if (isLandArea(area)) {
-        return " #" + classic(area) + " : " + qs(world().territoryName(area)) + " ";
-    }
-    return " Sea Zone #" + classic(seaZoneOfArea(area)) + " ";
-}
-
 QString MapScreen::keySummary() {
     const QStringList lines = {
         "Use the Map window to move among Territories and",
@@ -990,8 +950,7 @@ void MapScreen::giveOrders() {
         return;
     }
     openArmyOrders(context(), orderUnit_.number, armyAction_, this, openers.armyTactics, runModal);
-    frame_.fill(ScreenLook::background());
-    viewport_->update();
+    view_->clearFrame();
     showSelectedItem();
 }
 
@@ -1006,7 +965,32 @@ void MapScreen::afterUnitsScreen() {
     showAreaInfo();
     setPage(kPageCount);
     setPage(1);
+    updateHint();
     showSelectedItem();
+    if (areaList_ && areaList_->isVisible()) {
+        areaList_->refresh(currentArea());
+    }
+}
+
+MapAreaList* MapScreen::areaList() const {
+    return areaList_;
+}
+
+void MapScreen::openAreaList() {
+    if (!areaList_) {
+        areaList_ = new MapAreaList(context().session, this);
+        connect(areaList_, &MapAreaList::areaChosen, this, [this](int area) {
+            // The list chooses where to look, never where a unit goes.
+            if (selected_ != kNoSlot) {
+                dropSelection();
+            }
+            clickAreaCentre(area);
+        });
+    }
+    areaList_->refresh(currentArea());
+    areaList_->show();
+    areaList_->raise();
+    areaList_->activateWindow();
 }
 
 void MapScreen::openNotes(QLabel* icon, int key) {
@@ -1031,176 +1015,21 @@ void MapScreen::hideEvent(QHideEvent* event) {
 
 // ---- drawing -----------------------------------------------------------------
 
-void MapScreen::collectMarks(std::vector<AreaMarks>& marks, std::vector<Movement>& moves) const {
-    if (show_ != MapShow::Armies && show_ != MapShow::Spies && show_ != MapShow::Ships) {
-        return;
-    }
-    const Session& s = const_cast<MapScreen*>(this)->context().session;
-    for (int f = 1; f <= kFamilyCount; ++f) {
-        for (int n = 1; n <= kUnitsPerFamily; ++n) {
-            const UnitRef u{f, n};
-            const int area = unitArea(s.state, show_, u);
-            if (area == 0) {
-                continue;
-            }
-            if (f == s.playerFamily) {
-                marks[area].own = true;
-                const int to = unitDestination(s.state, show_, u);
-                if (to != area && to != 0) {
-                    moves.push_back({area, to});
-                }
-            } else {
-                marks[area].enemy = true;
-            }
-        }
-    }
-}
-
-void MapScreen::drawAreaMarker(QPainter& p) const {
-    const Session& s = const_cast<MapScreen*>(this)->context().session;
-    const int area = s.currentArea;
-    if (area < 1 || area > kAreaCount) {
-        return;
-    }
-    const double k = markerScale();
-    const MapPoint c = world().areaCentre(area);
-    const QPointF at = mapToViewport(c.x, c.y);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawEllipse(at, 5 * k, 5 * k);
-    if (isLandArea(area)) {
-        const int level = s.state.territory(area).castleLevel;
-        if (level >= Donjon && level <= DoubleDefenced) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
-            p.drawEllipse(at, 1.5 * k, 1.5 * k);
-        }
-    }
-}
-
-void MapScreen::drawSelectedArrow(QPainter& p, QColor colour) const {
-    const Session& s = const_cast<MapScreen*>(this)->context().session;
-    const UnitRef u = slotUnits_[selected_];
-    const int to = unitDestination(s.state, show_, u);
-    if (to == 0) {
-        return;
-    }
-    const double z = zoom();
-    QPen pen(colour, std::round(5 / z));
-    p.setPen(pen);
-    p.setBrush(colour);
-    const MapPoint from = world().areaCentre(s.currentArea);
-    const QPointF a = mapToViewport(from.x, from.y);
-    if (to == s.currentArea) {
-        p.drawEllipse(a, 7 / z, 7 / z);
-        return;
-    }
-    const MapPoint dest = world().areaCentre(to);
-    const QPointF b = mapToViewport(dest.x, dest.y);
-    const double theta = std::atan2(b.y() - a.y(), b.x() - a.x());
-    const double left = theta + 0.75 * std::numbers::pi;
-    const double right = theta - 0.75 * std::numbers::pi;
-    auto end = [](QPointF from, double angle, double length) {
-        return from + QPointF(length * std::cos(angle), length * std::sin(angle));
-    };
-    const QPointF middle = (a + b) / 2;
-    p.drawLine(a, b);
-    p.drawLine(b, end(b, left, 15 / z));
-    p.drawLine(b, end(b, right, 15 / z));
-    for (double angle : {left, right}) {
-        const QPointF tail = end(a, angle, 10 / z);
-        p.drawLine(a, tail);
-        p.drawLine(tail, b);
-        p.drawLine(tail, middle);
-    }
+void MapScreen::syncView() {
+    view_->setShow(show_);
+    view_->setSelectedUnit(selected_ == kNoSlot ? UnitRef{} : slotUnits_[selected_]);
 }
 
 void MapScreen::drawMapFrame() {
-    const Session& s = context().session;
-    const double z = zoom();
-    QPainter p(&frame_);
-    // 1. The visible part of the composed picture.
-    p.drawImage(QRectF(0, 0, kViewportSize, kViewportSize), composed_,
-                QRectF(offsetX(), offsetY(), z * kViewportSize, z * kViewportSize));
-    // 2.
-    drawAreaMarker(p);
-    // 3.
-    blinkPhase_ = 255 - blinkPhase_;
-    const QColor blink(255, blinkPhase_, 0);
-    const QColor antiBlink(255, 255 - blinkPhase_, 0);
-    // 4.
-    std::vector<AreaMarks> marks(kAreaCount + 1);
-    std::vector<Movement> moves;
-    collectMarks(marks, moves);
-    // 5. The list follows the Show choice even when it was changed by
-    // other means than setShow.
+    // The list follows the Show choice even when it was changed by other
+    // means than setShow.
     if (show_ != lastFrameShow_) {
         lastFrameShow_ = show_;
         refreshItemList();
         showSelectedItem();
     }
-    if (show_ == MapShow::Nothing) {
-        p.end();
-        viewport_->update();
-        return;
-    }
-    auto screenOf = [this](int area, int dx, int dy) {
-        const MapPoint c = world().areaCentre(area);
-        return mapToViewport(c.x + dx, c.y + dy);
-    };
-    // Unit symbols and their offsets from the area's centre keep a size
-    // that can be seen and clicked at the widest zoom.
-    const double k = markerScale();
-    auto symbolAt = [this, k](int area, int dx, int dy) {
-        const MapPoint c = world().areaCentre(area);
-        return mapToViewport(c.x, c.y) + QPointF(dx * k, dy * k);
-    };
-    // 6. Wedges from each moving unit's symbol to where it goes.
-    if (movementsOn()) {
-        p.setPen(QPen(antiBlink, 1));
-        for (const Movement& m : moves) {
-            const QPointF from = symbolAt(m.from, -5, 7);
-            const QPointF to = screenOf(m.to, 0, 0);
-            for (int i = 0; i < 24; ++i) {
-                const double angle = i * std::numbers::pi / 12;
-                p.drawLine(from + QPointF(2 * k * std::cos(angle), 2 * k * std::sin(angle)), to);
-            }
-        }
-    }
-    // 7. and 8. Own and enemy symbols.
-    for (int area = 1; area <= kAreaCount; ++area) {
-        if (marks[area].own) {
-            p.setPen(QPen(antiBlink, 1));
-            p.setBrush(blink);
-            p.drawEllipse(symbolAt(area, -5, 7), 3 * k, 3 * k);
-        }
-        if (marks[area].enemy) {
-            const QPointF at = symbolAt(area, 5, 7);
-            const QPointF corners[3] = {at + QPointF(-3 * k, 2 * k), at + QPointF(3 * k, 2 * k),
-                                        at + QPointF(0, -4 * k)};
-            p.setPen(QPen(antiBlink, 1));
-            p.setBrush(blink);
-            p.drawPolygon(corners, 3);
-        }
-    }
-    // 9. The selected own unit's order.
-    if (selected_ != kNoSlot && slotUnits_[selected_].family == s.playerFamily) {
-        drawSelectedArrow(p, blink);
-    }
-    // 10. Production of a good.
-    if (show_ >= MapShow::Iron) {
-        const int good = static_cast<int>(show_) - static_cast<int>(MapShow::Iron) + 1;
-        p.setPen(QPen(QColor(127, 127, 0), 1));
-        p.setBrush(QColor(255, 127, 63));
-        for (int t = 1; t <= kTerritoryCount; ++t) {
-            const double r = 3.0 * world().productionBase(good, t) / z;
-            p.drawEllipse(screenOf(t, 0, 0), r, r);
-        }
-    }
-    // 11.
-    drawAreaMarker(p);
-    p.end();
-    viewport_->update();
+    syncView();
+    view_->drawFrame();
 }
 
 }  // namespace kv::ui

@@ -1,10 +1,8 @@
 #pragma once
-// The Map screen, where a player spends the turn: the world painted by
-// owner, zoom and scroll, the panel of the current area, the units in it,
-// the selected unit's details, and movement orders by mouse and arrow keys.
-// Every 300 ms the viewport is drawn again from the composed picture with
-// blinking unit markers and movement arrows.
-#include <QImage>
+// The Map screen, where a player spends the turn: the map view (MapView),
+// the panel of the current area, the units in it, the selected unit's
+// details, and movement orders by mouse and arrow keys. Every 300 ms the
+// view draws a frame with blinking unit markers and movement arrows.
 #include <QPointer>
 #include <QTimer>
 #include <array>
@@ -25,12 +23,12 @@ class QScrollBar;
 
 namespace kv::ui {
 
-class MapViewport;
+class MapAreaList;
+class MapView;
 
 class MapScreen : public MainScreen {
     Q_OBJECT
   public:
-    static constexpr int kViewportSize = 305;
     static constexpr int kSlotCount = 10;
     static constexpr int kPageCount = 24;
     static constexpr int kNoSlot = 99;
@@ -68,53 +66,42 @@ class MapScreen : public MainScreen {
     void drawMapFrame();
 
     // What the player does, for the keys and for tests.
-    void clickViewport(QPoint viewportPoint);
     void clickMapPoint(int x, int y);
     void clickAreaCentre(int area);
     void clickSlot(int slot);
     void setShow(MapShow show);
-    void zoomIn();
-    void zoomOut();
-    // Scrolls so that the area's centre is in view; nothing when it is.
-    void keepInView(int area);
     void giveOrders();
     // After a screen that may change units has closed: the area panel and
     // the list again, the selection dropped.
     void afterUnitsScreen();
-
-    // The viewport transform at the present zoom and scroll.
-    QPoint viewportToMap(QPoint p) const;
-    QPointF mapToViewport(double x, double y) const;
-    int offsetX() const;
-    int offsetY() const;
+    // The map as a list of areas, in a window of its own.
+    void openAreaList();
 
     static QString keySummary();
-    // The viewport's tooltip text for an area.
-    static QString areaTooltip(int area);
+    // What the status line says when the current area holds units of the
+    // player's that the Show choice leaves out of the list; empty when none.
+    QString hiddenUnitsHint() const;
+
+    MapView* view() const { return view_; }
+    MapAreaList* areaList() const;
 
     // State, for tests.
     int currentArea() const;
-    double zoom() const;
     MapShow show() const { return show_; }
     int page() const { return page_; }
     int selectedSlot() const { return selected_; }
     UnitRef slotUnit(int slot) const { return slotUnits_[slot]; }
     UnitRef orderUnit() const { return orderUnit_; }
     bool movementsOn() const;
-    int blinkPhase() const { return blinkPhase_; }
     const std::vector<int>& destinations() const { return destinations_; }
     int destinationIndex() const { return destinationCursor_; }
-    const QImage& composedPicture() const { return composed_; }
-    const QImage& frame() const { return frame_; }
     QTimer& frameTimer() { return frameTimer_; }
 
     // Controls, for tests.
-    QWidget* viewport() const;
-    QScrollBar* horizontalScroll() const { return hScroll_; }
-    QScrollBar* verticalScroll() const { return vScroll_; }
     QScrollBar* pageScroll() const { return pageScroll_; }
     QComboBox* showList() const { return showList_; }
     QCheckBox* movementSwitch() const { return movements_; }
+    QCheckBox* namesSwitch() const { return names_; }
     QPushButton* button(const QString& text) const;
     QLabel* slotLabel(int slot) const { return slots_[slot].text; }
     QLabel* areaCaption() const { return areaCaption_; }
@@ -144,8 +131,6 @@ class MapScreen : public MainScreen {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    friend class MapViewport;
-
     struct Slot {
         QLabel* square = nullptr;
         QLabel* text = nullptr;
@@ -154,16 +139,6 @@ class MapScreen : public MainScreen {
         QLabel* caption = nullptr;
         QLabel* value = nullptr;
     };
-    // Per area: own units, enemy units.
-    struct AreaMarks {
-        bool own = false;
-        bool enemy = false;
-    };
-    struct Movement {
-        int from = 0;
-        int to = 0;
-    };
-
     void buildControls();
     void buildAreaPanel();
     void buildItemList();
@@ -176,9 +151,8 @@ class MapScreen : public MainScreen {
     void buildDestinations();
     void cycleDestination(int step);
     void applyMapOrder(int area);
-    // The size of unit and area symbols against their size at zoom 1.
-    double markerScale() const;
-    void setZoomIndex(int index);
+    void zoomChanged();
+    void updateHint();
     void paintSlot(int slot);
     void showArmyCounts(const Army& army, bool visible);
     void placeUnitRows(int top);
@@ -186,22 +160,18 @@ class MapScreen : public MainScreen {
     void showNotesIcon(QLabel* icon, int key);
     void openNotes(QLabel* icon, int key);
     void runUnitsScreen(const std::function<void(QWidget*)>& opener);
-    void collectMarks(std::vector<AreaMarks>& marks, std::vector<Movement>& moves) const;
-    void drawAreaMarker(QPainter& p) const;
-    void drawSelectedArrow(QPainter& p, QColor colour) const;
     std::vector<UnitRef> listedUnits() const;
     OrderContext orderContext() const;
-    void updateTooltip(QPoint viewportPoint);
+    // Tells the view what the screen shows and has selected.
+    void syncView();
 
-    QImage composed_;
-    QImage frame_;
     QTimer frameTimer_;
-    MapViewport* viewport_ = nullptr;
-    QScrollBar* hScroll_ = nullptr;
-    QScrollBar* vScroll_ = nullptr;
+    MapView* view_ = nullptr;
+    QPointer<MapAreaList> areaList_;
     QScrollBar* pageScroll_ = nullptr;
     QComboBox* showList_ = nullptr;
     QCheckBox* movements_ = nullptr;
+    QCheckBox* names_ = nullptr;
     QList<QPushButton*> buttons_;
 
     QLabel* areaPicture_ = nullptr;
@@ -230,7 +200,6 @@ class MapScreen : public MainScreen {
 
     MapShow show_ = MapShow::Nothing;
     MapShow lastFrameShow_ = MapShow::Nothing;
-    int zoomIndex_ = 2;
     int page_ = 1;
     int selected_ = kNoSlot;
     int panelArea_ = 0;
@@ -241,7 +210,7 @@ class MapScreen : public MainScreen {
     int passengerNotesKey_ = 0;
     std::vector<int> destinations_;
     int destinationCursor_ = 0;
-    int blinkPhase_ = 0;
+    QString hint_;
 };
 
 }  // namespace kv::ui

@@ -11,8 +11,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
+#include <QTreeWidget>
+#include <QWheelEvent>
 #include <cstdlib>
+#include <set>
 
 #include "gamedata/game_file.h"
 #include "gamedata/notes_file.h"
@@ -20,7 +24,9 @@
 #include "ui/common/map_picture.h"
 #include "ui/common/recording_services.h"
 #include "ui/player/army_orders_screen.h"
+#include "ui/player/map_area_list.h"
 #include "ui/player/map_screen.h"
+#include "ui/player/map_view.h"
 #include "ui/ui_test_main.h"
 
 using namespace kv;
@@ -76,20 +82,20 @@ class MapScreenTest : public QObject {
         }
         QCOMPARE(map.show(), MapShow::Nothing);
         QCOMPARE(map.currentArea(), kMapYork);
-        QCOMPARE(map.zoom(), 1.0);
-        const QRectF view(0, 0, MapScreen::kViewportSize, MapScreen::kViewportSize);
+        QCOMPARE(map.view()->zoom(), 1.0);
+        const QRectF view(0, 0, MapView::kViewportSize, MapView::kViewportSize);
         auto inView = [&](int area) {
             const MapPoint c = world().areaCentre(area);
-            return view.contains(map.mapToViewport(c.x, c.y));
+            return view.contains(map.view()->mapToViewport(c.x, c.y));
         };
         QVERIFY(inView(kMapYork));
         // An area chosen far away, then zoomed in on: the view follows it.
         const int barca = 105;
         map.clickAreaCentre(barca);
         QVERIFY(inView(barca));
-        map.zoomIn();
+        map.view()->zoomIn();
         QVERIFY(inView(barca));
-        map.zoomOut();
+        map.view()->zoomOut();
         map.clickAreaCentre(kMapYork);
         QCOMPARE(map.movementSwitch()->text(), QString("Cartan Movements"));
         QVERIFY(map.movementsOn());
@@ -100,10 +106,10 @@ class MapScreenTest : public QObject {
         // The composed picture has York in Cartan red with the castle mark.
         if (!loadMapPicture().isNull()) {
             const MapPoint c = world().areaCentre(kMapYork);
-            QCOMPARE(map.composedPicture().pixel(c.x, c.y) & 0xffffff, 0x000000u);
-            QCOMPARE(map.composedPicture().pixel(c.x + 4, c.y) & 0xffffff, 0xff0000u);
+            QCOMPARE(map.view()->composedPicture().pixel(c.x, c.y) & 0xffffff, 0x000000u);
+            QCOMPARE(map.view()->composedPicture().pixel(c.x + 4, c.y) & 0xffffff, 0xff0000u);
             const MapPoint e = world().areaCentre(kEdinburg);
-            QCOMPARE(map.composedPicture().pixel(e.x, e.y) & 0xffffff, 0x00ff00u);
+            QCOMPARE(map.view()->composedPicture().pixel(e.x, e.y) & 0xffffff, 0x00ff00u);
         }
     }
 
@@ -401,24 +407,29 @@ class MapScreenTest : public QObject {
         test::Rig rig;
         MapScreen map(rig.ctx);
         QTest::mouseClick(map.button("Zoom In"), Qt::LeftButton);
-        QCOMPARE(map.zoom(), 0.5);
+        QCOMPARE(map.view()->zoom(), 0.5);
         QVERIFY(!map.button("Zoom In")->isEnabled());
         QVERIFY(map.button("Zoom Out")->isEnabled());
-        map.horizontalScroll()->setValue(100);
-        map.verticalScroll()->setValue(50);
-        QCOMPARE(map.offsetX(), 771);  // floor(924 - 152.5)
-        QCOMPARE(map.offsetY(), 333);  // floor(50 * 667.5 / 100)
-        QCOMPARE(map.viewportToMap({10, 11}), QPoint(771 + 5, 333 + 5));
-        QCOMPARE(map.mapToViewport(776, 339), QPointF(10, 12));
+        map.view()->horizontalScroll()->setValue(100);
+        map.view()->verticalScroll()->setValue(50);
+        QCOMPARE(map.view()->offsetX(), 771);  // floor(924 - 152.5)
+        QCOMPARE(map.view()->offsetY(), 333);  // floor(50 * 667.5 / 100)
+        QCOMPARE(map.view()->viewportToMap({10, 11}), QPoint(771 + 5, 333 + 5));
+        QCOMPARE(map.view()->mapToViewport(776, 339), QPointF(10, 12));
         for (int i = 0; i < 3; ++i) {
             QTest::mouseClick(map.button("Zoom Out"), Qt::LeftButton);
         }
-        QCOMPARE(map.zoom(), 820.0 / 305);
+        QCOMPARE(map.view()->zoom(), 820.0 / 305);
         QVERIFY(!map.button("Zoom Out")->isEnabled());
         QVERIFY(map.button("Zoom In")->isEnabled());
         // The whole height is in view: the vertical scroll has no effect.
-        QCOMPARE(map.offsetY(), 0);
+        QCOMPARE(map.view()->offsetY(), 0);
         QCOMPARE(rig.ctx.mapZoom, 820.0 / 305);
+        // And by keys.
+        QTest::keyClick(&map, Qt::Key_Plus);
+        QCOMPARE(map.view()->zoom(), 1.5);
+        QTest::keyClick(&map, Qt::Key_Minus);
+        QCOMPARE(map.view()->zoom(), 820.0 / 305);
     }
 
     void frameDrawsMarkersOnlyForWhatIsShown() {
@@ -430,24 +441,24 @@ class MapScreenTest : public QObject {
         putArmy(s, 3, 1, kEdinburg);
         MapScreen map(rig.ctx);
         // Zoomed in on Edinburg and York so that the markers are large.
-        map.zoomIn();
-        map.horizontalScroll()->setValue(23);
-        map.verticalScroll()->setValue(33);
+        map.view()->zoomIn();
+        map.view()->horizontalScroll()->setValue(23);
+        map.view()->verticalScroll()->setValue(33);
         map.clickAreaCentre(kMapYork);
         const MapPoint e = world().areaCentre(kEdinburg);
         const MapPoint y = world().areaCentre(kMapYork);
-        const QPoint own = map.mapToViewport(e.x - 5, e.y + 7).toPoint();
-        const QPoint enemy = map.mapToViewport(e.x + 5, e.y + 7).toPoint();
-        const QPoint marker = map.mapToViewport(y.x, y.y).toPoint();
-        const QRect view(0, 0, MapScreen::kViewportSize, MapScreen::kViewportSize);
+        const QPoint own = map.view()->symbolCentre(kEdinburg, true).toPoint();
+        const QPoint enemy = map.view()->symbolCentre(kEdinburg, false).toPoint();
+        const QPoint marker = map.view()->mapToViewport(y.x, y.y).toPoint();
+        const QRect view(0, 0, MapView::kViewportSize, MapView::kViewportSize);
         QVERIFY(view.contains(own) && view.contains(enemy) && view.contains(marker));
 
         // "(nothing)": the map and the current-area marker only.
         map.drawMapFrame();
-        const QImage& frame = map.frame();
+        const QImage& frame = map.view()->frame();
         for (QPoint p : {own, enemy}) {
-            const QPoint m = map.viewportToMap(p);
-            QCOMPARE(frame.pixel(p) & 0xffffff, map.composedPicture().pixel(m) & 0xffffff);
+            const QPoint m = map.view()->viewportToMap(p);
+            QCOMPARE(frame.pixel(p) & 0xffffff, map.view()->composedPicture().pixel(m) & 0xffffff);
         }
         // York's marker: white around the black castle dot.
         QCOMPARE(frame.pixel(marker) & 0xffffff, 0x000000u);
@@ -455,51 +466,53 @@ class MapScreenTest : public QObject {
 
         map.setShow(MapShow::Armies);
         map.drawMapFrame();
-        const int phase = map.blinkPhase();
-        QCOMPARE(map.frame().pixel(own) & 0xffffff, qRgb(255, phase, 0) & 0xffffffu);
-        QCOMPARE(map.frame().pixel(enemy) & 0xffffff, qRgb(255, phase, 0) & 0xffffffu);
+        const int phase = map.view()->blinkPhase();
+        QCOMPARE(map.view()->frame().pixel(own) & 0xffffff, qRgb(255, phase, 0) & 0xffffffu);
+        QCOMPARE(map.view()->frame().pixel(enemy) & 0xffffff, qRgb(255, phase, 0) & 0xffffffu);
         map.drawMapFrame();
-        QCOMPARE(map.blinkPhase(), 255 - phase);
-        QCOMPARE(map.frame().pixel(own) & 0xffffff, qRgb(255, 255 - phase, 0) & 0xffffffu);
+        QCOMPARE(map.view()->blinkPhase(), 255 - phase);
+        QCOMPARE(map.view()->frame().pixel(own) & 0xffffff, qRgb(255, 255 - phase, 0) & 0xffffffu);
         // Without movements the wedge towards York is gone; with them a
         // point on the way is drawn.
         const QPoint way = ((QPointF(own) + QPointF(marker)) / 2).toPoint();
-        const QRgb wedge = map.frame().pixel(way) & 0xffffff;
+        const QRgb wedge = map.view()->frame().pixel(way) & 0xffffff;
         QCOMPARE(wedge, qRgb(255, phase, 0) & 0xffffffu);
         map.movementSwitch()->setChecked(false);
         map.drawMapFrame();
-        QVERIFY((map.frame().pixel(way) & 0xffffff) !=
-                (qRgb(255, 255 - map.blinkPhase(), 0) & 0xffffffu));
+        QVERIFY((map.view()->frame().pixel(way) & 0xffffff) !=
+                (qRgb(255, 255 - map.view()->blinkPhase(), 0) & 0xffffffu));
 
         // A good shows production circles and no unit markers.
         map.setShow(MapShow::Food);
         map.drawMapFrame();
         const QRgb circles[] = {0xff7f3fu, 0x7f7f00u};
         QVERIFY(world().productionBase(Food + 1, kEdinburg) > 0);
-        const QRgb atEdinburg = map.frame().pixel(map.mapToViewport(e.x, e.y).toPoint()) & 0xffffff;
+        const QRgb atEdinburg =
+            map.view()->frame().pixel(map.view()->mapToViewport(e.x, e.y).toPoint()) & 0xffffff;
         QVERIFY(atEdinburg == circles[0] || atEdinburg == circles[1]);
-        QVERIFY((map.frame().pixel(enemy) & 0xffffff) !=
-                (qRgb(255, map.blinkPhase(), 0) & 0xffffffu));
+        QVERIFY((map.view()->frame().pixel(enemy) & 0xffffff) !=
+                (qRgb(255, map.view()->blinkPhase(), 0) & 0xffffffu));
     }
 
     void tooltipsNameTheAreaWhenTheOptionIsOn() {
-        QCOMPARE(MapScreen::areaTooltip(23),
+        QCOMPARE(MapView::areaTooltip(23),
                  " # 23 : " + QString::fromStdString(world().territoryName(23)) + " ");
-        QCOMPARE(MapScreen::areaTooltip(121), QString(" Sea Zone # 13 "));
+        QCOMPARE(MapView::areaTooltip(121), QString(" Sea Zone # 13 "));
         test::Rig rig;
         MapScreen map(rig.ctx);
         const QPoint p(20, 20);
-        const QPoint m = map.viewportToMap(p);
+        const QPoint m = map.view()->viewportToMap(p);
         auto moveTo = [&](QPoint at) {
-            QMouseEvent move(QEvent::MouseMove, at, map.viewport()->mapToGlobal(at), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(map.viewport(), &move);
+            QMouseEvent move(QEvent::MouseMove, at, map.view()->viewport()->mapToGlobal(at),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(map.view()->viewport(), &move);
         };
         moveTo(p);
-        QCOMPARE(map.viewport()->toolTip(), QString());
+        QCOMPARE(map.view()->viewport()->toolTip(), QString());
         rig.session.settings.territoryTooltip = 1;
         moveTo(p);
-        QCOMPARE(map.viewport()->toolTip(), MapScreen::areaTooltip(hitTestArea(m.x(), m.y())));
+        QCOMPARE(map.view()->viewport()->toolTip(),
+                 MapView::areaTooltip(hitTestArea(m.x(), m.y())));
     }
 
     void keysBoxAndLinks() {
@@ -541,13 +554,18 @@ class MapScreenTest : public QObject {
         map.runModal = [&](QDialog& dialog) {
             ++opened;
             auto& orders = dynamic_cast<ArmyOrdersScreen&>(dialog);
-            QCOMPARE(orders.actionLabel()->text(), QString("Stay Still"));
+            QCOMPARE(orders.actionLabel()->text(),
+                     QString(opened == 1 ? "Stay Still" : "Pillage Territory"));
             QTest::mouseClick(orders.button("Pillage Territory"), Qt::LeftButton);
             QCOMPARE(map.armyActionValue()->text(), QString("Pillage Territory"));
             QTest::mouseClick(orders.button("Quit"), Qt::LeftButton);
         };
         QTest::mouseClick(map.button("Give Orders"), Qt::LeftButton);
         QCOMPARE(opened, 1);
+        // Enter does the same for the keyboard.
+        map.openScreen();
+        QTest::keyClick(&map, Qt::Key_Return);
+        QCOMPARE(opened, 2);
         QCOMPARE(s.army(1, 1).action, uint8_t(Pillage));
         QCOMPARE(map.selectedSlot(), 0);
 
@@ -593,6 +611,238 @@ class MapScreenTest : public QObject {
         QCOMPARE(map.areaNotesIcon()->property("kvNoteExists").toBool(), false);
         map.clickAreaCentre(kEdinburg);
         QCOMPARE(map.areaNotesIcon()->property("kvNoteExists").toBool(), false);
+    }
+
+    // Every area a click would give the selected unit an order in is marked,
+    // and no other: clicked one by one, the marks and the orders agree.
+    void destinationMarksAgreeWithTheOrders() {
+        test::Rig rig;
+        cartanGame(rig);
+        GameState& s = rig.session.state;
+        putArmy(s, 1, 2, kMapYork);
+        putArmy(s, 2, 1, kMapYork);
+        s.spy(1, 4) = Spy{kMapYork, kMapYork};
+        s.ship(1, 1) = Ship{8, 0, ShipStayStill, 0, 0};  // area 116: may board
+        s.ship(1, 3) = Ship{9, 0, ShipStayStill, 0, 0};  // area 117: already carries
+        putArmy(s, 1, 7, 203);
+        MapScreen map(rig.ctx);
+        map.clickAreaCentre(kMapYork);
+        struct Case {
+            MapShow show;
+            int slot;
+            std::set<int> marked;
+        };
+        const Case cases[] = {
+            {MapShow::Armies, 0, {3, kMapYork, 5, 6, 116}},  // Cartan # 2
+            {MapShow::Armies, 1, {}},                        // Leibner # 1
+            {MapShow::Spies, 0, {3, kMapYork, 5, 6}},
+        };
+        for (const Case& c : cases) {
+            map.setShow(c.show);
+            map.clickSlot(c.slot);
+            const auto& marks = map.view()->destinationMarks();
+            QCOMPARE(std::set<int>(marks.begin(), marks.end()), c.marked);
+            const UnitRef u = map.slotUnit(c.slot);
+            for (int area = 1; area <= kAreaCount; ++area) {
+                // A sentinel order that any stored click replaces.
+                s.army(1, 2).action = Pillage;
+                s.spy(1, 4).destination = 0;
+                map.clickAreaCentre(area);
+                const bool stored = c.show == MapShow::Spies ? s.spy(1, 4).destination != 0
+                                                             : s.army(1, 2).action != Pillage;
+                QVERIFY2(stored == (c.marked.count(area) == 1), qPrintable(QString::number(area)));
+                QCOMPARE(map.currentArea(), kMapYork);
+                QCOMPARE(map.slotUnit(map.selectedSlot()).family, u.family);
+            }
+            QTest::keyClick(&map, Qt::Key_Escape);
+            QVERIFY(map.view()->destinationMarks().empty());
+        }
+    }
+
+    void hintNamesTheOwnUnitsTheShowChoiceHides() {
+        test::Rig rig;
+        cartanGame(rig);
+        GameState& s = rig.session.state;
+        putArmy(s, 1, 2, kMapYork);
+        s.spy(1, 4) = Spy{kMapYork, kMapYork};
+        putArmy(s, 2, 1, kEdinburg);
+        s.ship(1, 6) = Ship{8, 0, ShipStayStill, 0, 0};
+        MapScreen map(rig.ctx);
+        struct Case {
+            int area;
+            MapShow show;
+            QString hint;
+        };
+        const Case cases[] = {
+            {kMapYork, MapShow::Nothing,
+             "Choose Show: Armies to list your armies here, or Show: Spies for your spies"},
+            {kMapYork, MapShow::Armies, "Choose Show: Spies to list your spies here"},
+            {kMapYork, MapShow::Spies, "Choose Show: Armies to list your armies here"},
+            {kMapYork, MapShow::Wood,
+             "Choose Show: Armies to list your armies here, or Show: Spies for your spies"},
+            {kEdinburg, MapShow::Nothing, ""},  // another family's army only
+            {kZone8, MapShow::Armies, "Choose Show: Ships to list your ships here"},
+            {kZone8, MapShow::Ships, ""},
+        };
+        for (const Case& c : cases) {
+            map.setShow(c.show);
+            map.clickAreaCentre(c.area);
+            QCOMPARE(map.hiddenUnitsHint(), c.hint);
+            QCOMPARE(map.statusLine()->text(), c.hint);
+        }
+        // A refusal stays until the next action; the hint does not cover it.
+        map.clickAreaCentre(kMapYork);
+        map.setShow(MapShow::Armies);
+        map.clickSlot(0);
+        map.clickAreaCentre(50);
+        QCOMPARE(map.statusLine()->kind(), StatusLine::Kind::Refused);
+        QTest::keyClick(&map, Qt::Key_Escape);
+        map.setShow(MapShow::Nothing);
+        QCOMPARE(map.statusLine()->kind(), StatusLine::Kind::Refused);
+    }
+
+    void wheelZoomsAboutThePointer() {
+        test::Rig rig;
+        MapScreen map(rig.ctx);
+        MapView& view = *map.view();
+        view.horizontalScroll()->setValue(40);
+        view.verticalScroll()->setValue(40);
+        auto wheel = [&](QPoint at, int delta) {
+            QWheelEvent e(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view.viewport(), &e);
+        };
+        const QPoint at(220, 90);
+        struct Step {
+            int delta;
+            double zoom;
+        };
+        // Two half notches of a touch pad make one step; past the ends nothing.
+        const Step steps[] = {{120, 0.5},         {120, 0.5},          {-240, 1.5}, {-60, 1.5},
+                              {-60, 820.0 / 305}, {-120, 820.0 / 305}, {360, 0.5}};
+        for (const Step& st : steps) {
+            const QPoint before = view.viewportToMap(at);
+            const double z = view.zoom();
+            wheel(at, st.delta);
+            QCOMPARE(view.zoom(), st.zoom);
+            QCOMPARE(rig.ctx.mapZoom, st.zoom);
+            QCOMPARE(map.button("Zoom In")->isEnabled(), view.canZoomIn());
+            QCOMPARE(map.button("Zoom Out")->isEnabled(), view.canZoomOut());
+            if (view.zoom() != z) {
+                // The scroll bars count hundredths of the room beside the
+                // view: the point under the pointer stays within one.
+                const QPoint after = view.viewportToMap(at);
+                const double roomX = (kMapWidth - view.zoom() * MapView::kViewportSize) / 100;
+                const double roomY = (kMapHeight - view.zoom() * MapView::kViewportSize) / 100;
+                // At the widest zoom the whole height is in view and the
+                // vertical scroll has no effect.
+                const QString where = QString("%1,%2 -> %3,%4 at zoom %5")
+                                          .arg(before.x())
+                                          .arg(before.y())
+                                          .arg(after.x())
+                                          .arg(after.y())
+                                          .arg(view.zoom());
+                // Where the point cannot stay the map is at its edge.
+                auto atEdge = [](const QScrollBar* bar) {
+                    return bar->value() == bar->minimum() || bar->value() == bar->maximum();
+                };
+                QVERIFY2(std::abs(after.x() - before.x()) <= roomX + 2 ||
+                             atEdge(view.horizontalScroll()),
+                         qPrintable(where));
+                QVERIFY2(roomY <= 0 || std::abs(after.y() - before.y()) <= roomY + 2 ||
+                             atEdge(view.verticalScroll()),
+                         qPrintable(where));
+            }
+        }
+    }
+
+    void areaListNamesOwnerCastleAndUnits() {
+        test::Rig rig;
+        cartanGame(rig);
+        GameState& s = rig.session.state;
+        putArmy(s, 1, 2, kMapYork);
+        putArmy(s, 2, 1, kMapYork);
+        s.spy(1, 4) = Spy{kMapYork, kMapYork};
+        s.ship(1, 6) = Ship{8, 0, ShipStayStill, 0, 0};
+        s.ship(2, 3) = Ship{8, 0, ShipStayStill, 0, 0};
+        putArmy(s, 1, 11, 206);
+        const QString york = QString::fromStdString(world().territoryName(kMapYork));
+        const QString five = QString::fromStdString(world().territoryName(5));
+        struct Row {
+            int area;
+            QStringList cells;
+        };
+        const Row rows[] = {
+            {kMapYork,
+             {"#4 : " + york, "Cartan", "Donjon",
+              "Cartan Army # 2, Leibner Army # 1, Cartan Spy # 4"}},
+            {5, {"#5 : " + five, "(none)", "No castle", "none"}},
+            {kZone8,
+             {"Sea Zone # 8", "", "",
+              "Cartan Army # 11 aboard Ship # 6, Cartan Ship # 6, Leibner Ship # 3"}},
+        };
+        MapScreen map(rig.ctx);
+        QTest::keyClick(&map, Qt::Key_V);
+        QVERIFY(map.areaList() != nullptr);
+        QTreeWidget* table = map.areaList()->table();
+        QCOMPARE(table->topLevelItemCount(), kAreaCount);
+        QCOMPARE(table->currentItem()->text(0), "#4 : " + york);
+        QVERIFY(!table->accessibleName().isEmpty());
+        for (const Row& r : rows) {
+            const QTreeWidgetItem* item = table->topLevelItem(r.area - 1);
+            for (int c = 0; c < 4; ++c) {
+                QCOMPARE(item->text(c), r.cells[c]);
+            }
+        }
+        // The map says the same of its current area to a screen reader.
+        QCOMPARE(map.view()->viewport()->accessibleName(), QString("Map"));
+        QVERIFY2(map.view()->viewport()->accessibleDescription().startsWith(
+                     "#4 : " + york + ", owner Cartan, Donjon, units seen: Cartan Army # 2"),
+                 qPrintable(map.view()->viewport()->accessibleDescription()));
+        // Choosing a row makes it the current area, also with a unit selected.
+        map.setShow(MapShow::Armies);
+        map.clickSlot(0);
+        emit table->itemActivated(table->topLevelItem(kEdinburg - 1), 0);
+        QCOMPARE(map.currentArea(), kEdinburg);
+        QCOMPARE(map.selectedSlot(), int(MapScreen::kNoSlot));
+        QCOMPARE(s.army(1, 2).action, uint8_t(StayStill));
+    }
+
+    void unitsListedAlikeCarryTheirFamilyAndFamiliesHaveMarks() {
+        test::Rig rig;
+        cartanGame(rig);
+        GameState& s = rig.session.state;
+        putArmy(s, 1, 1, kMapYork);
+        putArmy(s, 1, 2, kMapYork);
+        putArmy(s, 2, 1, kMapYork);
+        MapScreen map(rig.ctx);
+        map.clickAreaCentre(kMapYork);
+        map.setShow(MapShow::Armies);
+        QCOMPARE(map.slotLabel(0)->text(), QString("# 1 Cartan"));
+        QCOMPARE(map.slotLabel(1)->text(), QString("# 2"));
+        QCOMPARE(map.slotLabel(2)->text(), QString("# 1 Leibner"));
+        // Each family's mark is its own.
+        QSet<QString> marks;
+        for (int f = 1; f <= kFamilyCount; ++f) {
+            const QString mark = MapView::familyMark(f);
+            QVERIFY(!mark.isEmpty() && mark.size() <= 2);
+            QVERIFY(mark.startsWith(QString::fromStdString(world().familyName(f)).left(1)));
+            marks.insert(mark);
+        }
+        QCOMPARE(marks.size(), kFamilyCount);
+        // Marks and names change the picture; L switches the names.
+        MapView& view = *map.view();
+        map.setShow(MapShow::Nothing);
+        map.drawMapFrame();
+        const QImage plain = view.frame().copy();
+        view.setFamilyMarks(true);
+        QVERIFY(view.frame() != plain);
+        view.setFamilyMarks(false);
+        QTest::keyClick(&map, Qt::Key_L);
+        QVERIFY(map.namesSwitch()->isChecked() && view.territoryNames());
+        QVERIFY(view.frame() != plain);
+        QTest::keyClick(&map, Qt::Key_L);
+        QVERIFY(!view.territoryNames());
     }
 };
 
