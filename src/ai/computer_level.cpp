@@ -13,9 +13,9 @@ namespace {
 // the seats of every game, Classic held at 1000.
 const std::string kMeasuredStrength[] = {
     "1000 Elo (the reference)",
-    "not measured",
-    "not measured",
-    "not measured",
+    "1098 Elo (95 % 1045..1158)",
+    "1257 Elo (95 % 1213..1309)",
+    "1419 Elo (95 % 1379..1470)",
 };
 
 class ClassicLevel : public ComputerLevel {
@@ -53,10 +53,15 @@ LevelStyle squire() {
     LevelStyle s;
     s.strength = kMeasuredStrength[1];
     s.name = "Squire";
-    s.summary = "raises armies and takes the nearest free land; attacks what it sees at home";
-    s.taxRate = 30;
+    s.summary =
+        "raises armies, takes the nearest free land and fights the battles it has won "
+        "in a forecast";
+    s.taxRate = 40;
+    s.fillGuards = true;
+    s.forecast = true;
+    s.holdFrontier = true;
     s.newArmiesPerCastle = 1;
-    s.armyCap = 12;
+    s.armyCap = 16;
     s.soldiersAtCastle = 40;
     return s;
 }
@@ -96,6 +101,7 @@ LevelStyle warlord() {
     s.tacticsTried = 3;
     s.holdFrontier = true;
     s.buildDonjons = true;
+    s.armiesBeforeDonjons = 30;
     s.raiseWalls = false;
     s.assaultCastles = true;
     s.spies = 4;

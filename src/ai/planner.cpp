@@ -212,8 +212,12 @@ class Planner {
         if (st_.buildDonjons) {
             fundBuilder(t, castleBuildCost(NoCastle), false);
         }
+        // Past enough armies a castle saves for the next Donjon first.
+        const long long saving = st_.buildDonjons && armyCount() >= st_.armiesBeforeDonjons
+                                     ? castleBuildCost(NoCastle).gold
+                                     : 0;
         for (int k = 0; k < st_.newArmiesPerCastle && armyCount() < st_.armyCap; ++k) {
-            if (gold(t) < st_.reserveGold + newArmyCost().gold || raiseArmy(t) == 0) {
+            if (gold(t) < st_.reserveGold + saving + newArmyCost().gold || raiseArmy(t) == 0) {
                 break;
             }
         }
