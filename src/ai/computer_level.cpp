@@ -13,9 +13,9 @@ namespace {
 // the seats of every game, Classic held at 1000.
 const std::string kMeasuredStrength[] = {
     "1000 Elo (the reference)",
-    "1098 Elo (95 % 1045..1158)",
-    "1257 Elo (95 % 1213..1309)",
-    "1419 Elo (95 % 1379..1470)",
+    "1109 Elo (95 % 1048..1169)",
+    "1264 Elo (95 % 1221..1311)",
+    "1433 Elo (95 % 1398..1477)",
 };
 
 class ClassicLevel : public ComputerLevel {
@@ -54,14 +54,14 @@ LevelStyle squire() {
     s.strength = kMeasuredStrength[1];
     s.name = "Squire";
     s.summary =
-        "raises armies, takes the nearest free land and fights the battles it has won "
-        "in a forecast";
-    s.taxRate = 40;
+        "raises armies, takes the nearest free land, keeps an army on its borders, fills its "
+        "castle guards and fights only the battles it has won in a forecast";
+    s.taxRate = 45;
     s.fillGuards = true;
     s.forecast = true;
     s.holdFrontier = true;
     s.newArmiesPerCastle = 1;
-    s.armyCap = 16;
+    s.armyCap = 20;
     s.soldiersAtCastle = 40;
     return s;
 }
@@ -71,8 +71,8 @@ LevelStyle knight() {
     s.strength = kMeasuredStrength[2];
     s.name = "Knight";
     s.summary =
-        "also keeps its borders, fills its castle guards and fights only battles it "
-        "has won in a forecast";
+        "also raises armies faster and larger, taxes harder and sends spies to look at enemy "
+        "castles";
     s.taxRate = 50;
     s.newArmiesPerCastle = 2;
     s.armyCap = 24;
@@ -90,8 +90,8 @@ LevelStyle warlord() {
     s.strength = kMeasuredStrength[3];
     s.name = "Warlord";
     s.summary =
-        "also raises new castles and walls, sends spies ahead and storms the castles "
-        "its forecasts say will fall, choosing its tactics";
+        "also raises new castles, storms the castles its spies and forecasts say will fall, and "
+        "tries every standard tactics set in its forecasts";
     s.taxRate = 60;
     s.newArmiesPerCastle = 3;
     s.armyCap = 30;

@@ -27,20 +27,15 @@ std::string levelName(const std::string& name) {
 
 }  // namespace
 
-std::array<std::string, kFamilyCount> readLevelsFile(const std::filesystem::path& directory) {
+std::array<std::string, kFamilyCount> parseLevelsText(std::string_view text) {
     std::array<std::string, kFamilyCount> levels{};
-    std::vector<uint8_t> bytes;
-    if (!readFileBounded(directory / kLevelsFileName, 16 * 1024, bytes)) {
-        return levels;
-    }
-    const std::string text(bytes.begin(), bytes.end());
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
             end = text.size();
         }
-        const std::string line = trimmed(std::string_view(text).substr(start, end - start));
+        const std::string line = trimmed(text.substr(start, end - start));
         start = end + 1;
         const size_t eq = line.find('=');
         if (line.empty() || line[0] == '#' || eq == std::string::npos) {
@@ -52,6 +47,27 @@ std::array<std::string, kFamilyCount> readLevelsFile(const std::filesystem::path
         }
     }
     return levels;
+}
+
+std::array<std::string, kFamilyCount> readLevelsFile(const std::filesystem::path& directory) {
+    std::vector<uint8_t> bytes;
+    if (!readFileBounded(directory / kLevelsFileName, 16 * 1024, bytes)) {
+        return {};
+    }
+    return parseLevelsText(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string levelsText(const std::array<std::string, kFamilyCount>& levels) {
+    std::string text =
+        "# Computer level of each family the computer plays; Classic when not named\n";
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        const std::string name = levelName(levels[f - 1]);
+        if (!name.empty()) {
+            text += std::to_string(f) + " = " + name + "\n";
+        }
+    }
+    return text;
 }
 
 FileResult writeLevelsFile(const std::filesystem::path& directory,
