@@ -84,7 +84,7 @@ void NewGameScreen::build() {
         auto* box = new QCheckBox(familyCaption(f), this);
         box->setObjectName(QString("family%1").arg(f));
         box->setChecked(true);
-        box->setGeometry(40, y, 92, 25);
+        box->setGeometry(40, y, 98, 25);
         // Any change of the families starts again from the default places.
         connect(box, &QCheckBox::clicked, this, [this] { distributeDefault(); });
         families_[f - 1] = box;
@@ -101,7 +101,7 @@ void NewGameScreen::build() {
         level->setToolTip(
             "The computer level of the family when the Turn Manager marks it a "
             "Computer Player");
-        level->setGeometry(134, y, 88, 25);
+        level->setGeometry(140, y, 82, 25);
         levels_[f - 1] = level;
     }
 
