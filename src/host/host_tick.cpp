@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "ai/computer_level.h"
+#include "ai/levels_file.h"
 #include "gamedata/game_file.h"
 #include "gamedata/manager_file.h"
 #include "gamedata/order_codes.h"
@@ -325,6 +327,7 @@ bool Tick::makeTurnIfDue() {
         req.settings.playerNames[f] = manager_.playerNames[f];
         req.settings.standIn[f] = state_.standIn[f] && human_[f];
     }
+    applyComputerLevels(req.settings, readLevelsFile(dir_));
     req.random = &random;
     req.clock = &clock;
     req.log = &log;

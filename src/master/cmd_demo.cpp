@@ -2,6 +2,8 @@
 #include <memory>
 #include <ostream>
 
+#include "ai/computer_level.h"
+#include "ai/levels_file.h"
 #include "gamedata/game_file.h"
 #include "gamedata/order_codes.h"
 #include "master/command_args.h"
@@ -16,13 +18,16 @@ namespace kv::master {
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: korvanth-master demo DIR [--turns N] [--gold N] [--seed N] [--force]\n"
+    "Usage: korvanth-master demo DIR [--turns N] [--gold N] [--level F=NAME]... [--seed N]\n"
+    "                            [--force]\n"
     "Creates a new game of the eight families in DIR, all played by the computer,\n"
     "and makes N turns (default 20), printing each turn's score table. Every file\n"
     "written is read back and checked.\n"
     "  --turns   number of turns, 1..10000 (default 20)\n"
     "  --gold    starting gold of every castle, 0..10000 (default 1000); a richer\n"
     "            start raises walls and armies sooner\n"
+    "  --level   F=NAME: the computer level of family F (repeatable; default Classic),\n"
+    "            kept in KVLEVELS.TXT; 'korvanth-master levels' lists them\n"
     "  --seed    fixed seed for the random draws (default: the clock)\n"
     "  --force   replace a game that already is in DIR\n"
     "Exit status: 0 all turns were made and every file is valid, 1 otherwise,\n"
@@ -44,7 +49,8 @@ bool verifyFile(const std::filesystem::path& file, std::ostream& err) {
 
 int cmdDemo(const Args& args, Streams io) {
     CommandArgs cmd("demo", io);
-    if (auto done = cmd.parse(args, {"--turns", "--gold", "--seed"}, {"--force"}, kHelp)) {
+    if (auto done =
+            cmd.parse(args, {"--turns", "--gold", "--level", "--seed"}, {"--force"}, kHelp)) {
         return *done;
     }
     const ParsedArgs& p = cmd.parsed();
@@ -60,6 +66,13 @@ int cmdDemo(const Args& args, Streams io) {
     long long gold = 0;
     if (!startingGoldFromArgs(p, gold, error)) {
         return cmd.bad(error);
+    }
+    std::array<std::string, kFamilyCount> levels{};
+    auto chosen = p.options.equal_range("--level");
+    for (auto it = chosen.first; it != chosen.second; ++it) {
+        if (!parseLevelChoice(it->second, levels, error)) {
+            return cmd.bad(error);
+        }
     }
     std::unique_ptr<Random> random = randomFromArgs(p, error);
     if (!random) {
@@ -84,12 +97,16 @@ int cmdDemo(const Args& args, Streams io) {
                                         ? " (use --force to replace it)"
                                         : ""));
     }
+    if (FileResult r = writeLevelsFile(dir, levels); !r) {
+        return cmd.fail(r.reason);
+    }
     io.out << "A new game of eight computer families in " << dir.string() << "\n\n";
 
     MakeNewTurnRequest req;
     req.gameDirectory = dir;
     req.gameName = "Demo";
     req.settings.computerPlayer.fill(true);
+    applyComputerLevels(req.settings, levels);
     req.random = random.get();
     req.clock = &clock;
     for (long long k = 0; k < turns; ++k) {

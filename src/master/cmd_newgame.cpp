@@ -2,6 +2,7 @@
 #include <memory>
 #include <ostream>
 
+#include "ai/levels_file.h"
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
 #include "master/command_args.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: korvanth-master newgame DIR [--families 1,2,...] [--start default|random|T1,T2,...]\n"
-    "                               [--gold N] [--population N] [--seed N] [--force]\n"
+    "                               [--gold N] [--population N] [--level F=NAME]...\n"
+    "                               [--seed N] [--force]\n"
     "Creates turn 0 of a new game in DIR (created if missing): KVGAME.DAT and a fresh\n"
     "KVGAME.LOG; KVMANG.DAT of an earlier game is removed.\n"
     "  --families     families taking part (default all eight: 1 Cartan .. 8 Peaner)\n"
@@ -23,6 +25,8 @@ constexpr const char* kHelp =
     "                 number per taking family in family order (default: default)\n"
     "  --gold         starting gold of every castle, 0..10000 (default 1000)\n"
     "  --population   starting average population, 10000..32000 (default 25000)\n"
+    "  --level        F=NAME: the computer level of family F when the computer plays\n"
+    "                 it (repeatable), kept in KVLEVELS.TXT (default Classic)\n"
     "  --seed         fixed seed for the random draws (default: the clock)\n"
     "  --force        replace a game that already is in DIR\n";
 
@@ -30,8 +34,9 @@ constexpr const char* kHelp =
 
 int cmdNewGame(const Args& args, Streams io) {
     CommandArgs cmd("newgame", io);
-    if (auto done = cmd.parse(args, {"--families", "--start", "--gold", "--population", "--seed"},
-                              {"--force"}, kHelp)) {
+    if (auto done = cmd.parse(
+            args, {"--families", "--start", "--gold", "--population", "--level", "--seed"},
+            {"--force"}, kHelp)) {
         return *done;
     }
     const ParsedArgs& p = cmd.parsed();
@@ -61,6 +66,13 @@ int cmdNewGame(const Args& args, Streams io) {
     if (auto v = p.value("--population");
         v && !parseNumber(*v, kMinStartingPopulation, kMaxStartingPopulation, population)) {
         return cmd.bad("--population wants a number 10000..32000");
+    }
+    std::array<std::string, kFamilyCount> levels{};
+    auto chosen = p.options.equal_range("--level");
+    for (auto it = chosen.first; it != chosen.second; ++it) {
+        if (!parseLevelChoice(it->second, levels, error)) {
+            return cmd.bad(error);
+        }
     }
     std::unique_ptr<Random> random = randomFromArgs(p, error);
     if (!random) {
@@ -98,6 +110,10 @@ int cmdNewGame(const Args& args, Streams io) {
         return cmd.fail(r.reason + (r.reason.rfind("There is yet", 0) == 0
                                         ? " (use --force to replace it)"
                                         : ""));
+    }
+    // The levels of an earlier game in the directory go with its KVMANG.DAT.
+    if (FileResult r = writeLevelsFile(dir, levels); !r) {
+        return cmd.fail(r.reason);
     }
     io.out << "New game created in " << dir.string() << " on " << now.date() << " " << now.time()
            << "\n";

@@ -2,6 +2,7 @@
 #include <memory>
 #include <ostream>
 
+#include "ai/levels_file.h"
 #include "gamedata/game_file.h"
 #include "gamedata/manager_file.h"
 #include "master/command_args.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: korvanth-master turn DIR [--seed N] [--computer 1,3,...|none]\n"
-    "                            [--player F=NAME]... [--game-name NAME]\n"
+    "                            [--player F=NAME]... [--level F=NAME]... [--game-name NAME]\n"
     "Makes the next turn of the game in DIR, as the Turn Manager's \"Make New Turn\":\n"
     "reads KVGAME.DAT and every family's closed turn KVCLSf.DAT, resolves the turn,\n"
     "writes KVGAME.DAT (the old one is kept as KVGAME.OLD), one KVPLAf.DAT per family\n"
@@ -26,6 +27,8 @@ constexpr const char* kHelp =
     "there: run again for the next turn.\n"
     "  --computer   the families the computer plays (default: as in KVMANG.DAT)\n"
     "  --player     a player's name or e-mail address, kept in KVMANG.DAT\n"
+    "  --level      F=NAME: the computer level of family F (repeatable), kept in\n"
+    "               KVLEVELS.TXT; 'korvanth-master levels' lists them (default Classic)\n"
     "  --game-name  the name at the head of the log (default: the directory's name)\n"
     "  --seed       fixed seed for the random draws (default: the clock)\n"
     "Exit status: 0 the turn was made, 1 it was not (the message says why),\n"
@@ -35,8 +38,8 @@ constexpr const char* kHelp =
 
 int cmdTurn(const Args& args, Streams io) {
     CommandArgs cmd("turn", io);
-    if (auto done =
-            cmd.parse(args, {"--seed", "--computer", "--player", "--game-name"}, {}, kHelp)) {
+    if (auto done = cmd.parse(args, {"--seed", "--computer", "--player", "--level", "--game-name"},
+                              {}, kHelp)) {
         return *done;
     }
     const ParsedArgs& p = cmd.parsed();
@@ -80,6 +83,13 @@ int cmdTurn(const Args& args, Streams io) {
     MakeNewTurnRequest req;
     if (!settingsForTurn(dir, old.header.turnNumber(), p, req.settings, error)) {
         return cmd.bad(error);
+    }
+    if (std::array<std::string, kFamilyCount> levels{}; p.has("--level")) {
+        bool chosen = false;
+        levelsForGame(dir, p, levels, chosen, error);
+        if (FileResult r = writeLevelsFile(dir, levels); !r) {
+            return cmd.fail(r.reason);
+        }
     }
     std::string name = p.value("--game-name").value_or("");
     if (name.empty()) {

@@ -28,6 +28,8 @@ int cmdDemo(const Args& args, Streams io);
 int cmdMail(const Args& args, Streams io);
 int cmdCollect(const Args& args, Streams io);
 int cmdHost(const Args& args, Streams io);
+int cmdLevels(const Args& args, Streams io);
+int cmdArena(const Args& args, Streams io);
 
 int runMaster(const Args& args, Streams io);
 

@@ -22,6 +22,8 @@ const Command kCommands[] = {
     {"collect", "take closed turns out of files, messages and Maildirs", cmdCollect},
     {"host", "run hosted games: deadlines, reminders, status pages", cmdHost},
     {"demo", "play a game of computer families", cmdDemo},
+    {"levels", "list the computer levels, weakest first, with their strength", cmdLevels},
+    {"arena", "play games between computer levels and rate them", cmdArena},
     {"dump", "print a game or turn file as JSON", cmdDump},
     {"validate", "check game and turn files", cmdValidate},
     {"battle", "fight a battle from its descriptor", cmdBattle},

@@ -1,5 +1,7 @@
 #include "master/turn_settings_cli.h"
 
+#include "ai/computer_level.h"
+#include "ai/levels_file.h"
 #include "gamedata/manager_file.h"
 
 namespace kv::master {
@@ -47,6 +49,27 @@ bool settingsForTurn(const std::filesystem::path& dir, int oldTurn, const Parsed
             return false;
         }
         settings.playerNames[f - 1] = name;
+    }
+    std::array<std::string, kFamilyCount> levels{};
+    bool chosen = false;
+    if (!levelsForGame(dir, p, levels, chosen, error)) {
+        return false;
+    }
+    applyComputerLevels(settings, levels);
+    return true;
+}
+
+bool levelsForGame(const std::filesystem::path& dir, const ParsedArgs& p,
+                   std::array<std::string, kFamilyCount>& levels, bool& chosen,
+                   std::string& error) {
+    levels = readLevelsFile(dir);
+    chosen = false;
+    auto range = p.options.equal_range("--level");
+    for (auto it = range.first; it != range.second; ++it) {
+        if (!parseLevelChoice(it->second, levels, error)) {
+            return false;
+        }
+        chosen = true;
     }
     return true;
 }

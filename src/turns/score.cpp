@@ -53,7 +53,8 @@ std::string scoreTableText(const GameState& state, const std::array<bool, kFamil
 
 std::string playersListText(const std::array<bool, kFamilyCount>& eliminated,
                             const std::array<bool, kFamilyCount>& computerPlayer,
-                            const std::array<std::string, kFamilyCount>& playerNames, int newTurn) {
+                            const std::array<std::string, kFamilyCount>& playerNames, int newTurn,
+                            const std::array<std::string, kFamilyCount>& computerLevel) {
     std::string text = eventHeader(newTurn);
     text += std::string("Players' infos") + kCrLf;
     text += std::string("================") + kCrLf + kCrLf;
@@ -63,8 +64,12 @@ std::string playersListText(const std::array<bool, kFamilyCount>& eliminated,
         }
         text += world().familyName(f) + kCrLf;
         text += std::string("--------") + kCrLf;
-        text += (computerPlayer[f - 1] ? std::string("[Computer Player]") : playerNames[f - 1]) +
-                kCrLf + kCrLf;
+        std::string who = playerNames[f - 1];
+        if (computerPlayer[f - 1]) {
+            who = computerLevel[f - 1].empty() ? std::string("[Computer Player]")
+                                               : "[Computer Player: " + computerLevel[f - 1] + "]";
+        }
+        text += who + kCrLf + kCrLf;
     }
     // Lines are separated by CR LF, unlike the score table's: the empty line
     // after the last family ends the text.
@@ -99,8 +104,8 @@ void sendPlayersNames(TurnContext& ctx) {
     for (int f = 1; f <= kFamilyCount; ++f) {
         ctx.step();
     }
-    sendToAllAndLog(
-        ctx, playersListText(ctx.eliminated, ctx.computerPlayer, ctx.playerNames, ctx.newTurn));
+    sendToAllAndLog(ctx, playersListText(ctx.eliminated, ctx.computerPlayer, ctx.playerNames,
+                                         ctx.newTurn, ctx.computerLevel));
 }
 
 }  // namespace kv

@@ -26,7 +26,8 @@ std::string scoreTableText(const GameState& state, const std::array<bool, kFamil
                            int newTurn);
 std::string playersListText(const std::array<bool, kFamilyCount>& eliminated,
                             const std::array<bool, kFamilyCount>& computerPlayer,
-                            const std::array<std::string, kFamilyCount>& playerNames, int newTurn);
+                            const std::array<std::string, kFamilyCount>& playerNames, int newTurn,
+                            const std::array<std::string, kFamilyCount>& computerLevel = {});
 
 // "Updating Score"
 void updateScore(TurnContext& ctx);

@@ -16,7 +16,7 @@ constexpr int kInboxLimit = 255;
 // Receives the Turn Manager's log text as it is written. Lines end in CR LF
 // in the log; `write` gets text without any added line break.
 class TurnLog {
-public:
+  public:
     virtual ~TurnLog() = default;
     virtual void write(const std::string& text) = 0;
     void line(const std::string& text) { write(text + "\r\n"); }
@@ -25,11 +25,11 @@ public:
 
 // Keeps the whole log in memory (the CLI and the tests read it back).
 class StringTurnLog : public TurnLog {
-public:
+  public:
     void write(const std::string& text) override { text_ += text; }
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
@@ -42,6 +42,8 @@ struct TurnContext {
     std::array<bool, kFamilyCount> eliminated{};
     std::array<bool, kFamilyCount> computerPlayer{};
     std::array<std::string, kFamilyCount> playerNames{};
+    // The computer level of a computer family, empty for the classic player.
+    std::array<std::string, kFamilyCount> computerLevel{};
     // Per territory: army pay already drawn from its castle this turn.
     std::array<bool, kTerritoryCount> armyPayDrawn{};
     // Called after each log append and twice per battle period, so a window

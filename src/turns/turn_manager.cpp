@@ -123,6 +123,24 @@ void logClosedTurn(TurnContext& ctx, const ClosedTurn& ct, int family, int oldTu
     log.line("");
 }
 
+// A computer level plays from the turn file its family was sent, as a
+// player would; its closed turn is judged against the old game file like
+// a player's and merged the same way. A refused one gives no orders.
+void playComputerLevel(TurnContext& ctx, const GameState& old, const ComputerTurn& play, int family,
+                       std::vector<Message>& collected) {
+    GameState turnFile = tablesOf(old);
+    turnFile.header = old.header;
+    applyFogOfWar(turnFile, family);
+    turnFile.inMessages = ctx.inboxes[family - 1];
+    const GameState closed = play(turnFile, family);
+    if (auto fault = findClosedTurnFault(old, closed, family)) {
+        ctx.log.line("Computer's orders refused: " + *fault);
+        ctx.pulse();
+        return;
+    }
+    mergeClosedTurn(ctx, closed, family, collected);
+}
+
 }  // namespace
 
 std::array<bool, kFamilyCount> findEliminated(const GameState& s) {
@@ -223,6 +241,11 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
     ctx.computerPlayer = settings.computerPlayer;
     ctx.playerNames = settings.playerNames;
     for (int f = 0; f < kFamilyCount; ++f) {
+        if (settings.computerPlayer[f] && settings.computerTurn[f]) {
+            ctx.computerLevel[f] = settings.computerLevel[f];
+        }
+    }
+    for (int f = 0; f < kFamilyCount; ++f) {
         if (settings.standIn[f] && !settings.computerPlayer[f]) {
             ctx.playerNames[f] += " [Computer Player standing in]";
         }
@@ -266,9 +289,17 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
                 if (standIn) {
                     log.line("(standing in for a player who has missed too many turns)");
                 }
+                const bool level = ctx.computerPlayer[f - 1] && settings.computerTurn[f - 1];
+                if (level) {
+                    log.line("(level " + ctx.computerLevel[f - 1] + ")");
+                }
                 log.line("");
                 ctx.pulse();
-                runComputerPlayer(ctx, f);
+                if (level) {
+                    playComputerLevel(ctx, old, settings.computerTurn[f - 1], f, collected);
+                } else {
+                    runComputerPlayer(ctx, f);
+                }
                 // The player who comes back finds the news the computer
                 // did not need to read for him.
                 if (!standIn) {

@@ -56,6 +56,9 @@ ClosedTurn loadClosedTurn(const std::filesystem::path& directory, int family,
                           const GameHeader& gameHeader, const GameState& master);
 using ClosedTurnLoader = std::function<ClosedTurn(int family)>;
 
+// A computer level's closed turn for `family` from its turn file.
+using ComputerTurn = std::function<GameState(const GameState& turnFile, int family)>;
+
 // The families' settings kept in KVMANG.DAT.
 struct TurnSettings {
     std::array<bool, kFamilyCount> computerPlayer{};
@@ -64,6 +67,14 @@ struct TurnSettings {
     // players have missed too many turns: their closed turns are not read,
     // KVMANG.DAT keeps them human, and the log and the players' list say so.
     std::array<bool, kFamilyCount> standIn{};
+    // A computer family played by a level above the classic player: it is
+    // handed the turn file the family was sent and gives back the family's
+    // closed turn, which is judged and merged like a player's. Empty: the
+    // classic player, working on the master tables.
+    std::array<ComputerTurn, kFamilyCount> computerTurn{};
+    // The level's name for the log and the players' list; empty for the
+    // classic player.
+    std::array<std::string, kFamilyCount> computerLevel{};
 };
 
 // A family that owns nothing and has no army and no ship.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +13,8 @@
 #include <QTimer>
 #include <cmath>
 
+#include "ai/computer_level.h"
+#include "ai/levels_file.h"
 #include "gamedata/turn_files.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
@@ -81,10 +84,25 @@ void NewGameScreen::build() {
         auto* box = new QCheckBox(familyCaption(f), this);
         box->setObjectName(QString("family%1").arg(f));
         box->setChecked(true);
-        box->setGeometry(40, y, 160, 25);
+        box->setGeometry(40, y, 98, 25);
         // Any change of the families starts again from the default places.
         connect(box, &QCheckBox::clicked, this, [this] { distributeDefault(); });
         families_[f - 1] = box;
+        auto* level = new QComboBox(this);
+        level->setObjectName(QString("level%1").arg(f));
+        level->setAccessibleName("Computer Level: " + familyCaption(f));
+        for (const ComputerLevel* l : computerLevels()) {
+            level->addItem(QString::fromStdString(l->name()));
+            level->setItemData(
+                level->count() - 1,
+                QString::fromStdString(l->name() + ": " + l->strength() + "; " + l->summary()),
+                Qt::ToolTipRole);
+        }
+        level->setToolTip(
+            "The computer level of the family when the Turn Manager marks it a "
+            "Computer Player");
+        level->setGeometry(140, y, 82, 25);
+        levels_[f - 1] = level;
     }
 
     auto scale = [this](const QString& caption, int y, int lo, int hi, int page, int start,
@@ -325,6 +343,13 @@ void NewGameScreen::createNewGame() {
         // Nothing was created: say why and let the game master try again.
         ctx_.dialogs.error(QString::fromStdString(written.reason));
         return;
+    }
+    std::array<std::string, kFamilyCount> levels;
+    for (int f = 0; f < kFamilyCount; ++f) {
+        levels[f] = levels_[f]->currentText().toStdString();
+    }
+    if (const FileResult kept = writeLevelsFile(directory_, levels); !kept) {
+        ctx_.dialogs.error(QString::fromStdString(kept.reason));
     }
     ctx_.dialogs.information("The configuration file of the New Game has been succesfully saved");
     accept();

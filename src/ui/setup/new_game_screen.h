@@ -13,6 +13,7 @@
 #include "ui/common/app_context.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -81,6 +82,9 @@ class NewGameScreen : public QDialog {
     int pickingFamily_ = 1;
     const Clock* clock_ = nullptr;
     std::array<QCheckBox*, kFamilyCount> families_{};
+    // The computer level each family plays at once the Turn Manager marks it
+    // a computer player.
+    std::array<QComboBox*, kFamilyCount> levels_{};
     QScrollBar* gold_ = nullptr;
     QScrollBar* population_ = nullptr;
     QLabel* goldValue_ = nullptr;

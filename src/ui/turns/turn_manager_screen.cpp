@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -13,6 +14,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ai/computer_level.h"
+#include "ai/levels_file.h"
 #include "gamedata/game_file.h"
 #include "gamedata/kept_aside.h"
 #include "gamedata/manager_file.h"
@@ -177,7 +180,7 @@ void TurnManagerScreen::build() {
         r.name->setMaxLength(static_cast<int>(kPlayerNameWidth));
         r.name->setGeometry(196, y + 2, 230, 24);
         r.computer = new QLabel("Computer Player", panel_);
-        r.computer->setGeometry(196, y + 2, 230, 24);
+        r.computer->setGeometry(196, y + 2, 134, 24);
         QFont bold = r.computer->font();
         bold.setBold(true);
         r.computer->setFont(bold);
@@ -188,6 +191,19 @@ void TurnManagerScreen::build() {
         r.check->setAccessibleName("Computer Player: " + r.label->text());
         r.name->setAccessibleName("Player Name / e-mail: " + r.label->text());
         r.check->setGeometry(486, y + 4, 22, 22);
+        // The level beside the label, where the name box stands for a player.
+        r.level = new QComboBox(panel_);
+        r.level->setObjectName(QString("level%1").arg(f));
+        r.level->setAccessibleName("Computer Level: " + r.label->text());
+        for (const ComputerLevel* level : computerLevels()) {
+            r.level->addItem(QString::fromStdString(level->name()));
+            r.level->setItemData(r.level->count() - 1,
+                                 QString::fromStdString(level->name() + ": " + level->strength() +
+                                                        "; " + level->summary()),
+                                 Qt::ToolTipRole);
+        }
+        r.level->setGeometry(332, y + 2, 96, 24);
+        r.level->hide();
         connect(r.check, &QCheckBox::toggled, this,
                 [this, f](bool on) { setComputerPlayer(f, on); });
     }
@@ -236,8 +252,11 @@ void TurnManagerScreen::load() {
             damagedManagerFile_ = QString::fromStdString(r.reason);
         }
     }
+    const std::array<std::string, kFamilyCount> levels = readLevelsFile(directory_);
     for (int f = 1; f <= kFamilyCount; ++f) {
         Row& r = rows_[f - 1];
+        const int index = r.level->findText(QString::fromStdString(levels[f - 1]));
+        r.level->setCurrentIndex(std::max(index, 0));
         if (turn != 0) {
             r.name->setText(QString::fromLatin1(m.playerNames[f - 1]));
         } else {
@@ -387,6 +406,7 @@ void TurnManagerScreen::setComputerPlayer(int family, bool on) {
     r.name->setVisible(!on);
     r.square->setVisible(!on);
     r.computer->setVisible(on);
+    r.level->setVisible(on);
     computerPlayer_[family - 1] = on ? 1 : 0;
     if (mail_ != nullptr && isVisible()) {
         mail_->refresh();
@@ -408,11 +428,22 @@ bool TurnManagerScreen::writeManager() {
         m.computerPlayer[f - 1] = computerPlayer_[f - 1];
         m.playerNames[f - 1] = rows_[f - 1].name->text().toLatin1().toStdString();
     }
-    const FileResult written = writeManagerFile(directory_, m);
+    FileResult written = writeManagerFile(directory_, m);
+    if (written) {
+        written = writeLevelsFile(directory_, levels());
+    }
     if (!written) {
         ctx_.dialogs.error(QString::fromStdString(written.reason));
     }
     return written.ok;
+}
+
+std::array<std::string, kFamilyCount> TurnManagerScreen::levels() const {
+    std::array<std::string, kFamilyCount> out;
+    for (int f = 0; f < kFamilyCount; ++f) {
+        out[f] = rows_[f].level->currentText().toStdString();
+    }
+    return out;
 }
 
 void TurnManagerScreen::exitTurnManager() {
@@ -444,6 +475,10 @@ void TurnManagerScreen::makeNewTurn() {
         request.settings.computerPlayer[f - 1] = computerPlayer_[f - 1] == 1;
         request.settings.playerNames[f - 1] = rows_[f - 1].name->text().toLatin1().toStdString();
     }
+    applyComputerLevels(request.settings, levels());
+    // Kept for the next turn as KVMANG.DAT keeps the boxes; a failure here
+    // leaves the turn as chosen and the file as it was.
+    writeLevelsFile(directory_, levels());
     request.random = &ctx_.session.random;
     request.clock = clock_;
     request.log = &log_->log();

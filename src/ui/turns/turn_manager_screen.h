@@ -6,12 +6,14 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "gamedata/clock.h"
 #include "ui/common/app_context.h"
 #include "ui/turns/log_window.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -93,6 +95,7 @@ class TurnManagerScreen : public QWidget {
         QLineEdit* name = nullptr;
         QLabel* computer = nullptr;
         QCheckBox* check = nullptr;
+        QComboBox* level = nullptr;  // the computer level, shown with the label
     };
     void build();
     void load();
@@ -116,6 +119,8 @@ class TurnManagerScreen : public QWidget {
     QLabel* turnTime_ = nullptr;
     std::array<Row, kFamilyCount> rows_{};
     std::array<uint8_t, kFamilyCount> computerPlayer_{};
+    // The level chosen in each row's combo: "" for Classic.
+    std::array<std::string, kFamilyCount> levels() const;
     QPushButton* makeTurn_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* exit_ = nullptr;
