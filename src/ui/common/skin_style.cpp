@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
+#include "ui/common/screen_look.h"
+
 namespace kv::ui {
 
 SkinStyle::SkinStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
@@ -16,6 +18,9 @@ void SkinStyle::setFaces(const QPixmap& normal, const QPixmap& pressed, const QP
 }
 
 bool SkinStyle::isSkinned(const QWidget* widget) {
+    if (ScreenLook::highContrast()) {
+        return false;  // Plain faces, whose text keeps its contrast.
+    }
     // The screen that carries the skin may be a window of its own or a
     // screen on the frame's stage.
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
