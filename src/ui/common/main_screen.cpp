@@ -95,6 +95,7 @@ void MainScreen::placeOn(const QRect& screenGeometry) {
         ScreenLook::place(*this, screenGeometry);
         applyMaximisedLook(false);
     }
+    nav_.layout();
 }
 
 void MainScreen::applyMaximisedLook(bool maximised) {

@@ -82,8 +82,15 @@ void NavLabels::layout() {
         if (label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
             continue;
         }
-        label->move(right - design(label->width()), top_);
-        right -= design(label->width()) + kGap;
+        int width = design(label->width());
+        if (f != 1.0) {
+            // Text does not grow exactly with its font: fit the link to its
+            // text as shown.
+            width = static_cast<int>(std::ceil(label->sizeHint().width() / f));
+            label->resize(width, design(label->height()));
+        }
+        label->move(right - width, top_);
+        right -= width + kGap;
     }
 }
 
