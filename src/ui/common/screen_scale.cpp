@@ -152,7 +152,9 @@ ScreenScaler::Design& ScreenScaler::track(QWidget* w) {
     d.geometry = w->geometry();
     d.minimum = w->minimumSize();
     d.maximum = w->maximumSize();
-    if (w == &root_ || w->testAttribute(Qt::WA_SetFont)) {
+    // A widget with a style sheet of its own does not follow its parent's
+    // font any more: it is given its size itself.
+    if (w == &root_ || w->testAttribute(Qt::WA_SetFont) || !w->styleSheet().isEmpty()) {
         const QFont font = w->font();
         const QWidget* parent = w == &root_ ? nullptr : w->parentWidget();
         // A font of its own made from the (already scaled) inherited one,
@@ -169,8 +171,9 @@ ScreenScaler::Design& ScreenScaler::track(QWidget* w) {
     d.shownGeometry = d.geometry;
     d.shownMinimum = d.minimum;
     d.shownMaximum = d.maximum;
-    d.shownPointSize = d.pointSize;
-    d.shownPixelSize = d.pixelSize;
+    // What is shown now, which a font inherited at the scale already is.
+    d.shownPointSize = d.pointSize > 0 ? w->font().pointSizeF() : -1;
+    d.shownPixelSize = d.pixelSize > 0 ? w->font().pixelSize() : -1;
     w->installEventFilter(this);
     if (w != &root_) {
         connect(w, &QObject::destroyed, this, [this, w] { designs_.remove(w); });

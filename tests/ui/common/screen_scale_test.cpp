@@ -86,6 +86,39 @@ class ScreenScaleTest : public QObject {
         delete screen;
     }
 
+    void fontsGrowOnceWhateverWayTheyWereSet() {
+        // The screens make bold captions from the inherited font: its size
+        // must grow with the window once, not once more for being copied.
+        QWidget root;
+        root.setFixedSize(634, 474);
+        auto* box = new QWidget(&root);
+        box->setGeometry(10, 10, 200, 100);
+        auto* bold = new QLabel("Soldiers:", box);
+        QFont f = bold->font();
+        f.setBold(true);
+        bold->setFont(f);
+        auto* sized = new QLabel("Title", &root);
+        QFont big = sized->font();
+        big.setPointSize(20);
+        sized->setFont(big);
+        auto* plain = new QLabel("30", box);
+        const double base = root.font().pointSizeF();
+        for (double factor : {2.0, 1.5, 1.0, 2.0}) {
+            ScreenScaler::apply(root, factor);
+            QCOMPARE(bold->font().pointSizeF(), base * factor);
+            QVERIFY(bold->font().bold());
+            QCOMPARE(sized->font().pointSizeF(), 20 * factor);
+            QCOMPARE(plain->font().pointSizeF(), base * factor);
+            QCOMPARE(root.size(), QSize(qRound(634 * factor), qRound(474 * factor)));
+        }
+        // A caption a screen adds later, in design pixels, is shown scaled.
+        auto* later = new QLabel("Period #", &root);
+        later->setGeometry(100, 200, 80, 18);
+        later->show();
+        root.show();
+        QTRY_COMPARE(later->geometry(), QRect(200, 400, 160, 36));
+    }
+
     void highContrastTextIsAtLeastFourAndAHalfToOne() {
         QWidget window;
         QLabel value("12", &window);
