@@ -18,7 +18,7 @@ QCheckBox* lookBox(QWidget& screen, const QString& text, const QString& name, co
     f.setPointSize(10);
     f.setBold(true);
     box->setFont(f);
-    box->setGeometry(40, top, screen.width() - 80, 26);
+    box->setGeometry(40, top, screen.width() - 80, 24);
     box->setChecked(value);
     return box;
 }
@@ -33,10 +33,10 @@ LookChoices addLookChoices(QWidget& screen, AppContext& ctx, int top) {
     c.highContrast = lookBox(
         screen, "High contrast (bright text on black, plain buttons)", "lookHighContrast",
         "Every text at least 4.5:1 against its background; the skin's pictures are not shown",
-        ctx.look.highContrast, top + 28);
+        ctx.look.highContrast, top + 24);
     c.familyMarks = lookBox(
         screen, "Family marks (each family's number on battle pieces and map)", "lookFamilyMarks",
-        "Tells the families apart by more than their colours", ctx.look.familyMarks, top + 56);
+        "Tells the families apart by more than their colours", ctx.look.familyMarks, top + 48);
     auto choose = [&ctx](bool LookSettings::*field) {
         return [&ctx, field](bool on) {
             ctx.look.*field = on;

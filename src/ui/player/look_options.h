@@ -16,7 +16,8 @@ struct LookChoices {
 };
 
 // Adds the three boxes to `screen` with their top edge at `top` (design
-// pixels).
+// pixels), 72 pixels in all: on a 640 x 480 display the frame's title and
+// menu leave a screen about 440 pixels.
 LookChoices addLookChoices(QWidget& screen, AppContext& ctx, int top);
 
 }  // namespace kv::ui
