@@ -1,10 +1,5 @@
 #include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyleFactory>
-#include <algorithm>
-#include <cmath>
 
 #include "gamedata/session.h"
 #include "given_file.h"
@@ -15,30 +10,23 @@
 #include "ui/common/music_player.h"
 #include "ui/common/pictures.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/skin_style.h"
 #include "ui/common/sound_player.h"
 
 namespace {
 
-// The screens are drawn for 640 x 480. On a big desktop they would be
-// postage stamps, so unless the user chose a scale for Qt, the largest whole
-// factor that still fits the desktop (with room for panels and the frame's
-// menu) is used. A whole factor keeps the bitmaps crisp.
-void chooseScaleFactor(int& argc, char** argv) {
-    for (const char* chosen : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "KV_NO_AUTO_SCALE"}) {
-        if (qEnvironmentVariableIsSet(chosen)) {
-            return;
-        }
+// The screens are drawn for 640 x 480 and grow with the frame (the frame
+// chooses the factor as the window changes size, and the player can keep
+// 1:1), so Qt's own scale is left as the desktop or the user set it. Boxes
+// and small windows built from layouts grow by their font.
+void scaleBoxFont(QWidget& window, double factor) {
+    if (factor <= 1.0) {
+        return;
     }
-    int factor = 1;
-    {
-        QGuiApplication probe(argc, argv);
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect avail = screen->availableGeometry();
-            factor = std::max(1, std::min(avail.width() / 640, avail.height() / 520));
-        }
-    }
-    if (factor > 1) {
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    QFont font = window.font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * factor);
+        window.setFont(font);
     }
 }
 
@@ -48,11 +36,12 @@ int main(int argc, char** argv) {
     if (const auto status = kv::app::answerInfoOptions(argc, argv)) {
         return *status;
     }
-    chooseScaleFactor(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("korvanth");
     QApplication::setOrganizationName("korvanth");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Fusion, with the skin's faces when chosen and indicators that grow
+    // with the screens.
+    QApplication::setStyle(new kv::ui::SkinStyle());
 
     kv::Session session;
     session.programDirectory = QFile::encodeName(kv::ui::programDirectory()).toStdString();
@@ -66,9 +55,10 @@ int main(int argc, char** argv) {
     // Boxes and the help window belong to the frame, so the window manager
     // keeps them in front of the game.
     dialogs.setParent(&program.frame());
-    dialogs.setLook([&session, &pictures](QWidget& window) {
+    dialogs.setLook([&session, &pictures, &program](QWidget& window) {
         kv::ui::ScreenLook::applyColours(window);
         kv::ui::ScreenLook::applySkin(window, session.settings, pictures);
+        scaleBoxFont(window, program.frame().screenScale());
     });
     help.setParent(&program.frame(), Qt::Window);
     program.start();

@@ -1,8 +1,10 @@
 #include "ui/battles/battle_result_banner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 
 namespace kv::ui {
 
@@ -26,11 +28,14 @@ BattleResultBanner::BattleResultBanner(QWidget* area) : QLabel(area) {
 
 void BattleResultBanner::showResult(const QString& line, int top) {
     setText(line);
+    // Measured as shown, placed in design pixels (the screen may be scaled).
+    const double f = ScreenScaler::factorOf(*this);
+    auto design = [f](int shown) { return static_cast<int>(std::lround(shown / f)); };
     const int margin = 6;
-    const int width = parentWidget()->width() - 2 * margin;
+    const int width = design(parentWidget()->width()) - 2 * margin;
     setFixedWidth(width);
-    const int height = heightForWidth(width);
-    const int bottom = parentWidget()->height() - height - margin;
+    const int height = design(heightForWidth(static_cast<int>(std::lround(width * f))));
+    const int bottom = design(parentWidget()->height()) - height - margin;
     setGeometry(margin, top < 0 ? bottom : std::min(top, bottom), width, height);
     show();
     raise();

@@ -19,6 +19,7 @@
 #include "ui/common/media_paths.h"
 #include "ui/common/music_player.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 
 namespace kv::ui {
 
@@ -266,18 +267,19 @@ class FieldView : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        const QRect area = ScreenScaler::paintInDesign(p, *this);
         const QPixmap ground = screen_.pictures().get("CAMPO.BMP");
         if (ground.isNull()) {
-            p.fillRect(rect(), QColor(0, 255, 0));
+            p.fillRect(area, QColor(0, 255, 0));
         } else {
-            p.drawPixmap(rect(), ground);
+            p.drawPixmap(area, ground);
         }
         // Faint furrows mark the cells on the meadow.
         p.setPen(QColor(0, 0, 0, 34));
         for (int k = 1; k < 15; ++k) {
             const int at = k * BattlefieldScreen::kCell;
-            p.drawLine(at, 0, at, height());
-            p.drawLine(0, at, width(), at);
+            p.drawLine(at, 0, at, area.height());
+            p.drawLine(0, at, area.width(), at);
         }
         for (const FieldSprite* s : screen_.spritesToPaint()) {
             paintSprite(p, *s);
@@ -295,6 +297,7 @@ class FieldView : public QWidget {
                                   : s.picture.startsWith("B1") ? screen_.sideColour(1)
                                                                : QColor(150, 140, 120);
             p.fillRect(box.adjusted(3, 3, -3, -3), colour);
+            markPiece(p, s, box);
             return;
         }
         if (s.picture.startsWith("ARROW")) {
@@ -310,6 +313,14 @@ class FieldView : public QWidget {
             }
         }
         p.drawPixmap(box.topLeft(), pix);
+        markPiece(p, s, box);
+    }
+
+    void markPiece(QPainter& p, const FieldSprite& s, const QRectF& box) {
+        const int side = s.picture.startsWith("B1") ? 1 : s.picture.startsWith("B2") ? 2 : 0;
+        if (side != 0) {
+            drawFamilyMark(p, box, screen_.markedFamily(side));
+        }
     }
 
     BattlefieldScreen& screen_;
@@ -334,6 +345,7 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
         // Each side wears its family's colour, as on the map.
         const BattleValues v = readDescriptor(descriptor_);
         sideColours_ = battleSideColours(v.attacker.family, v.defender.family);
+        sideFamilies_ = {v.attacker.family, v.defender.family};
         for (int side = 1; side <= 2; ++side) {
             pictures_.recolourAll(QString("B%1").arg(side),
                                   pieceSwaps(side, sideColours_[size_t(side - 1)]));
@@ -448,6 +460,10 @@ void BattlefieldScreen::openScreen() {
     show();
     raise();
     activateWindow();
+}
+
+int BattlefieldScreen::markedFamily(int side) const {
+    return ctx_.familyMarks() && (side == 1 || side == 2) ? sideFamilies_[size_t(side - 1)] : 0;
 }
 
 bool BattlefieldScreen::fast() const {

@@ -156,6 +156,9 @@ class BattlefieldScreen : public QWidget {
     SpritePictures& pictures() { return pictures_; }
     // The colour the pieces of side 1 or 2 wear.
     QColor sideColour(int side) const { return sideColours_[size_t(side - 1)]; }
+    // The family of side 1 or 2 when its pieces carry the family's mark
+    // (the player chose family marks), else 0.
+    int markedFamily(int side) const;
     // Every sprite to paint, castle first, then pieces and stones, then arrows.
     std::vector<const FieldSprite*> spritesToPaint() const;
 
@@ -206,6 +209,7 @@ class BattlefieldScreen : public QWidget {
     QWidget* field_ = nullptr;
     BattleResultBanner* result_ = nullptr;
     std::array<QColor, 2> sideColours_{};
+    std::array<int, 2> sideFamilies_{};
 };
 
 // The picture of a piece by its side and type, normal or hit; empty for a

@@ -1,5 +1,6 @@
 #include "ui/battles/family_tint.h"
 
+#include <QPainter>
 #include <algorithm>
 
 #include "gamedata/world_tables.h"
@@ -78,6 +79,32 @@ QImage recolour(QImage image, const ColourSwaps& swaps) {
         }
     }
     return image;
+}
+
+QString familyMark(int family) {
+    return isFamily(family) ? QString::number(family) : QString();
+}
+
+void drawFamilyMark(QPainter& painter, const QRectF& box, int family) {
+    const QString mark = familyMark(family);
+    if (mark.isEmpty()) {
+        return;
+    }
+    const Rgb c = world().familyColour(family);
+    const double d = std::max(9.0, std::min(box.width(), box.height()) * 0.48);
+    const QRectF badge(box.topLeft(), QSizeF(d, d));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(c.r, c.g, c.b), 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(badge.adjusted(0.75, 0.75, -0.75, -0.75));
+    QFont f = painter.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(7, int(d * 0.75)));
+    painter.setFont(f);
+    painter.setPen(Qt::black);
+    painter.drawText(badge, Qt::AlignCenter, mark);
+    painter.restore();
 }
 
 }  // namespace kv::ui

@@ -5,9 +5,13 @@
 // family, so a battle looks like the families that fight it.
 #include <QColor>
 #include <QImage>
+#include <QRectF>
+#include <QString>
 #include <array>
 #include <utility>
 #include <vector>
+
+class QPainter;
 
 namespace kv::ui {
 
@@ -29,5 +33,13 @@ ColourSwaps shipSwaps(const QColor& colour);
 
 // Every pixel that is exactly a `first` takes its `second`; others stay.
 QImage recolour(QImage image, const ColourSwaps& swaps);
+
+// The mark that tells a family apart without its colour: its number, as
+// two families share an initial (Cartan and Caucher, Leibner and Lebesan).
+// Empty for no family.
+QString familyMark(int family);
+// The mark in a small round badge at the top-left of `box`, ringed in the
+// family's colour; nothing for no family.
+void drawFamilyMark(QPainter& painter, const QRectF& box, int family);
 
 }  // namespace kv::ui

@@ -16,6 +16,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 
 namespace kv::ui {
 
@@ -84,18 +85,19 @@ class SeaView : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setClipRect(rect());
+        const QRect area = ScreenScaler::paintInDesign(p, *this);
+        p.setClipRect(area);
         const QPixmap water = screen_.pictures().get("ACQUE.BMP");
         if (water.isNull()) {
-            p.fillRect(rect(), QColor(28, 78, 140));
+            p.fillRect(area, QColor(28, 78, 140));
         } else {
-            p.drawPixmap(rect(), water);
+            p.drawPixmap(area, water);
         }
         // Rows of little crests that drift with the wave frames.
         p.setPen(QPen(QColor(150, 190, 225, 150), 1));
         const int drift = screen_.waveFrame() * 3;
-        for (int y = 12; y < height(); y += 24) {
-            for (int x = (y / 24) % 2 == 0 ? 0 : 20; x < width(); x += 40) {
+        for (int y = 12; y < area.height(); y += 24) {
+            for (int x = (y / 24) % 2 == 0 ? 0 : 20; x < area.width(); x += 40) {
                 p.drawArc(QRect(x + drift, y, 14, 6), 20 * 16, 140 * 16);
             }
         }

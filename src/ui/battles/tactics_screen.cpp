@@ -20,6 +20,7 @@
 #include "battles/battle_engine.h"
 #include "battles/standard_tactics.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 #include "ui/common/status_line.h"
 
 // This file uses no slots keyword; the tactics set's member of that name wins.
@@ -164,7 +165,7 @@ class TacticsField : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), kFieldGreen);
+        p.fillRect(ScreenScaler::paintInDesign(p, *this), kFieldGreen);
         constexpr int bottom = TacticsScreen::kFieldUnits - kMargin;
         if (screen_.drawGrid_->isChecked()) {
             p.setPen(Qt::white);
@@ -208,19 +209,19 @@ class TacticsField : public QWidget {
 
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) {
-            screen_.pressField(e->position().toPoint());
+            screen_.pressField(ScreenScaler::toDesign(*this, e->position()));
         } else if (e->button() == Qt::RightButton) {
             screen_.cancelField();
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (e->buttons() & Qt::LeftButton) {
-            screen_.moveField(e->position().toPoint());
+            screen_.moveField(ScreenScaler::toDesign(*this, e->position()));
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) {
-            screen_.releaseField(e->position().toPoint());
+            screen_.releaseField(ScreenScaler::toDesign(*this, e->position()));
         }
     }
 

@@ -1,6 +1,9 @@
 #pragma once
 // What every screen receives by reference: the session and the program's
 // services. There are no globals; the program owns one of these.
+#include <functional>
+
+#include "gamedata/look_settings_file.h"
 #include "gamedata/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/help_viewer.h"
@@ -27,6 +30,13 @@ struct AppContext {
     int progressValue = 0;
 
     Settings& settings() { return session.settings; }
+
+    // How the screens are shown (KVLOOK.TXT): scale, contrast, family
+    // marks. `lookChanged` makes a change take effect at once; the program
+    // sets it.
+    LookSettings look{};
+    std::function<void()> lookChanged{};
+    bool familyMarks() const { return look.familyMarks; }
 };
 
 // "Quit Korvanth": write the options, stop and close the music, end the

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 
 namespace kv::ui {
 
@@ -61,8 +62,11 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
 
 bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == stage_) {
-        if (event->type() == QEvent::Resize && background_ != nullptr) {
-            background_->setGeometry(stage_->rect());
+        if (event->type() == QEvent::Resize) {
+            if (background_ != nullptr) {
+                background_->setGeometry(stage_->rect());
+            }
+            updateScale();
         } else if (event->type() == QEvent::ChildAdded) {
             // Screens tell the stage when they go, so it never stays empty.
             if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
@@ -78,6 +82,23 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void FrameWindow::setOneToOne(bool oneToOne) {
+    oneToOne_ = oneToOne;
+    updateScale();
+}
+
+void FrameWindow::updateScale() {
+    const double scale = ScreenScaler::frameFactor(stage_->size(), oneToOne_);
+    if (scale == scale_ && stage_->property(ScreenScaler::kFrameScaleProperty).isValid()) {
+        return;
+    }
+    scale_ = scale;
+    // Windows opened over the game look for it on the frame; the screens on
+    // the stage watch the stage's property and place themselves again.
+    setProperty(ScreenScaler::kFrameScaleProperty, scale);
+    stage_->setProperty(ScreenScaler::kFrameScaleProperty, scale);
 }
 
 void FrameWindow::checkStage() {

@@ -25,6 +25,11 @@ class FrameWindow : public QMainWindow {
     QList<QWidget*> shownScreens() const;
     // From now on a close request closes the frame (the program is ending).
     void allowClose() { closing_ = true; }
+    // The factor the screens are shown at: the largest at which the 640 x
+    // 480 design fits the stage, or 1 when the player keeps 1:1. Screens
+    // on the stage follow a change at once.
+    double screenScale() const { return scale_; }
+    void setOneToOne(bool oneToOne);
 
   signals:
     // The window manager's close button was pressed.
@@ -39,12 +44,15 @@ class FrameWindow : public QMainWindow {
 
   private:
     void checkStage();
+    void updateScale();
 
     QAction* converter_ = nullptr;
     QWidget* stage_ = nullptr;
     QWidget* background_ = nullptr;
     bool closing_ = false;
     bool checkPending_ = false;
+    bool oneToOne_ = false;
+    double scale_ = 1.0;
     QPointer<QWidget> lastHidden_;
 };
 

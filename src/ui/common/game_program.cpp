@@ -9,8 +9,10 @@
 #include <QShortcut>
 #include <memory>
 
+#include "gamedata/look_settings_file.h"
 #include "gamedata/settings_file.h"
 #include "gamedata/world_tables.h"
+#include "ui/common/screen_look.h"
 #include "ui/player/army_orders_screen.h"
 #include "ui/player/army_screen.h"
 #include "ui/player/notes_window.h"
@@ -184,6 +186,9 @@ void GameProgram::start() {
     steps_ << "saveFiller";
     s.settings = ReadSettings(s.programDirectory);
     steps_ << "settings";
+    ctx_.look = ReadLookSettings(s.programDirectory);
+    ctx_.lookChanged = [this] { applyLook(); };
+    applyLook();
     frame_.converterAction()->setEnabled(navigator_.canOpen(ScreenId::Converter));
     QObject::connect(frame_.converterAction(), &QAction::triggered, &frame_,
                      [this] { navigator_.open(ScreenId::Converter); });
@@ -195,6 +200,13 @@ void GameProgram::start() {
     title_ = new TitleScreen(ctx_, frame_.stage());
     title_->openScreen();
     steps_ << "title";
+}
+
+void GameProgram::applyLook() {
+    frame_.setOneToOne(ctx_.look.oneToOne);
+    ScreenLook::setHighContrast(ctx_.look.highContrast);
+    // Family marks are read by the battle screens as they draw; the map's
+    // markers follow `ctx_.familyMarks()` too.
 }
 
 }  // namespace kv::ui

@@ -45,6 +45,8 @@ class GameProgram {
 
   private:
     void registerScreens();
+    // Scale, contrast and family marks as `ctx_.look` says, at once.
+    void applyLook();
 
     Navigator navigator_;
     AppContext ctx_;

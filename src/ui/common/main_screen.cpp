@@ -8,6 +8,7 @@
 
 #include "ui/common/app_context.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 
 namespace kv::ui {
 
@@ -84,7 +85,9 @@ void MainScreen::placeOn(const QRect& screenGeometry) {
         // Back to the design size before measuring again.
         setFixedSize(kWidth, kHeight);
     }
-    if (ScreenLook::shouldMaximise(screenGeometry.width(), kWidth)) {
+    if (ScreenScaler::factorFor(*this, screenGeometry) == 1.0 &&
+        ScreenLook::shouldMaximise(screenGeometry.width(), kWidth)) {
+        ScreenScaler::apply(*this, 1.0);
         setFixedSize(screenGeometry.size());
         move(screenGeometry.topLeft());
         applyMaximisedLook(true);
@@ -92,6 +95,7 @@ void MainScreen::placeOn(const QRect& screenGeometry) {
         ScreenLook::place(*this, screenGeometry);
         applyMaximisedLook(false);
     }
+    nav_.layout();
 }
 
 void MainScreen::applyMaximisedLook(bool maximised) {

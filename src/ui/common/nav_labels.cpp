@@ -2,8 +2,10 @@
 
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 
 namespace kv::ui {
 
@@ -71,14 +73,24 @@ void NavLabels::layout() {
     if (parent_ == nullptr) {
         return;
     }
-    int right = parent_->width() - kRightMargin;
+    // In design pixels, however large the screen is shown.
+    const double f = ScreenScaler::factorOf(*parent_);
+    auto design = [f](int shown) { return static_cast<int>(std::lround(shown / f)); };
+    int right = design(parent_->width()) - kRightMargin;
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
         NavLabel* label = *it;
         if (label->isHidden() && label->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
             continue;
         }
-        label->move(right - label->width(), top_);
-        right -= label->width() + kGap;
+        int width = design(label->width());
+        if (f != 1.0) {
+            // Text does not grow exactly with its font: fit the link to its
+            // text as shown.
+            width = static_cast<int>(std::ceil(label->sizeHint().width() / f));
+            label->resize(width, design(label->height()));
+        }
+        label->move(right - width, top_);
+        right -= width + kGap;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/common/screen_look.h"
 
 #include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -9,10 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "ui/common/app_context.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/pictures.h"
+#include "ui/common/screen_scale.h"
 #include "ui/common/skin_style.h"
 
 namespace kv::ui {
@@ -34,6 +37,14 @@ class SkinBackground : public QObject {
 
     // False when the picture is missing.
     bool fit() {
+        if (ScreenLook::highContrast()) {
+            // Text on a picture cannot promise its contrast.
+            QPalette pal = window_.palette();
+            pal.setColor(QPalette::Window, ScreenLook::background());
+            window_.setPalette(pal);
+            name_.clear();
+            return true;
+        }
         const QString name =
             window_.width() > ScreenLook::kDesignWidth ? "SFONDO2.BMP" : "SFONDO.BMP";
         if (name == name_ && window_.size() == size_) {
@@ -53,6 +64,12 @@ class SkinBackground : public QObject {
         window_.setPalette(pal);
         window_.setAutoFillBackground(true);
         return true;
+    }
+
+    // The look changed: the picture, or a plain colour, again.
+    void refit() {
+        name_.clear();
+        fit();
     }
 
   protected:
@@ -98,7 +115,10 @@ class HostFollower : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && watched == screen_.parentWidget() &&
+        const bool rescaled = event->type() == QEvent::DynamicPropertyChange &&
+                              static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+                                  ScreenScaler::kFrameScaleProperty;
+        if ((event->type() == QEvent::Resize || rescaled) && watched == screen_.parentWidget() &&
             !screen_.isWindow()) {
             placeIn_(screen_.parentWidget()->rect());
         }
@@ -143,7 +163,10 @@ bool ScreenLook::place(QWidget& window) {
 }
 
 bool ScreenLook::place(QWidget& window, const QRect& screen) {
-    if (shouldMaximise(screen.width(), window.width())) {
+    // Inside a frame that shows the game larger, every window grows alike.
+    const double factor = ScreenScaler::factorFor(window, screen);
+    ScreenScaler::apply(window, factor);
+    if (factor == 1.0 && shouldMaximise(screen.width(), window.width())) {
         window.setGeometry(screen);
         window.setProperty("kvMaximised", true);
         return true;
@@ -164,7 +187,9 @@ void ScreenLook::placeFixed(QWidget& window) {
     if (area.isEmpty()) {
         return;
     }
-    if (shouldMaximise(area.width(), window.width())) {
+    if (ScreenScaler::factorFor(window, area) == 1.0 &&
+        shouldMaximise(area.width(), ScreenScaler::designSize(window).width())) {
+        ScreenScaler::apply(window, 1.0);
         window.setFixedSize(area.size());
         window.move(area.topLeft());
     } else {
@@ -193,6 +218,7 @@ void ScreenLook::applyColours(QWidget& window) {
     pal.setColor(QPalette::ToolTipText, Qt::black);
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, background().lighter(160));
     pal.setColor(QPalette::Disabled, QPalette::WindowText, text().darker(160));
+    applyContrast(pal);
     window.setPalette(pal);
     window.setAutoFillBackground(true);
 }
@@ -296,6 +322,137 @@ void ScreenLook::apply(QWidget& window, AppContext& ctx, const QString& helpTopi
     applyColours(window);
     applySkin(window, ctx.session.settings, ctx.pictures);
     installHelp(window, ctx.help, helpTopic);
+}
+
+// ---------------------------------------------------------------- looks
+
+namespace {
+
+bool highContrastOn = false;
+
+// Each colour of one look against the same colour of the other.
+std::vector<std::pair<QRgb, QColor>> lookSwaps(const LookColours& from, const LookColours& to) {
+    const auto fields = {&LookColours::background,   &LookColours::text,
+                         &LookColours::valueText,    &LookColours::buttonText,
+                         &LookColours::navNormal,    &LookColours::navHover,
+                         &LookColours::navPressed,   &LookColours::base,
+                         &LookColours::disabledText, &LookColours::disabledButtonText};
+    std::vector<std::pair<QRgb, QColor>> swaps;
+    for (auto field : fields) {
+        const QRgb key = (from.*field).rgb();
+        const bool known = std::any_of(swaps.begin(), swaps.end(),
+                                       [key](const auto& s) { return s.first == key; });
+        if (!known) {
+            swaps.emplace_back(key, to.*field);
+        }
+    }
+    return swaps;
+}
+
+void swapColours(QWidget& w, const std::vector<std::pair<QRgb, QColor>>& swaps) {
+    QPalette pal = w.palette();
+    bool changed = false;
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            const QBrush& brush = pal.brush(group, role);
+            if (brush.style() != Qt::SolidPattern) {
+                continue;
+            }
+            for (const auto& [from, to] : swaps) {
+                if (brush.color().rgb() == from && brush.color().alpha() == 255) {
+                    pal.setColor(group, role, to);
+                    changed = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (changed) {
+        w.setPalette(pal);
+    }
+}
+
+}  // namespace
+
+const LookColours& ScreenLook::gameColours() {
+    static const LookColours colours = [] {
+        LookColours c;
+        c.background = QColor(92, 72, 18);
+        c.text = QColor(226, 206, 27);
+        c.valueText = QColor(255, 255, 0);
+        c.buttonText = QColor(40, 30, 5);
+        c.navNormal = QColor(143, 112, 29);
+        c.navHover = QColor(226, 206, 27);
+        c.navPressed = QColor(255, 0, 0);
+        c.base = c.background.darker(130);
+        c.disabledText = c.text.darker(160);
+        c.disabledButtonText = c.background.lighter(160);
+        return c;
+    }();
+    return colours;
+}
+
+const LookColours& ScreenLook::highContrastColours() {
+    // Every text at least 4.5:1 against what it is drawn on (the tests
+    // measure it): bright on black, black on the bright button faces.
+    static const LookColours colours{
+        .background = QColor(0, 0, 0),
+        .text = QColor(255, 255, 0),
+        .valueText = QColor(255, 255, 255),
+        .buttonText = QColor(0, 0, 0),
+        .navNormal = QColor(0, 255, 255),
+        .navHover = QColor(255, 255, 0),
+        .navPressed = QColor(255, 128, 128),
+        .base = QColor(24, 24, 24),
+        .disabledText = QColor(170, 170, 170),
+        .disabledButtonText = QColor(80, 80, 80),
+    };
+    return colours;
+}
+
+const LookColours& ScreenLook::colours() {
+    return highContrastOn ? highContrastColours() : gameColours();
+}
+
+bool ScreenLook::highContrast() {
+    return highContrastOn;
+}
+
+void ScreenLook::applyContrast(QPalette& pal) {
+    if (!highContrastOn) {
+        return;
+    }
+    const LookColours& c = highContrastColours();
+    pal.setColor(QPalette::Base, c.base);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, c.disabledText);
+    pal.setColor(QPalette::Disabled, QPalette::Text, c.disabledText);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, c.disabledButtonText);
+    pal.setColor(QPalette::Disabled, QPalette::Button, c.text);
+}
+
+void ScreenLook::setHighContrast(bool on) {
+    if (on == highContrastOn) {
+        return;
+    }
+    const auto swaps = lookSwaps(colours(), on ? highContrastColours() : gameColours());
+    highContrastOn = on;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->testAttribute(Qt::WA_SetPalette)) {
+            swapColours(*w, swaps);
+        }
+        if (w->property(SkinStyle::kSkinnedProperty).toBool()) {
+            QPalette pal = w->palette();
+            applyContrast(pal);
+            w->setPalette(pal);
+        }
+        if (auto* back = dynamic_cast<SkinBackground*>(
+                w->findChild<QObject*>("kvSkinBackground", Qt::FindDirectChildrenOnly))) {
+            back->refit();
+        }
+        w->update();
+    }
 }
 
 }  // namespace kv::ui

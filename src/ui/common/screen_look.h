@@ -11,6 +11,7 @@
 #include "gamedata/session.h"
 
 class QLabel;
+class QPalette;
 class QPixmap;
 class QWidget;
 
@@ -20,16 +21,44 @@ class HelpService;
 class Pictures;
 struct AppContext;
 
+// The colours of one look: the game's own, or the high-contrast one.
+struct LookColours {
+    QColor background;
+    QColor text;
+    QColor valueText;
+    QColor buttonText;
+    QColor navNormal;
+    QColor navHover;
+    QColor navPressed;
+    // Lists and text boxes, and the disabled texts on windows and buttons.
+    QColor base;
+    QColor disabledText;
+    QColor disabledButtonText;
+};
+
 class ScreenLook {
   public:
-    static QColor background() { return {92, 72, 18}; }
-    static QColor text() { return {226, 206, 27}; }
-    static QColor valueText() { return {255, 255, 0}; }
-    static QColor buttonText() { return {40, 30, 5}; }
-    static QColor navNormal() { return {143, 112, 29}; }
-    static QColor navHover() { return {226, 206, 27}; }
-    static QColor navPressed() { return {255, 0, 0}; }
+    static QColor background() { return colours().background; }
+    static QColor text() { return colours().text; }
+    static QColor valueText() { return colours().valueText; }
+    static QColor buttonText() { return colours().buttonText; }
+    static QColor navNormal() { return colours().navNormal; }
+    static QColor navHover() { return colours().navHover; }
+    static QColor navPressed() { return colours().navPressed; }
     static QColor frameGrey() { return {128, 128, 128}; }
+
+    // The look in use (the game's own unless the player chose high
+    // contrast), and both looks.
+    static const LookColours& colours();
+    static const LookColours& gameColours();
+    static const LookColours& highContrastColours();
+    static bool highContrast();
+    // Switches the look of every window at once: colours the screens set
+    // from the look change to the other look's, and the skin's pictures
+    // give way to plain colours while high contrast is on.
+    static void setHighContrast(bool on);
+    // In high contrast, the roles the look sets (applyColours does it).
+    static void applyContrast(QPalette& palette);
 
     static constexpr int kMaximiseTolerance = 7;
     static constexpr int kDesignWidth = 640;

@@ -4,6 +4,10 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <cmath>
+
+#include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 
 namespace kv::ui {
 
@@ -16,6 +20,9 @@ void SkinStyle::setFaces(const QPixmap& normal, const QPixmap& pressed, const QP
 }
 
 bool SkinStyle::isSkinned(const QWidget* widget) {
+    if (ScreenLook::highContrast()) {
+        return false;  // Plain faces, whose text keeps its contrast.
+    }
     // The screen that carries the skin may be a window of its own or a
     // screen on the frame's stage.
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
@@ -49,6 +56,27 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+            if (widget != nullptr) {
+                return static_cast<int>(std::lround(base * ScreenScaler::factorOf(*widget)));
+            }
+            return base;
+        default:
+            return base;
+    }
 }
 
 }  // namespace kv::ui

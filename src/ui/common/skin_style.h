@@ -21,6 +21,10 @@ class SkinStyle : public QProxyStyle {
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    // Check boxes, option buttons and scroll bars grow with a scaled screen,
+    // as its text does.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 
   private:
     QPixmap normal_;

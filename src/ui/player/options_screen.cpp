@@ -64,6 +64,7 @@ OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
         MailSettingsDialog dialog(context(), desktopPasswordStore(), this);
         dialog.exec();
     });
+    look_ = addLookChoices(*this, ctx, 364);
     connect(this, &MainScreen::navigationClicked, this, &OptionsScreen::navigate);
     applyButtonTips(*this);
 }

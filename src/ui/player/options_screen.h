@@ -2,6 +2,7 @@
 // The four options, set at once by their check boxes, and the way closed
 // turns are mailed ("Mail Settings...").
 #include "ui/common/main_screen.h"
+#include "ui/player/look_options.h"
 
 class QCheckBox;
 class QPushButton;
@@ -21,6 +22,7 @@ class OptionsScreen : public MainScreen {
     QCheckBox* musicBox() const { return music_; }
     QCheckBox* soundBox() const { return sound_; }
     QPushButton* mailSettingsButton() const { return mailSettings_; }
+    const LookChoices& lookChoices() const { return look_; }
 
   protected:
     void closeIconClicked() override;
@@ -35,6 +37,7 @@ class OptionsScreen : public MainScreen {
     QCheckBox* music_ = nullptr;
     QCheckBox* sound_ = nullptr;
     QPushButton* mailSettings_ = nullptr;
+    LookChoices look_;
 };
 
 }  // namespace kv::ui

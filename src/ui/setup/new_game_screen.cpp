@@ -18,6 +18,7 @@
 #include "gamedata/turn_files.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -357,7 +358,9 @@ void NewGameScreen::createNewGame() {
 
 bool NewGameScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == map_ && event->type() == QEvent::MouseButtonPress) {
-        pressOnMap(static_cast<QMouseEvent*>(event)->position().toPoint());
+        // The picture grows with a scaled window; the map is hit in its own
+        // pixels.
+        pressOnMap(ScreenScaler::toDesign(*map_, static_cast<QMouseEvent*>(event)->position()));
         return true;
     }
     return QDialog::eventFilter(watched, event);

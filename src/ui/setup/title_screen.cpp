@@ -12,6 +12,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 
 namespace kv::ui {
 
@@ -205,11 +206,20 @@ void TitleScreen::lightTick() {
     if (bandAt(sweep_, sweepStep_).isEmpty()) {
         sweep_ = Sweep::None;
     }
-    update(sweepArea().adjusted(-kBand, -kBand, kBand, kBand));
+    const double f = ScreenScaler::factorOf(*this);
+    const QRect band = sweepArea().adjusted(-kBand, -kBand, kBand, kBand);
+    update(f == 1.0
+               ? band
+               : QRect(band.topLeft() * f - QPoint(1, 1), band.bottomRight() * f + QPoint(2, 2)));
 }
 
 void TitleScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // Drawn in design pixels at the scale the frame shows the game at.
+    if (const double f = ScreenScaler::factorOf(*this); f != 1.0) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(f, f);
+    }
     p.drawImage(0, 0, plain_);
     if (sweep_ != Sweep::None && !highlighted_.isNull()) {
         const QPolygon band = bandAt(sweep_, sweepStep_);

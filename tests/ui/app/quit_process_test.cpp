@@ -55,11 +55,18 @@ class DisplaySession {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display_);
         env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("KV_NO_AUTO_SCALE", "1");
         env.insert("XDG_DATA_HOME", data_.path());
         env.insert("HOME", data_.path());
         env.insert("KV_MEDIA_DIR", KV_MEDIA_DIR);
         game_.setProcessEnvironment(env);
+        // The screens at their design size (the player's 1:1 choice), so
+        // that their places on the display are known.
+        QDir().mkpath(data_.filePath("korvanth/korvanth"));
+        QFile look(data_.filePath("korvanth/korvanth/KVLOOK.TXT"));
+        if (!look.open(QIODevice::WriteOnly) || look.write("scale = 1:1\n") < 0) {
+            return false;
+        }
+        look.close();
         game_.start(QStringLiteral(KV_BINARY_DIR "/korvanth"), {});
         return game_.waitForStarted(10000);
     }

@@ -161,11 +161,20 @@ class WindowModelTest : public QObject {
         FrameWindow& frame = p.frame();
         QVERIFY(!home->isWindow());
         QCOMPARE(home->parentWidget(), frame.stage());
-        // Centred in the frame at its design size.
+        // Centred in the frame at the largest scale that fits it, or at its
+        // design size when the player keeps 1:1.
         frame.resize(1000, 760);
         QTRY_VERIFY(
             (home->geometry().center() - frame.stage()->rect().center()).manhattanLength() <= 2);
+        const double f = frame.screenScale();
+        QVERIFY(f > 1.4);
+        QCOMPARE(home->size(),
+                 QSize(qRound(MainScreen::kWidth * f), qRound(MainScreen::kHeight * f)));
+        frame.setOneToOne(true);
         QCOMPARE(home->size(), QSize(MainScreen::kWidth, MainScreen::kHeight));
+        QVERIFY((home->geometry().center() - frame.stage()->rect().center()).manhattanLength() <=
+                2);
+        frame.setOneToOne(false);
 
         // A click on the frame's background, its menu and maximising it.
         QWindow* window = frame.windowHandle();
