@@ -9,6 +9,7 @@
 
 #include "gamedata/clock.h"
 #include "ui/common/app_context.h"
+#include "ui/turns/log_window.h"
 
 class QCheckBox;
 class QLabel;
