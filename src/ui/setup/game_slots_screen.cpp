@@ -608,6 +608,11 @@ void GameSlotsScreen::startTurn(TurnMode mode) {
     if (chosenFamily_ == 0) {
         return;
     }
+    // A hand-over still up is answered by the player who goes on.
+    for (HandOverScreen* h : findChildren<HandOverScreen*>()) {
+        h->hide();
+        h->deleteLater();
+    }
     // Players sharing the computer: a computer family is opened only on a
     // clear Yes, a family's password keeps the others out.
     if (!confirmComputerFamily(ctx_, slotDirectory(), chosenFamily_) ||
@@ -667,11 +672,8 @@ void GameSlotsScreen::suspendPlayingTurn() {
     // nothing of the last turn but its owner's name.
     if (const int next = nextHotSeatFamily(slotDirectory(), s.playerFamily);
         next != 0 && next != s.playerFamily) {
-        HandOverScreen handOver(ctx_, next, this);
-        runModal(handOver);
-        if (handOver.result() == QDialog::Accepted) {
-            chooseFamily(next);
-        }
+        auto* handOver = new HandOverScreen(ctx_, next, *this);
+        connect(handOver, &HandOverScreen::ready, this, &GameSlotsScreen::chooseFamily);
     }
 }
 

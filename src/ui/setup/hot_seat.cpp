@@ -137,39 +137,49 @@ int nextHotSeatFamily(const fs::path& dir, int family) {
     return 0;
 }
 
-HandOverScreen::HandOverScreen(AppContext& ctx, int family, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), family_(family) {
+HandOverScreen::HandOverScreen(AppContext& ctx, int family, QWidget& over)
+    : QWidget(&over), family_(family) {
     setObjectName("HandOverScreen");
-    setWindowTitle("Next Player");
-    setModal(true);
-    setFixedSize(420, 200);
-    ScreenLook::apply(*this, ctx, "hotseat");
+    setGeometry(over.rect());
+    setAutoFillBackground(true);
+    ScreenLook::applyColours(*this);
+    ScreenLook::applySkin(*this, ctx.session.settings, ctx.pictures);
 
     auto* head = new QLabel(headline(), this);
     head->setObjectName("handOverHeadline");
-    head->setFont(ScreenLook::titleFont(16));
+    head->setFont(ScreenLook::titleFont(20));
     head->setAlignment(Qt::AlignCenter);
-    head->setGeometry(10, 20, 400, 40);
+    head->setGeometry(20, height() / 2 - 90, width() - 40, 50);
 
-    auto* text =
-        new QLabel("Your turn is put away. When the " + nameOf(family) +
-                       " player sits down, press Ready: Game Slots then has that family chosen.",
-                   this);
+    auto* text = new QLabel("The last turn is put away. When the " + nameOf(family) +
+                                " player sits down, press Ready: Game Slots then has that "
+                                "family chosen.",
+                            this);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    text->setGeometry(20, 70, 380, 60);
+    text->setGeometry(60, height() / 2 - 30, width() - 120, 50);
 
-    auto* ready = new QPushButton("Ready", this);
-    ready->setObjectName("handOverReady");
-    ready->setToolTip("The " + nameOf(family) + " player is here");
-    ready->setGeometry(110, 150, 96, 30);
-    connect(ready, &QPushButton::clicked, this, &QDialog::accept);
-    auto* later = new QPushButton("Not now", this);
-    later->setObjectName("handOverLater");
-    later->setToolTip("Back to Game Slots without choosing a family");
-    later->setGeometry(214, 150, 96, 30);
-    connect(later, &QPushButton::clicked, this, &QDialog::reject);
-    ScreenLook::place(*this);
+    ready_ = new QPushButton("Ready", this);
+    ready_->setObjectName("handOverReady");
+    ready_->setToolTip("The " + nameOf(family) + " player is here");
+    ready_->setGeometry(width() / 2 - 110, height() / 2 + 40, 100, 30);
+    connect(ready_, &QPushButton::clicked, this, [this] {
+        const int f = family_;
+        hide();
+        deleteLater();
+        emit ready(f);
+    });
+    later_ = new QPushButton("Not now", this);
+    later_->setObjectName("handOverLater");
+    later_->setToolTip("Back to Game Slots without choosing a family");
+    later_->setGeometry(width() / 2 + 10, height() / 2 + 40, 100, 30);
+    connect(later_, &QPushButton::clicked, this, [this] {
+        hide();
+        deleteLater();
+    });
+    raise();
+    show();
+    ready_->setFocus();
 }
 
 QString HandOverScreen::headline() const {

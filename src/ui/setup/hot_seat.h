@@ -4,9 +4,11 @@
 // family's turn is opened for play only after a clear question, and when a
 // player puts a turn away the screen says whose turn is next and waits until
 // that player sits down.
-#include <QDialog>
 #include <QString>
+#include <QWidget>
 #include <filesystem>
+
+class QPushButton;
 
 namespace kv::ui {
 
@@ -30,18 +32,26 @@ bool hasSeatPassword(const std::filesystem::path& dir, int family);
 // that has a turn waiting (new or opened) in the directory; 0 for none.
 int nextHotSeatFamily(const std::filesystem::path& dir, int family);
 
-// "Pass the computer to Leibner": a screen that covers the last player's
-// turn until the next player is there. Accepting it means the next player
-// has sat down.
-class HandOverScreen : public QDialog {
+// "Pass the computer to Leibner": laid over Game Slots, it hides the last
+// player's screen until the next player is there. It waits for nobody: the
+// screen behind stays alive, and the turn that was put away is safe.
+class HandOverScreen : public QWidget {
     Q_OBJECT
   public:
-    HandOverScreen(AppContext& ctx, int family, QWidget* parent = nullptr);
+    HandOverScreen(AppContext& ctx, int family, QWidget& over);
     int family() const { return family_; }
     QString headline() const;
+    QPushButton* readyButton() const { return ready_; }
+    QPushButton* laterButton() const { return later_; }
+
+  signals:
+    // The next player sat down; the screen is gone.
+    void ready(int family);
 
   private:
     int family_ = 0;
+    QPushButton* ready_ = nullptr;
+    QPushButton* later_ = nullptr;
 };
 
 }  // namespace kv::ui

@@ -54,13 +54,6 @@ class HotSeatTest : public QObject {
         WriteSlot(app.session.programDirectory, 1, "Hot seat", dir.string());
 
         GameSlotsScreen gs(app.ctx);
-        QString handOver;
-        gs.runModal = [&handOver](QDialog& d) {
-            if (auto* screen = qobject_cast<HandOverScreen*>(&d)) {
-                handOver = screen->headline();
-                screen->findChild<QPushButton*>("handOverReady")->click();
-            }
-        };
         gs.show();
         QTest::mouseClick(gs.row(0), Qt::LeftButton);
         QVERIFY(!gs.passwordButton(1)->isHidden());
@@ -80,7 +73,12 @@ class HotSeatTest : public QObject {
         gs.button("Open Turn")->click();
         QVERIFY(app.session.turnInPlay);
         gs.button("Suspend Playing Turn")->click();
-        QCOMPARE(handOver, QString("Pass the computer to Fibonan"));
+        HandOverScreen* handOver = gs.findChild<HandOverScreen*>();
+        QVERIFY(handOver != nullptr && handOver->isVisible());
+        QCOMPARE(handOver->headline(), QString("Pass the computer to Fibonan"));
+        QCOMPARE(handOver->geometry(), gs.rect());  // nothing of the last turn shows
+        handOver->readyButton()->click();
+        QVERIFY(!handOver->isVisible());
         QCOMPARE(gs.chosenFamily(), 3);
 
         // Fibonan has no password: no box at all.
@@ -89,6 +87,11 @@ class HotSeatTest : public QObject {
         QVERIFY(app.session.turnInPlay);
         QCOMPARE(app.dialogs.count(ScriptedDialogs::Kind::Input), inputs);
         gs.button("Suspend Playing Turn")->click();
+        bool cartanCalled = false;  // Cartan's opened turn waits
+        for (HandOverScreen* h : gs.findChildren<HandOverScreen*>()) {
+            cartanCalled = cartanCalled || (h->isVisible() && h->family() == 1);
+        }
+        QVERIFY(cartanCalled);
 
         // The computer's family asks first, and No (the default) keeps it shut.
         QTest::mouseClick(gs.familyOption(2), Qt::LeftButton);
