@@ -161,7 +161,7 @@ TitleScreen::TitleScreen(AppContext& ctx, QWidget* parent)
     // The line crosses the castle of the picture: a dark band behind it
     // keeps it readable wherever it falls.
     creditsLabel_->setStyleSheet(
-        "background-color: rgba(25, 18, 4, 185); color: rgb(255, 236, 150);");
+        "background-color: rgba(25, 18, 4, 185); color: rgb(226, 206, 27);");
     creditsLabel_->setText(credits()[0]);
 
     creditsTimer_.setInterval(kCreditsMs);

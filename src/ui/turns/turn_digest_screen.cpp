@@ -156,7 +156,9 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     p.setPen(ScreenLook::text());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
-    p.drawText(QRect(0, plot.top() - fm.height() / 2, labelWidth, fm.height()),
+    // Room above the top score for families drawn apart there.
+    const int headroom = static_cast<int>(kEqualScoreGap * kFamilyCount / 2);
+    p.drawText(QRect(0, plot.top() + headroom - fm.height() / 2, labelWidth, fm.height()),
                Qt::AlignRight | Qt::AlignVCenter, QString::number(top));
     p.drawText(QRect(0, plot.bottom() - fm.height() / 2, labelWidth, fm.height()),
                Qt::AlignRight | Qt::AlignVCenter, "0");
@@ -172,7 +174,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
                       : plot.left() + 6 + (plot.width() - 12) * i / std::max(1, n - 1);
     };
     const auto yOf = [&](int score) {
-        return plot.bottom() - static_cast<double>(plot.height()) * score / top;
+        return plot.bottom() - static_cast<double>(plot.height() - headroom) * score / top;
     };
     // Turn numbers under the axis, thinned out so that they never overlap.
     const int labelEvery =
