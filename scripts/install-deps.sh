@@ -8,6 +8,7 @@ PACKAGES=(
   libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   libgl-dev libfluidsynth-dev libgmime-3.0-dev libcurl4-openssl-dev qtkeychain-qt6-dev
+  libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth openbox xdotool
   help2man desktop-file-utils appstream shared-mime-info man-db

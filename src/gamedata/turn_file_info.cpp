@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 
+#include "gamedata/clock.h"
 #include "gamedata/game_file.h"
 #include "gamedata/world_tables.h"
 
@@ -116,7 +117,7 @@ std::string describeTurnFile(const std::filesystem::path& file, const TurnFileIn
     }
     std::string text = name + " is " + what + ": turn " + std::to_string(info.turn);
     if (!info.date.empty()) {
-        text += ", made on " + info.date;
+        text += ", made on " + longDate(info.date);
         if (!info.time.empty()) {
             text += " at " + info.time;
         }

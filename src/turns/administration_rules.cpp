@@ -220,8 +220,12 @@ std::string buySpiesRefusal(const GameState& state, int family, int territory, i
 std::string tradeDoneText(bool bought, int good, int quantity, long long moneyBefore,
                           long long moneyAfter) {
     const long long paid = bought ? moneyBefore - moneyAfter : moneyAfter - moneyBefore;
-    return std::string(bought ? "Bought " : "Sold ") + std::to_string(quantity) + " " +
-           goodName(good) + " for " + goldText(paid) + " Gold";
+    std::string name = goodName(good);
+    if (quantity == 1 && name == "Horses") {
+        name = "Horse";
+    }
+    return std::string(bought ? "Bought " : "Sold ") + std::to_string(quantity) + " " + name +
+           " for " + goldText(paid) + " Gold";
 }
 
 }  // namespace kv

@@ -375,9 +375,17 @@ std::string firstArmyPath() {
            " Knights).";
 }
 
+std::string unitCountText(int row, long long count) {
+    std::string name = unitRowName(row);
+    if (count == 1 && row != RowGold && !name.empty()) {
+        name.pop_back();  // "1 Knight", not "1 Knights"
+    }
+    return std::to_string(count) + " " + name;
+}
+
 std::string boughtText(int row, long long bought) {
     const Cost each = recruitCost(row);
-    return "Bought " + std::to_string(bought) + " " + unitRowName(row) + " for " +
+    return "Bought " + unitCountText(row, bought) + " for " +
            costText(each * static_cast<int>(bought));
 }
 

@@ -107,6 +107,8 @@ std::string armyScreenRefusalText(const GameState& state, const ArmyScreenPlace&
 std::string firstArmyPath();
 // "Bought 10 Soldiers for 50 Gold".
 std::string boughtText(int row, long long bought);
+// "1 Knight", "12 Knights", "30 Gold".
+std::string unitCountText(int row, long long count);
 // "Soldiers", "Gold": the row's name.
 const char* unitRowName(int row);
 

@@ -1,6 +1,7 @@
 #include "turns/turn_digest.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <memory>
 #include <sstream>
@@ -316,7 +317,125 @@ std::optional<int> parseNumber(std::string_view text) {
     return value;
 }
 
+// The first line of a message, cut to fit one digest line.
+std::string firstLineOf(const std::string& text, size_t most) {
+    std::string line = text.substr(0, text.find_first_of("\r\n"));
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    const size_t start = line.find_first_not_of(' ');
+    line = start == std::string::npos ? std::string() : line.substr(start);
+    if (line.size() > most) {
+        line = line.substr(0, most) + "...";
+    }
+    return line;
+}
+
+int menOf(const Army& a) {
+    return a.soldiers + a.knights + a.archers;
+}
+
+std::string menText(int n) {
+    return std::to_string(n) + (n == 1 ? " man" : " men");
+}
+
 }  // namespace
+
+std::vector<DigestLine> turnAlerts(const GameState& s, int family) {
+    std::vector<DigestLine> out;
+    if (!isFamily(family)) {
+        return out;
+    }
+    for (size_t i = 0; i < s.inMessages.size(); ++i) {
+        const Message& m = s.inMessages[i];
+        if (!isFamily(m.sender) || m.sender == family) {
+            continue;
+        }
+        const std::string first = firstLineOf(m.text, 60);
+        out.push_back({DigestKind::PlayerMessage,
+                       "Message from " + familyOf(m.sender) +
+                           (first.empty() ? std::string() : ": \"" + first + "\""),
+                       0, static_cast<int>(i) + 1});
+    }
+
+    // Foreign armies standing on land; those aboard ships are not seen here.
+    std::array<int, kTerritoryCount + 1> foreignMen{};
+    std::array<std::vector<std::string>, kTerritoryCount + 1> foreign{};
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        if (f == family) {
+            continue;
+        }
+        for (int n = 1; n <= kUnitsPerFamily; ++n) {
+            const Army& a = s.army(f, n);
+            if (!a.exists() || a.aboard() || !isLandArea(a.location)) {
+                continue;
+            }
+            foreignMen[a.location] += menOf(a);
+            foreign[a.location].push_back(familyOf(f) + " Army #" + std::to_string(n) + " (" +
+                                          menText(menOf(a)) + ")");
+        }
+    }
+    const auto joined = [](const std::vector<std::string>& parts) {
+        std::string text;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+        }
+        return text;
+    };
+    const auto ownNeighbours = [&](int area) {
+        std::vector<std::string> names;
+        for (int n : world().neighbours(area)) {
+            if (isLandArea(n) && s.territory(n).owner == family) {
+                names.push_back(world().territoryName(n));
+            }
+        }
+        return names;
+    };
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        if (foreign[t].empty()) {
+            continue;
+        }
+        if (s.territory(t).owner == family) {
+            out.push_back({DigestKind::EnemyNear,
+                           "Enemy in your " + world().territoryName(t) + ": " + joined(foreign[t]),
+                           t, 0});
+        } else if (const auto near = ownNeighbours(t); !near.empty()) {
+            out.push_back({DigestKind::EnemyNear,
+                           "Enemy next to your " + joined(near) + ": " + joined(foreign[t]) +
+                               " in " + world().territoryName(t),
+                           t, 0});
+        }
+    }
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        const Territory& ter = s.territory(t);
+        if (ter.owner != family || !hasCastle(ter)) {
+            continue;
+        }
+        int men = foreignMen[t];
+        for (int n : world().neighbours(t)) {
+            men += isLandArea(n) ? foreignMen[n] : 0;
+        }
+        if (men > 0) {
+            const int guard = ter.guardSoldiers + ter.guardKnights + ter.guardArchers;
+            out.push_back({DigestKind::CastleThreatened,
+                           "Castle under threat: " + world().territoryName(t) + " (" +
+                               castleName(ter.castleLevel) + "), " + menText(men) +
+                               " of other families in or next to it, " + menText(guard) +
+                               " on guard",
+                           t, 0});
+        }
+    }
+    for (int t = 1; t <= kTerritoryCount; ++t) {
+        const Territory& ter = s.territory(t);
+        if (ter.owner == family && hasCastle(ter) && ter.taxRate == 0) {
+            out.push_back({DigestKind::TaxHint,
+                           "No tax collected at " + world().territoryName(t) +
+                               " (0 %): set a tax on Territory Administration to earn gold",
+                           t, 0});
+        }
+    }
+    return out;
+}
 
 std::optional<BattleOutcome> battleOutcome(const Message& event, int family) {
     if (!event.hasEvent() || !isFamily(family)) {
@@ -400,6 +519,8 @@ TurnDigest computeTurnDigest(const GameState* previous, const GameState& current
                            "it stands.",
                            0, 0});
     }
+    const std::vector<DigestLine> alerts = turnAlerts(current, family);
+    d.lines.insert(d.lines.end(), alerts.begin(), alerts.end());
     addBattles(current, family, d.lines);
     if (previous != nullptr) {
         addTerritoryChanges(*previous, current, family, d.lines);
@@ -408,6 +529,8 @@ TurnDigest computeTurnDigest(const GameState* previous, const GameState& current
     addTreasury(previous, current, family, d.lines);
     addForces(current, family, d.lines);
     addCastles(previous, current, family, d.lines);
+    std::stable_partition(d.lines.begin() + (previous == nullptr ? 1 : 0), d.lines.end(),
+                          [](const DigestLine& l) { return isAlert(l.kind); });
     return d;
 }
 

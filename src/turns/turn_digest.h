@@ -30,7 +30,19 @@ enum class DigestKind {
     Treasury,  // the sum over every castle of the family
     Castle,    // gold, population and goods of one territory
     Forces,    // the family's armies, ships and spies (no earlier turn)
+    // Alerts: listed first, each leads to its place or message.
+    PlayerMessage,     // a message another family sent
+    EnemyNear,         // a foreign army in or next to an own territory
+    CastleThreatened,  // an own castle with foreign armies in or next to it
+    TaxHint,           // an own castle that collects no tax
 };
+
+// Alerts, and lost lands, go to the top of the digest.
+inline bool isAlert(DigestKind k) {
+    return k == DigestKind::TerritoryLost || k == DigestKind::CastleLost ||
+           k == DigestKind::PlayerMessage || k == DigestKind::EnemyNear ||
+           k == DigestKind::CastleThreatened || k == DigestKind::TaxHint;
+}
 
 struct DigestLine {
     DigestKind kind = DigestKind::Note;
@@ -50,6 +62,12 @@ struct TurnDigest {
 // from the current turn's events, so they are listed with or without an
 // earlier turn; without one the rest describes the position as it stands.
 TurnDigest computeTurnDigest(const GameState* previous, const GameState& current, int family);
+
+// What asks for the player's attention in the turn just opened, from that
+// turn alone: messages of other families, foreign armies seen in or next to
+// own land, own castles those armies stand by, castles taxing nothing. Lost
+// territories need the earlier turn and come from computeTurnDigest.
+std::vector<DigestLine> turnAlerts(const GameState& current, int family);
 
 // How a battle carried in an event ended for `family`, fought again from its
 // descriptor (the engines draw no random numbers). Nothing when the event is

@@ -877,7 +877,8 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
         if (!refused.empty()) {
             const std::string note = std::to_string(turn.newTurn - 1) + "\n" + refused +
                                      "\nJudged when turn " + std::to_string(turn.newTurn) +
-                                     " was made, " + now.date() + " " + now.time() + ".\n";
+                                     " was made, " + longDate(now.date()) + " " + now.time() +
+                                     ".\n";
             if (FileResult r = ops.writeFile(staging / refusalFileName(f), bytesOf(note)); !r) {
                 return abandon(r);
             }

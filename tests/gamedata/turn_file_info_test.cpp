@@ -48,16 +48,16 @@ TEST_F(TurnFileInfoTest, KindAndFamilyComeFromTheNameTurnFromTheContents) {
         const char* text;
     } cases[] = {
         {"KVPLA3.DAT", TurnFileInfo::Kind::NewTurn, 3,
-         "KVPLA3.DAT is a new turn of the Fibonan family: turn 12, made on 05-17-2026 at "
+         "KVPLA3.DAT is a new turn of the Fibonan family: turn 12, made on 17 May 2026 at "
          "21:04:09. The family holds 2 territories."},
         {"kvcls8.dat", TurnFileInfo::Kind::ClosedTurn, 8, nullptr},
         {"KVOPN1.DAT", TurnFileInfo::Kind::OpenedTurn, 1, nullptr},
         {"KVGAME.DAT", TurnFileInfo::Kind::Game, 0,
-         "KVGAME.DAT is the game master's game file: turn 12, made on 05-17-2026 at 21:04:09."},
+         "KVGAME.DAT is the game master's game file: turn 12, made on 17 May 2026 at 21:04:09."},
         {"KVGAME.OLD", TurnFileInfo::Kind::OldGame, 0, nullptr},
         // Renamed by a mail program: still read, but whose it is is unknown.
         {"attachment.bin", TurnFileInfo::Kind::Unknown, 0,
-         "attachment.bin is a KORVANTH game or turn file: turn 12, made on 05-17-2026 at "
+         "attachment.bin is a KORVANTH game or turn file: turn 12, made on 17 May 2026 at "
          "21:04:09."},
         {"KVPLA9.DAT", TurnFileInfo::Kind::Unknown, 0, nullptr},
         {"KVNOT3.DAT", TurnFileInfo::Kind::Unknown, 0, nullptr},

@@ -165,6 +165,10 @@ TEST(RefusalReasons, EmptyStoresWithoutAnArmyTellTheWayToAFirstArmy) {
     }
     EXPECT_EQ(boughtText(RowSoldiers, 10),
               "Bought 10 Soldiers for " + costText(recruitCost(RowSoldiers) * 10));
+    EXPECT_EQ(boughtText(RowKnights, 1),
+              "Bought 1 Knight for " + costText(recruitCost(RowKnights)));
+    EXPECT_EQ(unitCountText(RowGold, 1), "1 Gold");
+    EXPECT_EQ(unitCountText(RowCatapults, 0), "0 Catapults");
 }
 
 TEST(RefusalReasons, TradeRepairAndSpiesSayWhyAndAgreeWithTheOperation) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "battles/standard_tactics.h"
 #include "gamedata/game_file.h"
@@ -229,6 +230,116 @@ TEST(TurnDigest, WithoutAnEarlierTurnDescribesThePosition) {
     // A family out of range gets nothing rather than a crash.
     EXPECT_TRUE(computeTurnDigest(nullptr, now, 0).lines.empty());
     EXPECT_TRUE(computeTurnDigest(&now, now, 9).lines.empty());
+}
+
+// Alerts come from the opened turn alone and each leads to its place or
+// message; what is not the family's business raises none.
+TEST(TurnDigest, AlertsFromTheOpenedTurnWithTheirLinks) {
+    const int me = 3;
+    const int castle = 20;
+    const auto touches = [](int a, int b) {
+        for (int n : world().neighbours(a)) {
+            if (n == b) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int field = 0;  // own, no castle, away from the castle
+    for (int t = 1; t <= kTerritoryCount && field == 0; ++t) {
+        field = t != castle && !touches(t, castle) && !touches(castle, t) ? t : 0;
+    }
+    int beside = 0;  // a foreign territory next to the castle
+    for (int n : world().neighbours(castle)) {
+        if (isLandArea(n) && n != field && beside == 0) {
+            beside = n;
+        }
+    }
+    ASSERT_NE(beside, 0);
+    int far = 0;  // foreign and next to nothing of ours
+    for (int t = kTerritoryCount; t >= 1 && far == 0; --t) {
+        bool near = t == castle || t == field || t == beside;
+        for (int n : world().neighbours(t)) {
+            near = near || n == castle || n == field;
+        }
+        far = near ? 0 : t;
+    }
+
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> setUp;
+        std::vector<std::pair<DigestKind, int>> expected;  // kind, area or message
+        const char* text;                                  // in the first alert
+    };
+    const auto army = [](int family, int n, uint8_t where) {
+        return [=](GameState& s) { s.army(family, n) = Army{.location = where, .soldiers = 60}; };
+    };
+    const auto message = [](int sender) {
+        return [=](GameState& s) {
+            Message m;
+            m.sender = static_cast<uint8_t>(sender);
+            m.toFamily[me - 1] = 1;
+            m.setText("  Peace for three turns?\r\nYours, the other side");
+            s.inMessages.push_back(Message{});
+            s.inMessages.push_back(m);
+        };
+    };
+    const Case cases[] = {
+        {"quiet turn", [](GameState&) {}, {}, ""},
+        {"a player's message",
+         message(2),
+         {{DigestKind::PlayerMessage, 2}},
+         "Message from Leibner: \"Peace for three turns?\""},
+        {"own message sent back", message(me), {}, ""},
+        {"enemy in an own field",
+         army(5, 7, static_cast<uint8_t>(field)),
+         {{DigestKind::EnemyNear, field}},
+         "Enemy in your"},
+        {"enemy next to the castle",
+         army(5, 7, static_cast<uint8_t>(beside)),
+         {{DigestKind::EnemyNear, beside}, {DigestKind::CastleThreatened, castle}},
+         "Army #7 (60 men)"},
+        {"enemy in the castle's territory",
+         army(2, 1, static_cast<uint8_t>(castle)),
+         {{DigestKind::EnemyNear, castle}, {DigestKind::CastleThreatened, castle}},
+         "Enemy in your"},
+        {"enemy far away", army(5, 7, static_cast<uint8_t>(far)), {}, ""},
+        {"enemy aboard a ship", army(5, 7, 203), {}, ""},
+        {"own army", army(me, 1, static_cast<uint8_t>(beside)), {}, ""},
+        {"no tax at the castle",
+         [](GameState& s) { s.territory(castle).taxRate = 0; },
+         {{DigestKind::TaxHint, castle}},
+         "(0 %)"},
+    };
+    for (const Case& c : cases) {
+        GameState s = emptyWorld();
+        s.territory(castle).owner = me;
+        s.territory(castle).castleLevel = Donjon;
+        s.territory(castle).taxRate = 10;
+        s.territory(castle).guardSoldiers = 25;
+        s.territory(field).owner = me;
+        s.territory(beside).owner = 2;
+        c.setUp(s);
+        const std::vector<DigestLine> alerts = turnAlerts(s, me);
+        std::vector<std::pair<DigestKind, int>> got;
+        for (const DigestLine& l : alerts) {
+            EXPECT_TRUE(isAlert(l.kind)) << c.what;
+            got.emplace_back(l.kind, l.kind == DigestKind::PlayerMessage ? l.message : l.area);
+        }
+        EXPECT_EQ(got, c.expected) << c.what;
+        if (!alerts.empty()) {
+            EXPECT_TRUE(contains(alerts[0].text, c.text)) << c.what << ": " << alerts[0].text;
+        }
+        // The digest lists them first, after the note.
+        const TurnDigest d = computeTurnDigest(nullptr, s, me);
+        for (size_t i = 0; i < alerts.size(); ++i) {
+            ASSERT_LT(i + 1, d.lines.size());
+            EXPECT_EQ(d.lines[i + 1].text, alerts[i].text) << c.what;
+        }
+    }
+    const GameState s = emptyWorld();
+    EXPECT_TRUE(turnAlerts(s, 0).empty());
+    EXPECT_TRUE(turnAlerts(s, 9).empty());
 }
 
 TEST(TurnDigest, PreviousTurnIsTheNewestReadableArchiveBelowTheTurn) {

@@ -110,7 +110,9 @@ BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
         if (descriptorByte(d, 2) == ShipBattle) {
             (new ShipsBattleScreen(context(), d, this))->openScreen();
         } else {
-            (new BattlefieldScreen(context(), d, this))->openScreen();
+            auto* field = new BattlefieldScreen(context(), d, this);
+            field->showAsSimulated();
+            field->openScreen();
         }
     };
 

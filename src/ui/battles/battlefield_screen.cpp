@@ -449,9 +449,15 @@ void BattlefieldScreen::fillLabels() {
         damage_->setText(QString::number(battle.castleDamage));
     }
     const int t = battle.place;
-    territory_->setText(isLandArea(t) ? QString::fromStdString(world().territoryName(t)) + " - " +
-                                            QString::number(t)
-                                      : QString::number(t));
+    territory_->setText(simulated_      ? QString("(simulated)")
+                        : isLandArea(t) ? QString::fromStdString(world().territoryName(t)) + " - " +
+                                              QString::number(t)
+                                        : QString::number(t));
+}
+
+void BattlefieldScreen::showAsSimulated() {
+    simulated_ = true;
+    territory_->setText("(simulated)");
 }
 
 void BattlefieldScreen::openScreen() {

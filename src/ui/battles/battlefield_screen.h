@@ -142,6 +142,9 @@ class BattlefieldScreen : public QWidget {
     };
     const SidePanel& panel(int side) const { return panels_[side - 1]; }
     QLabel* territoryLabel() const { return territory_; }
+    // A battle of the Battle Simulator stands nowhere on the map: its
+    // descriptor says territory 1 only because a number must be there.
+    void showAsSimulated();
     QLabel* damageCaption() const { return damageCaption_; }
     QLabel* damageLabel() const { return damage_; }
     QLabel* periodLabel() const { return periodValue_; }
@@ -190,6 +193,7 @@ class BattlefieldScreen : public QWidget {
     std::array<FieldSprite, kArrowSlots> arrows_{};
     bool running_ = false;
     bool closed_ = false;
+    bool simulated_ = false;
     bool swapped_ = false;
     bool endTunePlayed_ = false;
     int period_ = 0;

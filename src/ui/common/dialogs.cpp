@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,6 +108,20 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
     box.setWindowTitle(kBoxTitle);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
+    if (look_) {
+        look_(box);
+    }
+    if (box.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return box.textValue();
+}
+
+std::optional<QString> QtDialogs::passwordBox(const QString& prompt) {
+    QInputDialog box(owner());
+    box.setWindowTitle(kBoxTitle);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(QLineEdit::Password);
     if (look_) {
         look_(box);
     }

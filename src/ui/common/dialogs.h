@@ -29,6 +29,8 @@ class Dialogs {
     // Input box; nothing when the player cancels.
     virtual std::optional<QString> inputBox(const QString& prompt,
                                             const QString& defaultText = QString()) = 0;
+    // The same, with the typed text hidden (hot-seat passwords).
+    virtual std::optional<QString> passwordBox(const QString& prompt) { return inputBox(prompt); }
     // The Select Window: the 1-based index of the chosen item. The window
     // has no way to cancel, so the answer is empty only for an empty list.
     virtual std::optional<int> selectFromList(const QString& prompt, const QStringList& items) = 0;
@@ -51,6 +53,7 @@ class QtDialogs : public Dialogs {
     bool question(const QString& text, DefaultAnswer preselected = DefaultAnswer::Yes) override;
     void beep() override;
     std::optional<QString> inputBox(const QString& prompt, const QString& defaultText) override;
+    std::optional<QString> passwordBox(const QString& prompt) override;
     std::optional<int> selectFromList(const QString& prompt, const QStringList& items) override;
 
   private:

@@ -39,18 +39,24 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
         });
     }
 
+    // It hides the screen, it closes nothing: drawn as a window put down
+    // (a bar at the foot of a frame), not as a cross.
     closeIcon_ = new QLabel(this);
-    const QPixmap closePicture = ctx.pictures.pixmap("CLOSE.BMP");
-    if (closePicture.isNull()) {
-        closeIcon_->setText(QString::fromUtf8("\u2716"));
-    } else {
-        closeIcon_->setPixmap(closePicture);
-        closeIcon_->setScaledContents(true);
+    QPixmap hidePicture(12, 12);
+    hidePicture.fill(ScreenLook::background());
+    {
+        QPainter p(&hidePicture);
+        p.setPen(ScreenLook::text());
+        p.drawRect(0, 0, 11, 11);
+        p.fillRect(2, 8, 8, 2, ScreenLook::text());
     }
+    closeIcon_->setPixmap(hidePicture);
     closeIcon_->setAlignment(Qt::AlignCenter);
     closeIcon_->setGeometry(kWidth - 13, 1, 12, 12);
     closeIcon_->setCursor(Qt::PointingHandCursor);
-    closeIcon_->setToolTip("Hide this window");
+    closeIcon_->setToolTip(
+        "Hide this screen: nothing is closed or lost; its link brings it "
+        "back, and Game Slots returns when no screen is left");
     closeIcon_->installEventFilter(this);
     ScreenLook::keepPlaced(*this, [this](const QRect& area) { placeOn(area); });
 }

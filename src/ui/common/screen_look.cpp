@@ -216,11 +216,38 @@ void ScreenLook::applyColours(QWidget& window) {
     pal.setColor(QPalette::HighlightedText, background());
     pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     pal.setColor(QPalette::ToolTipText, Qt::black);
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, background().lighter(160));
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, text().darker(160));
+    // The shades of disabled controls are ours: a greyed face with dark
+    // text tells a disabled button from the yellow enabled ones at a glance
+    // and still reads (over 4.5:1), as do disabled labels.
+    pal.setColor(QPalette::Disabled, QPalette::Button, plainDisabledFace());
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, disabledTextOn(plainDisabledFace()));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(200, 192, 160));
     applyContrast(pal);
     window.setPalette(pal);
     window.setAutoFillBackground(true);
+}
+
+void ScreenLook::applySkinEverywhere(const Settings& settings, Pictures& pictures) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!w->property(kHelpProperty).isValid()) {
+            continue;  // not a screen
+        }
+        if (settings.enhancedGraphics == 1) {
+            applySkin(*w, settings, pictures);
+        } else {
+            delete w->findChild<QObject*>("kvSkinBackground", Qt::FindDirectChildrenOnly);
+            w->setProperty(SkinStyle::kSkinnedProperty, false);
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Disabled, QPalette::ButtonText,
+                         disabledTextOn(plainDisabledFace()));
+            applyContrast(pal);
+            w->setPalette(pal);
+        }
+        w->update();
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            child->update();
+        }
+    }
 }
 
 void ScreenLook::markValueLabel(QLabel& label) {

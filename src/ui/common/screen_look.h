@@ -46,6 +46,7 @@ class ScreenLook {
     static QColor navHover() { return colours().navHover; }
     static QColor navPressed() { return colours().navPressed; }
     static QColor frameGrey() { return {128, 128, 128}; }
+    static QColor plainDisabledFace() { return {165, 156, 120}; }
 
     // The look in use (the game's own unless the player chose high
     // contrast), and both looks.
@@ -96,6 +97,8 @@ class ScreenLook {
     // changes size; BOTTONE1/2/3.BMP for buttons normal, pressed
     // and disabled. Nothing is loaded while the option is off.
     static void applySkin(QWidget& window, const Settings& settings, Pictures& pictures);
+    // Enhanced Graphics switched: every open screen takes the new look at once.
+    static void applySkinEverywhere(const Settings& settings, Pictures& pictures);
     // The mean colour of a picture (the background colour for none).
     static QColor averageColour(const QPixmap& picture);
     // The contrast ratio of two colours, 1 (same) to 21 (black on white).

@@ -440,12 +440,13 @@ void AdministrationScreen::buySpies(int count) {
         refuse(why);
         return;
     }
-    status_->showDone(QString("Recruited %1 %2 for %3 Gold; %4 stay here until you move them "
+    status_->showDone(QString("Recruited %1 %2 for %3 Gold; %4 here until you move %5 "
                               "on the Map")
                           .arg(count)
                           .arg(count == 1 ? "spy" : "spies")
                           .arg(count * kSpyPrice)
-                          .arg(count == 1 ? "it" : "they"));
+                          .arg(count == 1 ? "it stays" : "they stay")
+                          .arg(count == 1 ? "it" : "them"));
     fillValues();
 }
 

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTransform>
 #include <algorithm>
 
@@ -250,11 +252,35 @@ void ArmyScreen::buildControls() {
     connect(toBuffer_, &QPushButton::clicked, this, [this] { toBuffer(); });
     connect(toUnit_, &QPushButton::clicked, this, [this] { toUnit(); });
 
+    // "All" moves a whole row in one go: a 160-man army is two clicks.
+    allToBuffer_ = new QPushButton("All \u00bb", this);
+    allToBuffer_->setObjectName("allToBuffer");
+    allToBuffer_->setGeometry(394, 180, 48, 24);
+    allToBuffer_->setToolTip(
+        "Move all of the selected row to the buffer (as far as the "
+        "minimum an army keeps allows)");
+    allToUnit_ = new QPushButton("\u00ab All", this);
+    allToUnit_->setObjectName("allToUnit");
+    allToUnit_->setGeometry(394, 288, 48, 24);
+    allToUnit_->setToolTip(
+        "Move all of the selected row from the buffer (as far as the "
+        "army's or garrison's maximum allows)");
+    connect(allToBuffer_, &QPushButton::clicked, this, [this] { allToBuffer(); });
+    connect(allToUnit_, &QPushButton::clicked, this, [this] { allToUnit(); });
+
     for (int i = 0; i < 5; ++i) {
         options_[i] = new ChoiceLabel(kQuantityTexts[i], this);
-        options_[i]->setGeometry(220 + 80 * i, 348, 74, 22);
+        options_[i]->setGeometry(220 + 66 * i, 348, 62, 22);
         options_[i]->clicked = [this, i] { chooseQuantity(i); };
     }
+    quantityBox_ = new QSpinBox(this);
+    quantityBox_->setObjectName("quantityBox");
+    quantityBox_->setRange(1, static_cast<int>(kMaxCastleGold));
+    quantityBox_->setValue(1);
+    quantityBox_->setGeometry(552, 347, 68, 24);
+    quantityBox_->setToolTip("Type how many the arrows and Buy move (or choose x 1 ... x 10.000)");
+    quantityBox_->setAccessibleName("Quantity");
+    connect(quantityBox_, &QSpinBox::valueChanged, this, [this](int v) { typeQuantity(v); });
 
     addButton("Give Orders", QRect(220, 382, 124, 28));
     addButton("Create New Army", QRect(350, 382, 134, 28));
@@ -353,6 +379,9 @@ void ArmyScreen::showRow() {
     for (ChoiceLabel* o : options_) {
         o->setVisible(any && known && (row.castle || own));
     }
+    quantityBox_->setVisible(!options_[0]->isHidden());
+    allToBuffer_->setVisible(own);
+    allToUnit_->setVisible(own);
 
     if (!any) {
         family_->clear();
@@ -489,6 +518,8 @@ void ArmyScreen::showTableSelection() {
     const bool armed = tableRow_ != kNoRow && !oldTurn();
     toBuffer_->setEnabled(armed);
     toUnit_->setEnabled(armed);
+    allToBuffer_->setEnabled(armed);
+    allToUnit_->setEnabled(armed);
 }
 
 void ArmyScreen::chooseQuantity(int index) {
@@ -496,9 +527,40 @@ void ArmyScreen::chooseQuantity(int index) {
         return;
     }
     quantityIndex_ = index;
+    quantity_ = kQuantities[static_cast<size_t>(index)];
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
         options_[i]->setChosen(i == index);
     }
+    const QSignalBlocker quiet(quantityBox_);
+    quantityBox_->setValue(quantity_);
+}
+
+void ArmyScreen::typeQuantity(int quantity) {
+    quantity_ = std::clamp(quantity, 1, static_cast<int>(kMaxCastleGold));
+    quantityIndex_ = -1;
+    for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
+        const bool same = kQuantities[static_cast<size_t>(i)] == quantity_;
+        options_[i]->setChosen(same);
+        quantityIndex_ = same ? i : quantityIndex_;
+    }
+    if (quantityBox_->value() != quantity_) {
+        const QSignalBlocker quiet(quantityBox_);
+        quantityBox_->setValue(quantity_);
+    }
+}
+
+void ArmyScreen::allToBuffer() {
+    const int kept = quantity_;
+    quantity_ = static_cast<int>(kMaxCastleGold);
+    toBuffer();
+    quantity_ = kept;
+}
+
+void ArmyScreen::allToUnit() {
+    const int kept = quantity_;
+    quantity_ = static_cast<int>(kMaxCastleGold);
+    toUnit();
+    quantity_ = kept;
 }
 
 void ArmyScreen::toBuffer() {
@@ -515,9 +577,8 @@ void ArmyScreen::toBuffer() {
             armyScreenRefusalText(ctx_.session.state, place(), holder(), tableRow_, buffer_, why));
         return;
     }
-    status_->showDone(QString("Moved %1 %2 from %3 to the buffer")
-                          .arg(moved)
-                          .arg(unitRowName(tableRow_))
+    status_->showDone(QString("Moved %1 from %2 to the buffer")
+                          .arg(QString::fromStdString(unitCountText(tableRow_, moved)))
                           .arg(holderName()));
     setUndoEnabled(true);
     showRow();
@@ -537,9 +598,8 @@ void ArmyScreen::toUnit() {
             armyScreenRefusalText(ctx_.session.state, place(), holder(), tableRow_, buffer_, why));
         return;
     }
-    status_->showDone(QString("Moved %1 %2 from the buffer to %3")
-                          .arg(moved)
-                          .arg(unitRowName(tableRow_))
+    status_->showDone(QString("Moved %1 from the buffer to %2")
+                          .arg(QString::fromStdString(unitCountText(tableRow_, moved)))
                           .arg(holderName()));
     setUndoEnabled(true);
     showRow();
@@ -612,9 +672,9 @@ void ArmyScreen::undo() {
     restoreUndoSnapshot(ctx_.session.state, snapshot_);
     buffer_ = snapshotBuffer_;
     const int row = listRow_;
-    const int chosen = quantityIndex_;
+    const int chosen = quantity_;
     fillList(row);
-    chooseQuantity(chosen);
+    typeQuantity(chosen);
     status_->showDone(QString("Purchases and moves since the last selection undone"));
 }
 

@@ -18,6 +18,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 
 namespace kv::ui {
 
@@ -36,8 +37,13 @@ class ArmyScreen : public QDialog {
     void selectListRow(int index);
     void selectTableRow(int row);
     void chooseQuantity(int index);
+    // A quantity typed into the number box; the matching choice lights up.
+    void typeQuantity(int quantity);
     void toBuffer();
     void toUnit();
+    // The whole selected row at once, as far as the limits allow.
+    void allToBuffer();
+    void allToUnit();
     void buy(int row);
     void createNewArmy();
     void undo();
@@ -51,7 +57,7 @@ class ArmyScreen : public QDialog {
     const std::vector<ArmyListRow>& rows() const { return rows_; }
     int listRow() const { return listRow_; }
     int tableRow() const { return tableRow_; }
-    int quantity() const { return kQuantities[quantityIndex_]; }
+    int quantity() const { return quantity_; }
     const UnitBuffer& buffer() const { return buffer_; }
     const UndoSnapshot& snapshot() const { return snapshot_; }
 
@@ -66,6 +72,9 @@ class ArmyScreen : public QDialog {
     QLabel* bufferValue(int row) const { return units_[row].buffer; }
     QLabel* bufferTitle() const { return bufferTitle_; }
     ChoiceLabel* quantityOption(int index) const { return options_[index]; }
+    QSpinBox* quantityBox() const { return quantityBox_; }
+    QPushButton* allToBufferButton() const { return allToBuffer_; }
+    QPushButton* allToUnitButton() const { return allToUnit_; }
     // Castle stock labels by caption: "Gold:", "Iron:", "Wood:", "Horses:",
     // "Textiles:", "Damage %:".
     QLabel* castleValue(const QString& caption) const;
@@ -121,7 +130,8 @@ class ArmyScreen : public QDialog {
     int listRow_ = kNoRow;
     int tableRow_ = kNoRow;
     int hoverRow_ = kNoRow;
-    int quantityIndex_ = 0;
+    int quantityIndex_ = 0;  // -1: a typed quantity no choice names
+    int quantity_ = 1;
     UnitBuffer buffer_{};
     UndoSnapshot snapshot_;
     UnitBuffer snapshotBuffer_{};
@@ -135,6 +145,9 @@ class ArmyScreen : public QDialog {
     QList<QPair<QString, QLabel*>> castleValues_;
     QList<QLabel*> castleSection_;
     QPushButton* toBuffer_ = nullptr;
+    QPushButton* allToBuffer_ = nullptr;
+    QPushButton* allToUnit_ = nullptr;
+    QSpinBox* quantityBox_ = nullptr;
     QPushButton* toUnit_ = nullptr;
     QLabel* bufferTitle_ = nullptr;
     QLabel* family_ = nullptr;

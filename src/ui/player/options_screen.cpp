@@ -8,6 +8,7 @@
 #include "gamedata/settings_file.h"
 #include "ui/common/app_context.h"
 #include "ui/common/password_store.h"
+#include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
 #include "ui/setup/mail_settings_dialog.h"
 
@@ -42,10 +43,12 @@ OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
 
     connect(tooltip_, &QCheckBox::toggled, this,
             [this](bool on) { context().session.settings.territoryTooltip = on ? 1 : 0; });
-    connect(graphics_, &QCheckBox::toggled, this,
-            [this](bool on) { context().session.settings.enhancedGraphics = on ? 1 : 0; });
-    // Screens already open keep their look, so the player is told when the
-    // box is let go.
+    connect(graphics_, &QCheckBox::toggled, this, [this](bool on) {
+        context().session.settings.enhancedGraphics = on ? 1 : 0;
+        ScreenLook::applySkinEverywhere(context().session.settings, context().pictures);
+    });
+    // The open screens take the new look at once; the box's own message
+    // is shown all the same when it is let go.
     connect(graphics_, &QCheckBox::clicked, this,
             [this] { context().dialogs.message(kEnhancedGraphicsNote); });
     connect(music_, &QCheckBox::toggled, this, [this](bool on) {

@@ -5,10 +5,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -25,6 +28,7 @@
 #include "ui/common/widget_lookup.h"
 #include "ui/setup/directory_picker.h"
 #include "ui/setup/game_slots_mail.h"
+#include "ui/setup/hot_seat.h"
 #include "ui/setup/new_game_screen.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/turn_digest_screen.h"
@@ -57,6 +61,20 @@ const QString kNamePrompt = QStringLiteral("Write here the Game Name");
 // so in faded letters, since nothing else on the screen tells a newcomer
 // that the row can be written in. A row whose game has no name shows its
 // directory the same way, so that it does not look like a free slot.
+// A key drawn in the screen's colours: the family's password button.
+QIcon keyIcon() {
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 30, 5), 2.5));
+    p.drawEllipse(QPointF(6, 10), 4, 4);
+    p.drawLine(QPointF(10, 10), QPointF(18, 10));
+    p.drawLine(QPointF(15, 10), QPointF(15, 14));
+    p.drawLine(QPointF(18, 10), QPointF(18, 14));
+    return QIcon(pm);
+}
+
 void paintRow(QLineEdit& edit, bool selected, const QString& directory) {
     QPalette pal = edit.palette();
     pal.setColor(QPalette::Base, selected ? ScreenLook::text() : ScreenLook::background());
@@ -206,6 +224,17 @@ void GameSlotsScreen::buildControls() {
                                     .arg(kMarkColours[m].name()));
             fr.marks[m] = mark;
         }
+        fr.key = new QPushButton(this);
+        fr.key->setObjectName(QString("password%1").arg(f));
+        fr.key->setIcon(keyIcon());
+        fr.key->setGeometry(314, y + 1, 24, 24);
+        fr.key->setToolTip("Hot-seat password of the " +
+                           QString::fromStdString(world().familyName(f)) +
+                           " family: asked before its turn is opened here");
+        fr.key->setAccessibleName("Password of " + QString::fromStdString(world().familyName(f)));
+        fr.key->hide();
+        connect(fr.key, &QPushButton::clicked, this,
+                [this, f] { editSeatPassword(ctx_, slotDirectory(), f); });
     }
 
     addButton(this, "Open Turn", "Open a New Game Turn", &GameSlotsScreen::openTurn)
@@ -228,6 +257,13 @@ void GameSlotsScreen::buildControls() {
     turnInfo_->setObjectName("turnInformation");
     turnInfo_->setGeometry(12, 446, 610, 22);
     ScreenLook::markValueLabel(*turnInfo_);
+
+    // Under the turn line, which stays empty until a turn is open.
+    firstTime_ = new QLabel(this);
+    firstTime_->setObjectName("firstTimeHint");
+    firstTime_->setGeometry(12, 446, 610, 22);
+    ScreenLook::markValueLabel(*firstTime_);
+    firstTime_->hide();
 }
 
 LogWindow* GameSlotsScreen::logWindow() const {
@@ -271,6 +307,7 @@ void GameSlotsScreen::scrolled(int value) {
     for (FamilyRow& fr : familyRows_) {
         fr.option->hide();
         fr.shield->hide();
+        fr.key->hide();
         for (QLabel* m : fr.marks) {
             m->hide();
         }
@@ -292,6 +329,7 @@ void GameSlotsScreen::scrolled(int value) {
     if (mail_ != nullptr) {
         mail_->refresh();
     }
+    showFirstTimeHint();
 }
 
 void GameSlotsScreen::RefreshSlotRow(int r) {
@@ -311,6 +349,7 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
     for (FamilyRow& fr : familyRows_) {
         fr.option->hide();
         fr.shield->hide();
+        fr.key->hide();
         paintOption(*fr.option, false);
         for (QLabel* m : fr.marks) {
             m->hide();
@@ -327,6 +366,7 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
         setTurnButtonsVisible(false);
         button("Create New Game")->hide();
         mail_->refresh();
+        showFirstTimeHint();
         ctx_.dialogs.error("Game Directory Not Valid\nPlease Select New Directory");
         rows_[r]->setFocus();
         return;
@@ -356,6 +396,28 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
     button("Turn Manager")->setEnabled(fs::exists(gameFile(dir), ec));
     mail_->refresh();
     shownState_ = directoryState();
+    showFirstTimeHint();
+}
+
+void GameSlotsScreen::showFirstTimeHint() {
+    std::error_code ec;
+    for (const GameSlot& slot : ctx_.session.slotTable) {
+        if (!slot.directory.empty() && fs::exists(gameFile(fs::path(slot.directory)), ec)) {
+            firstTime_->hide();
+            return;
+        }
+    }
+    const fs::path dir = slotDirectory();
+    QString text;
+    if (selectedRow_ < 0) {
+        text = "New game: click an empty slot, type a name for it, then Select Game Directory.";
+    } else if (dir.empty() || !fs::is_directory(dir, ec)) {
+        text = "Next: Select Game Directory, and choose or create a folder for this game.";
+    } else {
+        text = "Next: Create New Game, then Turn Manager makes turn 1 (F1 tells more).";
+    }
+    firstTime_->setText(text);
+    firstTime_->setVisible(!ctx_.session.turnInPlay);
 }
 
 std::vector<bool> GameSlotsScreen::directoryState() const {
@@ -389,6 +451,7 @@ void GameSlotsScreen::showMarks(int d) {
     }
     fr.option->setVisible(any);
     fr.shield->setVisible(any);
+    fr.key->setVisible(any);
 }
 
 bool GameSlotsScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -473,6 +536,7 @@ void GameSlotsScreen::lockForTurn(bool locked) {
     }
     for (FamilyRow& fr : familyRows_) {
         fr.option->setEnabled(!locked);
+        fr.key->setEnabled(!locked);
     }
     for (const char* name :
          {"Quit Korvanth", "Open Turn", "Play Turn", "Turn Manager", "Close All Turns",
@@ -544,6 +608,17 @@ void GameSlotsScreen::startTurn(TurnMode mode) {
     if (chosenFamily_ == 0) {
         return;
     }
+    // A hand-over still up is answered by the player who goes on.
+    for (HandOverScreen* h : findChildren<HandOverScreen*>()) {
+        h->hide();
+        h->deleteLater();
+    }
+    // Players sharing the computer: a computer family is opened only on a
+    // clear Yes, a family's password keeps the others out.
+    if (!confirmComputerFamily(ctx_, slotDirectory(), chosenFamily_) ||
+        !askSeatPassword(ctx_, slotDirectory(), chosenFamily_)) {
+        return;
+    }
     setEnabled(false);
     showProgress(100);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -593,6 +668,13 @@ void GameSlotsScreen::suspendPlayingTurn() {
     showTurnLinks();
     turnInfo_->clear();
     setEnabled(true);
+    // Hot seat: the next player takes over behind a screen that hides
+    // nothing of the last turn but its owner's name.
+    if (const int next = nextHotSeatFamily(slotDirectory(), s.playerFamily);
+        next != 0 && next != s.playerFamily) {
+        auto* handOver = new HandOverScreen(ctx_, next, *this);
+        connect(handOver, &HandOverScreen::ready, this, &GameSlotsScreen::chooseFamily);
+    }
 }
 
 void GameSlotsScreen::closeAllTurns() {

@@ -73,6 +73,9 @@ class GameSlotsScreen : public MainScreen {
     // 0 new (KVPLA), 1 opened (KVOPN), 2 closed (KVCLS).
     QLabel* familyMark(int family, int mark) const { return familyRows_[family - 1].marks[mark]; }
     int chosenFamily() const { return chosenFamily_; }
+    QPushButton* passwordButton(int family) const { return familyRows_[family - 1].key; }
+    // The next step for a first-time player, shown while no slot holds a game.
+    QLabel* firstTimeHint() const { return firstTime_; }
     QLabel* turnInformation() const { return turnInfo_; }
     QGroupBox* slotsFrame() const { return slotsFrame_; }
     TurnManagerScreen* turnManager() const { return turnManager_; }
@@ -95,6 +98,7 @@ class GameSlotsScreen : public MainScreen {
         QLabel* shield = nullptr;
         QLabel* label = nullptr;
         std::array<QLabel*, 3> marks{};
+        QPushButton* key = nullptr;  // the family's hot-seat password
     };
 
     void buildControls();
@@ -122,9 +126,11 @@ class GameSlotsScreen : public MainScreen {
     QString rowDirectory(int r) const;
     void showProgress(int value);
     void closeProgress();
+    void showFirstTimeHint();
 
     AppContext& ctx_;
     QLabel* turnInfo_ = nullptr;
+    QLabel* firstTime_ = nullptr;
     QScrollBar* scroll_ = nullptr;
     std::array<QLineEdit*, kRows> rows_{};
     std::array<FamilyRow, kFamilyCount> familyRows_{};

@@ -159,6 +159,10 @@ TitleScreen::TitleScreen(AppContext& ctx, QWidget* parent)
     f.setBold(true);
     f.setPointSize(11);
     creditsLabel_->setFont(f);
+    // The line crosses the castle of the picture: a dark band behind it
+    // keeps it readable wherever it falls.
+    creditsLabel_->setStyleSheet(
+        "background-color: rgba(25, 18, 4, 185); color: rgb(226, 206, 27);");
     creditsLabel_->setText(credits()[0]);
 
     creditsTimer_.setInterval(kCreditsMs);

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QPushButton>
 #include <algorithm>
 
@@ -41,6 +42,11 @@ QColor lineColour(DigestKind kind) {
         case DigestKind::ShipLost:
         case DigestKind::SpyLost:
             return {255, 140, 110};
+        case DigestKind::EnemyNear:
+        case DigestKind::CastleThreatened:
+            return {255, 185, 90};
+        case DigestKind::PlayerMessage:
+            return {160, 215, 255};
         case DigestKind::Note:
             return ScreenLook::text().lighter(120);
         default:
@@ -48,7 +54,53 @@ QColor lineColour(DigestKind kind) {
     }
 }
 
+// One marker shape per family, so that lines that meet stay apart.
+void drawMarker(QPainter& p, const QPointF& at, int family, const QColor& colour) {
+    const double r = 3.5;
+    p.save();
+    p.setPen(QPen(colour.darker(160), 1));
+    p.setBrush(colour);
+    switch ((family - 1) % 4) {
+        case 0:
+            p.drawEllipse(at, r, r);
+            break;
+        case 1:
+            p.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
+            break;
+        case 2:
+            p.drawPolygon(QPolygonF(
+                {at + QPointF(0, -r - 1), at + QPointF(r + 1, r), at + QPointF(-r - 1, r)}));
+            break;
+        default:
+            p.drawPolygon(QPolygonF({at + QPointF(0, -r - 1), at + QPointF(r + 1, 0),
+                                     at + QPointF(0, r + 1), at + QPointF(-r - 1, 0)}));
+            break;
+    }
+    if (family > 4) {  // families 5..8 repeat the shapes hollow
+        p.setBrush(ScreenLook::background().darker(140));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(at, 1.3, 1.3);
+    }
+    p.restore();
+}
+
 }  // namespace
+
+double equalScoreOffset(const ScoreTurn& turn, int family) {
+    if (!isFamily(family) || !turn.score[static_cast<size_t>(family - 1)]) {
+        return 0;
+    }
+    const int mine = *turn.score[static_cast<size_t>(family - 1)];
+    int same = 0;
+    int before = 0;
+    for (int f = 1; f <= kFamilyCount; ++f) {
+        if (turn.score[static_cast<size_t>(f - 1)] == mine) {
+            ++same;
+            before += f < family ? 1 : 0;
+        }
+    }
+    return (before - (same - 1) / 2.0) * kEqualScoreGap;
+}
 
 // ---- the chart ---------------------------------------------------------------
 
@@ -97,16 +149,24 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     // and the legend below.
     const int legendRows =
         (static_cast<int>(families.size()) + kLegendColumns - 1) / kLegendColumns;
-    const int labelWidth = fm.horizontalAdvance(QString::number(top)) + 6;
+    const int labelWidth =
+        std::max(fm.horizontalAdvance(QString::number(top)), fm.horizontalAdvance("Score")) + 6;
     const QRect plot(labelWidth + 4, 8, width() - labelWidth - 16,
                      height() - fm.height() * (1 + legendRows) - 16);
     p.setPen(ScreenLook::text());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
-    p.drawText(QRect(0, plot.top() - fm.height() / 2, labelWidth, fm.height()),
+    // Room above the top score for families drawn apart there.
+    const int headroom = static_cast<int>(kEqualScoreGap * kFamilyCount / 2);
+    p.drawText(QRect(0, plot.top() + headroom - fm.height() / 2, labelWidth, fm.height()),
                Qt::AlignRight | Qt::AlignVCenter, QString::number(top));
     p.drawText(QRect(0, plot.bottom() - fm.height() / 2, labelWidth, fm.height()),
                Qt::AlignRight | Qt::AlignVCenter, "0");
+    // The axes say what they count.
+    p.drawText(QRect(0, plot.center().y() - fm.height() / 2, labelWidth, fm.height()),
+               Qt::AlignRight | Qt::AlignVCenter, "Score");
+    p.drawText(QRect(0, plot.bottom() + 2, labelWidth, fm.height()),
+               Qt::AlignRight | Qt::AlignVCenter, "Turn");
 
     const int n = static_cast<int>(history_.size());
     const auto xOf = [&](int i) {
@@ -114,7 +174,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
                       : plot.left() + 6 + (plot.width() - 12) * i / std::max(1, n - 1);
     };
     const auto yOf = [&](int score) {
-        return plot.bottom() - static_cast<double>(plot.height()) * score / top;
+        return plot.bottom() - static_cast<double>(plot.height() - headroom) * score / top;
     };
     // Turn numbers under the axis, thinned out so that they never overlap.
     const int labelEvery =
@@ -127,23 +187,23 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     for (int f : families) {
         const QColor c = colourOf(f);
         p.setPen(QPen(c, 2));
-        p.setBrush(c);
         QPainterPath path;
         bool drawing = false;
         for (int i = 0; i < n; ++i) {
-            const auto& s = history_[static_cast<size_t>(i)].score[static_cast<size_t>(f - 1)];
+            const ScoreTurn& turn = history_[static_cast<size_t>(i)];
+            const auto& s = turn.score[static_cast<size_t>(f - 1)];
             if (!s) {
                 drawing = false;  // out of the game that turn: a gap
                 continue;
             }
-            const QPointF point(xOf(i), yOf(*s));
+            const QPointF point(xOf(i), yOf(*s) + equalScoreOffset(turn, f));
             if (drawing) {
                 path.lineTo(point);
             } else {
                 path.moveTo(point);
                 drawing = true;
             }
-            p.drawEllipse(point, 2.5, 2.5);
+            drawMarker(p, point, f, c);
         }
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
@@ -156,7 +216,9 @@ void ScoreChart::paintEvent(QPaintEvent*) {
         const int f = families[i];
         const int lx = 8 + columnWidth * static_cast<int>(i % kLegendColumns);
         const int ly = legendTop + fm.height() * static_cast<int>(i / kLegendColumns);
-        p.fillRect(QRect(lx, ly + 3, 12, fm.height() - 6), colourOf(f));
+        p.setPen(QPen(colourOf(f), 2));
+        p.drawLine(lx, ly + fm.height() / 2, lx + 12, ly + fm.height() / 2);
+        drawMarker(p, QPointF(lx + 6, ly + fm.height() / 2.0), f, colourOf(f));
         p.setPen(ScreenLook::text());
         p.drawText(QRect(lx + 16, ly, columnWidth - 16, fm.height()), Qt::AlignVCenter,
                    QString::fromStdString(world().familyName(f)));
@@ -211,7 +273,9 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
         auto* item = new QListWidgetItem(QString::fromStdString(line.text), list_);
         item->setForeground(lineColour(line.kind));
         if (line.message != 0) {
-            item->setToolTip("Click to read this event on the Messages screen");
+            item->setToolTip(line.kind == DigestKind::PlayerMessage
+                                 ? "Click to read this message on the Messages screen"
+                                 : "Click to read this event on the Messages screen");
         } else if (line.area != 0) {
             item->setToolTip("Click to show " +
                              QString::fromStdString(world().areaName(line.area)) + " on the Map");

@@ -21,8 +21,13 @@ namespace kv::ui {
 
 struct AppContext;
 
-// Every family's score per turn, one line per family in its colour, with a
-// legend of the family names.
+// Families with the same score in a turn are drawn this many pixels apart,
+// around the true height, in family order: equal lines stay visible.
+constexpr double kEqualScoreGap = 4.0;
+double equalScoreOffset(const ScoreTurn& turn, int family);
+
+// Every family's score per turn, one line per family in its colour and
+// marker shape, with a legend of the family names and labelled axes.
 class ScoreChart : public QWidget {
     Q_OBJECT
   public:

@@ -346,8 +346,16 @@ void TurnManagerScreen::showHosting() {
                 QString("hosted: deadline %1 h after the host's next run").arg(settings.everyHours);
         } else {
             const long long deadline = state.made + settings.everyHours * 3600LL;
+            // The host writes "YYYY-MM-DD HH:MM"; the screens write dates as
+            // the turn line does ("05 Mar 2025").
+            const std::string utc = host::formatUtc(deadline);
+            const std::string shown = utc.size() == 16
+                                          ? kv::longDate(utc.substr(5, 2) + "-" + utc.substr(8, 2) +
+                                                         "-" + utc.substr(0, 4)) +
+                                                utc.substr(10)
+                                          : utc;
             text = QString("hosted: deadline %1 UTC, %2")
-                       .arg(QString::fromStdString(host::formatUtc(deadline)),
+                       .arg(QString::fromStdString(shown),
                             QString::fromStdString(host::relativeTime(deadline - utcNow())));
         }
     }

@@ -98,6 +98,27 @@ class ScreenLookTest : public QObject {
                  qPrintable(text.name()));
     }
 
+    // Without the skin a disabled button is told apart by its face and
+    // still reads; switching the skin reaches the screens already open.
+    void plainDisabledButtonsReadAndTheSkinSwitchesAtOnce() {
+        test::Rig rig(mediaDirectory());
+        rig.session.settings.enhancedGraphics = 0;
+        MainScreen screen(rig.ctx, "Options", {"Help"}, "OptionsScreen");
+        QPushButton button("Turn Manager", &screen);
+        const QPalette pal = button.palette();
+        const QColor face = pal.color(QPalette::Disabled, QPalette::Button);
+        QVERIFY(ScreenLook::contrast(face, pal.color(QPalette::Active, QPalette::Button)) >= 1.5);
+        QVERIFY(ScreenLook::contrast(pal.color(QPalette::Disabled, QPalette::ButtonText), face) >=
+                4.5);
+        QVERIFY(ScreenLook::contrast(pal.color(QPalette::Disabled, QPalette::WindowText),
+                                     ScreenLook::background()) >= 4.5);
+        for (uint8_t on : {1, 0}) {
+            rig.session.settings.enhancedGraphics = on;
+            ScreenLook::applySkinEverywhere(rig.session.settings, rig.pictures);
+            QCOMPARE(screen.property(SkinStyle::kSkinnedProperty).toBool(), on == 1);
+        }
+    }
+
     void skinBitmapsLoadOnlyWithEnhancedGraphics() {
         QTemporaryDir media;
         QImage face(40, 20, QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "turns/merge.h"
@@ -188,6 +189,46 @@ class ArmyScreenTest : public QObject {
         QTest::mouseClick(screen.arrowToUnit(), Qt::LeftButton);
         QCOMPARE(int(armyHome(rig).guardSoldiers), 35);
         QVERIFY(bufferEmpty(screen.buffer()));
+    }
+
+    // A typed quantity and "All" move through the same buffer rules: an
+    // army keeps its 40 soldiers, a Defenced garrison takes 120 at most.
+    void typedQuantityAndAllKeepTheBufferRules() {
+        test::Rig rig;
+        cartanHome(rig);
+        rig.session.state.army(1, 2).soldiers = 160;
+        ArmyScreen screen(rig.ctx);
+        screen.list()->setCurrentRow(1);
+        screen.selectTableRow(RowSoldiers);
+        QVERIFY(!screen.quantityBox()->isHidden());
+        QVERIFY(!screen.allToBufferButton()->isHidden());
+        screen.quantityBox()->clear();
+        QTest::keyClicks(screen.quantityBox(), "37");
+        QCOMPARE(screen.quantity(), 37);
+        QVERIFY(!screen.quantityOption(0)->chosen());
+        QTest::mouseClick(screen.arrowToBuffer(), Qt::LeftButton);
+        QCOMPARE(int(rig.session.state.army(1, 2).soldiers), 123);
+        QCOMPARE(screen.buffer()[RowSoldiers], 37LL);
+        screen.allToBufferButton()->click();  // down to the 40 an army keeps
+        QCOMPARE(int(rig.session.state.army(1, 2).soldiers), 40);
+        QCOMPARE(screen.buffer()[RowSoldiers], 120LL);
+        QCOMPARE(screen.quantity(), 37);  // "All" leaves the typed quantity
+        screen.allToBufferButton()->click();
+        QCOMPARE(rig.dialogs.beeps, 1);
+
+        screen.list()->setCurrentRow(0);  // the garrison: 30 of at most 120
+        screen.selectTableRow(RowSoldiers);
+        screen.allToUnitButton()->click();
+        QCOMPARE(int(armyHome(rig).guardSoldiers), 120);
+        QCOMPARE(screen.buffer()[RowSoldiers], 30LL);
+        // A choice puts its number into the box; Undo keeps what was typed.
+        QTest::mouseClick(screen.quantityOption(2), Qt::LeftButton);
+        QCOMPARE(screen.quantityBox()->value(), 100);
+        screen.quantityBox()->setValue(1000);
+        QVERIFY(screen.quantityOption(3)->chosen());
+        screen.undo();
+        QCOMPARE(screen.quantity(), 1000);
+        QCOMPARE(screen.buffer()[RowSoldiers], 120LL);
     }
 
     // A family with empty stores and no army is told, at the refused Buy,

@@ -76,7 +76,7 @@ class HostingTest : public QObject {
         } cases[] = {
             {"not hosted", -1, 4, "not hosted"},
             {"no deadline", 0, 4, "hosted: no deadline"},
-            {"deadline", 48, 4, "hosted: deadline 2026-12-15 10:30 UTC, in 5 h"},
+            {"deadline", 48, 4, "hosted: deadline 15 Dec 2026 10:30 UTC, in 5 h"},
             {"record of an older turn", 48, 3, "hosted: deadline 48 h after the host's next run"},
             {"never ticked", 12, 0, "hosted: deadline 12 h after the host's next run"},
         };

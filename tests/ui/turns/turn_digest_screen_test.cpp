@@ -73,7 +73,8 @@ int territoryOfAnother(const GameState& s) {
 
 int rowOfArea(const TurnDigestScreen& d, int area) {
     for (size_t i = 0; i < d.digest().lines.size(); ++i) {
-        if (d.digest().lines[i].area == area && d.digest().lines[i].message == 0) {
+        const DigestLine& l = d.digest().lines[i];
+        if (l.area == area && l.message == 0 && !isAlert(l.kind)) {
             return static_cast<int>(i);
         }
     }
@@ -115,6 +116,11 @@ class TurnDigestScreenTest : public QObject {
                                  ArmySide{.family = 6, .armyNumber = 1}, gained);
         battle.setText("KORVANTH Game - Turn # 5");
         now.inMessages.push_back(battle);
+        Message letter;
+        letter.sender = 6;
+        letter.toFamily[kFamily - 1] = 1;
+        letter.setText("Truce?");
+        now.inMessages.push_back(letter);
         QVERIFY(ensureOldTurnDirectory(dir, kFamily).ok);
         QVERIFY(WriteGameFile(oldTurnFile(dir, kFamily, 4), before, 0, random).ok);
         QVERIFY(WriteGameFile(playerTurnFile(dir, kFamily), now, 0, random).ok);
@@ -161,10 +167,32 @@ class TurnDigestScreenTest : public QObject {
         clickRow(*digest, battleRow);
         QCOMPARE(app.messages, QList<int>{2});
         QVERIFY(reopenTurnDigest(app.ctx, &gs));
+        // Another family's message heads the list and opens that message.
+        QCOMPARE(digest->digest().lines.front().kind, DigestKind::PlayerMessage);
+        QVERIFY(digest->lineList()->item(0)->text().contains("Truce?"));
+        clickRow(*digest, 0);
+        QCOMPARE(app.messages, (QList<int>{2, 3}));
+        QVERIFY(reopenTurnDigest(app.ctx, &gs));
 
         // Escape puts it away.
         QTest::keyClick(digest.data(), Qt::Key_Escape);
         QVERIFY(!digest->isVisible());
+    }
+
+    // Families level on score are drawn apart around the true height, in
+    // family order; a score of its own stays where it is.
+    void equalScoresAreDrawnApart() {
+        ScoreTurn t;
+        t.score = {50, 50, 70, std::nullopt, 50, 10, std::nullopt, 70};
+        struct Expect {
+            int family;
+            double offset;
+        };
+        for (const Expect& e : {Expect{1, -kEqualScoreGap}, Expect{2, 0}, Expect{5, kEqualScoreGap},
+                                Expect{3, -kEqualScoreGap / 2}, Expect{8, kEqualScoreGap / 2},
+                                Expect{6, 0}, Expect{4, 0}}) {
+            QCOMPARE(equalScoreOffset(t, e.family), e.offset);
+        }
     }
 
     void withoutAnyEarlierTurnItShowsThePositionAndCloses() {
