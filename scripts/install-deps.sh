@@ -10,6 +10,7 @@ PACKAGES=(
   libgl-dev libfluidsynth-dev libgmime-3.0-dev libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth openbox xdotool
+  dbus at-spi2-core python3-pyatspi
   help2man desktop-file-utils appstream shared-mime-info man-db
   dpkg-dev lintian file
   chromium

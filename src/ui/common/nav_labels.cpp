@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "ui/common/accessibility.h"
 #include "ui/common/screen_look.h"
 
 namespace kv::ui {
@@ -15,6 +16,8 @@ NavLabel::NavLabel(const QString& text, QWidget* parent) : QLabel(text, parent) 
     adjustSize();
     setCursor(Qt::PointingHandCursor);
     setLook(Look::Normal);
+    // Tab reaches a link and Enter or Space follows it, as a click does.
+    a11y::makePressable(*this, QAccessible::Link, [this] { emit clicked(); });
 }
 
 void NavLabel::setLook(Look look) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ui/common/accessibility.h"
 #include "ui/common/app_context.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/pictures.h"
@@ -296,6 +297,7 @@ void ScreenLook::apply(QWidget& window, AppContext& ctx, const QString& helpTopi
     applyColours(window);
     applySkin(window, ctx.session.settings, ctx.pictures);
     installHelp(window, ctx.help, helpTopic);
+    a11y::keepNamed(window);
 }
 
 }  // namespace kv::ui
