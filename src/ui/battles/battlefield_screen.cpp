@@ -390,6 +390,10 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
     engine_.SetUpBattle(descriptor_);
     setPeriod(0);
     draw();
+    // The screen itself has the keys when it opens, so the report stays
+    // unseen until Tab brings it up.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 void BattlefieldScreen::buildPanel(SidePanel& p, int top) {
@@ -522,7 +526,9 @@ void BattlefieldScreen::buildReport() {
         "What happened in each period of this battle, the deployment first and the outcome last");
     report_->addItems(battleReportLines(descriptor_));
     report_->lower();
+    report_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const auto look = [this](bool shown) {
+        report_->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         report_->setStyleSheet(
             shown ? "QListWidget { background: rgba(0, 0, 0, 200); color: rgb(255, 255, 0);"
                     " border: 1px solid rgb(226, 206, 27); }"
