@@ -11,6 +11,7 @@ PACKAGES=(
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth openbox xdotool
+  dbus at-spi2-core python3-pyatspi
   help2man desktop-file-utils appstream shared-mime-info man-db
   dpkg-dev lintian file
   chromium

@@ -172,6 +172,7 @@ void BattleSimulatorScreen::buildSide(int side, int left) {
 
     families_[i] = new QComboBox(this);
     families_[i]->setGeometry(left + 70, 150, 150, 24);
+    families_[i]->setAccessibleName(side == kAttacker ? "Attacker's family" : "Defender's family");
     for (int family = 1; family <= 8; ++family) {
         families_[i]->addItem(QString::fromStdString(world().familyName(family)));
     }
@@ -189,6 +190,8 @@ void BattleSimulatorScreen::buildSide(int side, int left) {
         caption->setGeometry(left, top, 90, 22);
         auto* bar = new QScrollBar(Qt::Horizontal, this);
         bar->setGeometry(left + 90, top + 2, 150, 18);
+        bar->setAccessibleName(QString(side == kAttacker ? "Attacker's " : "Defender's ") +
+                               look.caption);
         bar->setRange(0, armyLimit(field));
         bar->setSingleStep(1);
         bar->setPageStep(10);
@@ -316,6 +319,8 @@ void BattleSimulatorScreen::setFamily(int side, int family) {
     }
     shields_[size_t(side)]->setPixmap(
         context().pictures.pixmap(QString("SCUDO%1.BMP").arg(family)));
+    shields_[size_t(side)]->setAccessibleName("Arms of " +
+                                              QString::fromStdString(world().familyName(family)));
 }
 
 int BattleSimulatorScreen::family(int side) const {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,7 +15,9 @@
 
 #include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
+#include "ui/battles/battle_report.h"
 #include "ui/battles/battle_result_banner.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/app_context.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/music_player.h"
@@ -359,6 +362,7 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
     field_ = new FieldView(*this, this);
     field_->move(12, 46);
     result_ = new BattleResultBanner(field_);
+    buildReport();
 
     buildPanel(panels_[1], 46);
     buildPanel(panels_[0], 298);
@@ -382,9 +386,14 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
     swap_->setGeometry(466, 432, 96, 30);
     quit_ = new QPushButton("Quit", this);
     quit_->setGeometry(568, 432, 56, 30);
+    // A click leaves the focus where it was; Tab still reaches them.
     for (QPushButton* b : {go_, swap_, quit_}) {
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
     }
+    go_->setShortcut(QKeySequence(Qt::Key_G));
+    swap_->setShortcut(QKeySequence(Qt::Key_S));
+    quit_->setShortcut(QKeySequence(Qt::Key_Escape));
+    field_->setAccessibleName("Battlefield");
     connect(go_, &QPushButton::clicked, this, &BattlefieldScreen::Go);
     connect(swap_, &QPushButton::clicked, this, &BattlefieldScreen::SwapArmies);
     connect(quit_, &QPushButton::clicked, this, &BattlefieldScreen::Quit);
@@ -393,6 +402,10 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
     engine_.SetUpBattle(descriptor_);
     setPeriod(0);
     draw();
+    // The screen itself has the keys when it opens, so the report stays
+    // unseen until Tab brings it up.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 void BattlefieldScreen::buildPanel(SidePanel& p, int top) {
@@ -432,6 +445,7 @@ void BattlefieldScreen::fillLabels() {
             p.family->setText(QString::fromStdString(world().familyName(b.family)));
             const QPixmap shield = ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(b.family));
             p.shield->setPixmap(shield);
+            p.shield->setAccessibleName("Arms of " + p.family->text());
         }
         const bool showArmy = side == 0 || !castle;
         p.armyCaption->setVisible(showArmy);
@@ -514,6 +528,37 @@ std::vector<const FieldSprite*> BattlefieldScreen::spritesToPaint() const {
 void BattlefieldScreen::setPeriod(int p) {
     period_ = p;
     periodValue_->setText(QString::number(p));
+    if (p < report_->count()) {
+        report_->setCurrentRow(p);
+        field_->setAccessibleDescription(report_->item(p)->text());
+    }
+}
+
+// The replay in words lies over the field: unseen until it takes the focus
+// (Tab, or a screen reader walking the screen), then shown over the picture.
+void BattlefieldScreen::buildReport() {
+    report_ = new QListWidget(field_);
+    report_->setObjectName("battleReport");
+    report_->setGeometry(field_->rect());
+    report_->setWordWrap(true);
+    report_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    report_->setFocusPolicy(Qt::TabFocus);
+    report_->setAccessibleName("Battle report");
+    report_->setAccessibleDescription(
+        "What happened in each period of this battle, the deployment first and the outcome last");
+    report_->addItems(battleReportLines(descriptor_));
+    report_->lower();
+    report_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const auto look = [this](bool shown) {
+        report_->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        report_->setStyleSheet(
+            shown ? "QListWidget { background: rgba(0, 0, 0, 200); color: rgb(255, 255, 0);"
+                    " border: 1px solid rgb(226, 206, 27); }"
+                  : "QListWidget, QListWidget::item, QListWidget::item:selected"
+                    " { background: transparent; color: transparent; border: none; }");
+    };
+    look(false);
+    a11y::onFocusChange(*report_, look);
 }
 
 void BattlefieldScreen::draw() {

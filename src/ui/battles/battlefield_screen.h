@@ -19,6 +19,7 @@
 #include "ui/battles/family_tint.h"
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -154,6 +155,8 @@ class BattlefieldScreen : public QWidget {
     QRadioButton* slowOption() const { return slow_; }
     QRadioButton* fastOption() const { return fast_; }
     QWidget* field() const { return field_; }
+    // The replay in words: the deployment, one line per period, the outcome.
+    QListWidget* report() const { return report_; }
     // The closing line, shown once a run has reached period 50.
     QLabel* resultLabel() const;
     SpritePictures& pictures() { return pictures_; }
@@ -181,6 +184,7 @@ class BattlefieldScreen : public QWidget {
     FieldSprite* hitSprite(const HitRecord& hit);
     void setPeriod(int p);
     void placePanels();
+    void buildReport();
 
     AppContext& ctx_;
     BattleDescriptor descriptor_;
@@ -212,6 +216,7 @@ class BattlefieldScreen : public QWidget {
     QRadioButton* fast_ = nullptr;
     QWidget* field_ = nullptr;
     BattleResultBanner* result_ = nullptr;
+    QListWidget* report_ = nullptr;
     std::array<QColor, 2> sideColours_{};
     std::array<int, 2> sideFamilies_{};
 };

@@ -283,9 +283,11 @@ ShipsBattleScreen::ShipsBattleScreen(AppContext& ctx, const BattleDescriptor& de
     quit_ = new QPushButton("Quit", this);
     quit_->setGeometry(530, 230, 80, 30);
     for (QPushButton* b : {go_, quit_}) {
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         b->setEnabled(false);
     }
+    go_->setShortcut(QKeySequence(Qt::Key_G));
+    quit_->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(go_, &QPushButton::clicked, this, &ShipsBattleScreen::Go);
     connect(quit_, &QPushButton::clicked, this, &ShipsBattleScreen::Quit);
 
@@ -309,6 +311,7 @@ void ShipsBattleScreen::buildPanel(Panel& p, int top, int family, int number) {
     if (isFamily(family)) {
         p.shield->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(family)));
         name = QString::fromStdString(world().familyName(family));
+        p.shield->setAccessibleName("Arms of " + name);
     }
     p.name =
         label(this, name + " Ship # " + QString::number(number), QRect(472, top, 160, 20), true);

@@ -577,9 +577,11 @@ void TacticsScreen::lockSet() {
     unlocked_ = false;
     setName_->hide();
     setPassword_->hide();
-    for (QPushButton* b : custom_) {
-        b->setText(QString());
-        b->setEnabled(false);
+    for (size_t j = 0; j < custom_.size(); ++j) {
+        custom_[j]->setText(QString());
+        custom_[j]->setEnabled(false);
+        // Blank while the set is locked: a screen reader still says which.
+        custom_[j]->setAccessibleName(QString("Custom tactics %1").arg(j + 1));
     }
     button("Save as Custom")->setEnabled(false);
 }
@@ -593,6 +595,7 @@ void TacticsScreen::showUnlockedSet() {
     for (int j = 0; j < kTacticsSlotCount; ++j) {
         const TacticsSlot& slot = set_.tacticsSlots[size_t(j)];
         custom_[size_t(j)]->setText(slot.used == 1 ? trimmedRight(slot.name) : "(empty)");
+        custom_[size_t(j)]->setAccessibleName(QString());
         custom_[size_t(j)]->setEnabled(slot.used == 1 && !readOnly_);
     }
     button("Save as Custom")->setEnabled(!readOnly_);

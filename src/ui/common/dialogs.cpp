@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/common/accessibility.h"
+
 namespace kv::ui {
 
 namespace {
@@ -31,6 +33,7 @@ class SelectWindow : public QDialog {
     SelectWindow(QWidget* owner, const QString& prompt, const QStringList& items)
         : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
         setWindowTitle("Select Window");
+        a11y::keepNamed(*this);
         setFixedSize(225, 325);
         auto* promptLabel = new QLabel(prompt, this);
         promptLabel->setGeometry(8, 8, 209, 20);

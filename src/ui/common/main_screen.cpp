@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
+#include "ui/common/accessibility.h"
 #include "ui/common/app_context.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/screen_scale.h"
@@ -30,6 +32,12 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
 
     nav_ = NavLabels(this, navTexts, kNavTop);
     for (NavLabel* label : nav_.labels()) {
+        if (const QKeySequence keys = navShortcut(label->text()); !keys.isEmpty()) {
+            auto* shortcut = new QShortcut(keys, this);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, label, [label] { a11y::press(*label); });
+            label->setProperty(a11y::kShortcutProperty, keys.toString(QKeySequence::NativeText));
+        }
         connect(label, &NavLabel::clicked, this, [this, label] {
             if (label->text() == "Help") {
                 ScreenLook::pressF1(*this);
@@ -58,7 +66,22 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
         "Hide this screen: nothing is closed or lost; its link brings it "
         "back, and Game Slots returns when no screen is left");
     closeIcon_->installEventFilter(this);
+    closeIcon_->setAccessibleName("Hide this window");
+    a11y::makePressable(*closeIcon_, QAccessible::PushButton, [this] { closeIconClicked(); });
     ScreenLook::keepPlaced(*this, [this](const QRect& area) { placeOn(area); });
+}
+
+QKeySequence navShortcut(const QString& link) {
+    static const std::pair<const char*, int> kKeys[] = {
+        {"Game Slots", Qt::Key_G},       {"Messages", Qt::Key_E}, {"Map", Qt::Key_M},
+        {"Battle Simulator", Qt::Key_B}, {"Options", Qt::Key_O},
+    };
+    for (const auto& [text, key] : kKeys) {
+        if (link == QLatin1String(text)) {
+            return QKeySequence(Qt::ALT | Qt::Key(key));
+        }
+    }
+    return {};
 }
 
 bool MainScreen::openLinkedScreen(const QString& link) {
@@ -140,6 +163,24 @@ void MainScreen::hideEvent(QHideEvent* event) {
 void MainScreen::mouseMoveEvent(QMouseEvent* event) {
     nav_.resetLooks();
     QWidget::mouseMoveEvent(event);
+}
+
+bool MainScreen::focusNextPrevChild(bool next) {
+    QWidget* from = QApplication::focusWidget();
+    if (from == nullptr || (from != this && !isAncestorOf(from))) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    for (QWidget* w = from;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == from || w == nullptr) {
+            return false;
+        }
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) != 0 && w->focusProxy() == nullptr) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }
 
 bool MainScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 // Simulator, Options): a fixed 634 x 474 window without title-bar buttons,
 // a big title that drags it, navigation links along the top and a close
 // icon in the top-right corner.
+#include <QKeySequence>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
@@ -12,6 +13,10 @@
 namespace kv::ui {
 
 struct AppContext;
+
+// The keys that follow a navigation link from anywhere on its screen
+// (Alt and the link's letter); none for "Help", which is F1.
+QKeySequence navShortcut(const QString& link);
 
 class MainScreen : public QWidget {
     Q_OBJECT
@@ -55,6 +60,9 @@ class MainScreen : public QWidget {
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab goes round this screen's own controls, never into the screens
+    // hidden behind it on the frame's stage.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void applyMaximisedLook(bool maximised);

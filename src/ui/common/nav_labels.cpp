@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/common/accessibility.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/screen_scale.h"
 
@@ -17,6 +18,8 @@ NavLabel::NavLabel(const QString& text, QWidget* parent) : QLabel(text, parent) 
     adjustSize();
     setCursor(Qt::PointingHandCursor);
     setLook(Look::Normal);
+    // Tab reaches a link and Enter or Space follows it, as a click does.
+    a11y::makePressable(*this, QAccessible::Link, [this] { emit clicked(); });
 }
 
 void NavLabel::setLook(Look look) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/common/accessibility.h"
 #include "ui/common/app_context.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/pictures.h"
@@ -349,6 +350,7 @@ void ScreenLook::apply(QWidget& window, AppContext& ctx, const QString& helpTopi
     applyColours(window);
     applySkin(window, ctx.session.settings, ctx.pictures);
     installHelp(window, ctx.help, helpTopic);
+    a11y::keepNamed(window);
 }
 
 // ---------------------------------------------------------------- looks

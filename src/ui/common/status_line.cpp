@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "turns/costs.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/nav_labels.h"
 #include "ui/common/screen_look.h"
 
@@ -22,6 +23,7 @@ StatusLine::StatusLine(QWidget* parent, const QRect& where) : QLabel(parent) {
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
+    a11y::makeLive(*this);
     clearStatus();
 }
 
@@ -47,6 +49,9 @@ void StatusLine::showText(const QString& text, Kind kind) {
     setText(text);
     setToolTip(text);
     raise();
+    if (!text.isEmpty()) {
+        a11y::announce(*this, kind == Kind::Refused);
+    }
 }
 
 void StatusLine::showDone(const QString& text) {

@@ -11,6 +11,7 @@
 #include "gamedata/notes_file.h"
 #include "gamedata/turn_files.h"
 #include "gamedata/world_tables.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
@@ -35,6 +36,14 @@ ChoiceLabel::ChoiceLabel(const QString& text, QWidget* parent) : QLabel(text, pa
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     paintColours();
+    a11y::makePressable(
+        *this, QAccessible::RadioButton,
+        [this] {
+            if (clicked) {
+                clicked();
+            }
+        },
+        [this] { return chosen_; });
 }
 
 void ChoiceLabel::setChosen(bool chosen) {
@@ -141,6 +150,7 @@ void AdministrationScreen::buildControls() {
     notes_->setCursor(Qt::PointingHandCursor);
     notes_->setToolTip("Notes");
     notes_->installEventFilter(this);
+    a11y::makePressable(*notes_, QAccessible::PushButton, [this] { openNotes(); });
 
     addValue("Territory:", 50, 290);
     addValue("Population:", 74);

@@ -19,6 +19,7 @@
 #include "gamedata/world_tables.h"
 #include "turns/administration_rules.h"
 #include "turns/order_rules.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
@@ -62,7 +63,7 @@ class ArrowButton : public QPushButton {
             connect(this, &QPushButton::released, this, [this] { setIcon(normal_); });
         }
         setToolTip(towardBuffer ? "To the buffer" : "From the buffer");
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
         setAutoDefault(false);
     }
 
@@ -119,7 +120,8 @@ QPushButton* ArmyScreen::addButton(const QString& text, QRect where) {
     auto* b = new QPushButton(text, this);
     b->setGeometry(where);
     b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus where it was; Tab still reaches the button.
+    b->setFocusPolicy(Qt::TabFocus);
     buttons_.append(b);
     return b;
 }
@@ -144,6 +146,7 @@ void ArmyScreen::buildControls() {
 
     list_ = new QListWidget(this);
     list_->setGeometry(14, 50, 190, 176);
+    list_->setAccessibleName("Army list");
     list_->setFocusPolicy(Qt::StrongFocus);
     list_->installEventFilter(this);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -213,6 +216,12 @@ void ArmyScreen::buildControls() {
     notes_->setCursor(Qt::PointingHandCursor);
     notes_->setToolTip("Notes");
     notes_->installEventFilter(this);
+    a11y::makePressable(*notes_, QAccessible::PushButton, [this] {
+        if (openers_.notes && isNotesKey(notesKey_)) {
+            openers_.notes(this, notesKey_);
+            showNotesIcon();
+        }
+    });
 
     bufferTitle_ = new QLabel("Buffer", this);
     bufferTitle_->setGeometry(456, 136, 72, 20);
@@ -242,6 +251,7 @@ void ArmyScreen::buildControls() {
                         "the castle")
                     .arg(unitRowName(r))
                     .arg(QString::fromStdString(costText(recruitCost(r)))));
+            line.buy->setAccessibleName(QString("Buy ") + unitRowName(r));
             connect(line.buy, &QPushButton::clicked, this, [this, r] { buy(r); });
         }
     }
@@ -325,6 +335,9 @@ void ArmyScreen::fillList(int select) {
     const int level = isLandArea(area_) ? int{s.state.territory(area_).castleLevel} : int{NoCastle};
     const QPixmap picture = ctx_.pictures.pixmap(kCastlePictures[std::clamp(level, 1, 4) - 1]);
     castlePicture_->setPixmap(picture);
+    const QString castle = castleLevelName(level);
+    castlePicture_->setAccessibleName(castle.isEmpty() ? QString("No castle")
+                                                       : "Castle: " + castle);
     showCastleSection();
 
     if (rows_.empty()) {
@@ -455,6 +468,7 @@ void ArmyScreen::showShield(int family) {
         return;
     }
     shield_->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(family)));
+    shield_->setAccessibleName("Arms of " + QString::fromStdString(world().familyName(family)));
     shield_->show();
 }
 

@@ -11,6 +11,7 @@
 #include "turns/order_rules.h"
 #include "turns/ship_orders.h"
 #include "ui/battles/ship_tactics_screen.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
@@ -90,6 +91,7 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
 
     list_ = new QListWidget(this);
     list_->setGeometry(10, 48, 150, 212);
+    list_->setAccessibleName("Ships in this sea zone");
     ships_ = shipsPresent(s.state, s.currentArea);
     for (const UnitRef& u : ships_) {
         list_->addItem(shipText(u));
@@ -102,6 +104,8 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     valueLabel("Ship #:", {216, 66, 74, 18}, 292, 30);
     valueLabel("Damage %:", {216, 84, 74, 18}, 292, 30);
     shipNotes_ = notesIcon({322, 62, 22, 22}, this);
+    shipNotes_->setAccessibleName("Ship's notes");
+    a11y::makePressable(*shipNotes_, QAccessible::PushButton, [this] { clickNotes(false); });
     actionCaption_ = label("Action:", {170, 102, 60, 18});
     action_ = label(QString(), {170, 120, 180, 30});
     action_->setWordWrap(true);
@@ -139,6 +143,8 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     armyNumber_ = label(QString(), {8, 24, 110, 18}, armyFrame_);
     ScreenLook::markValueLabel(*armyNumber_);
     armyNotes_ = notesIcon({130, 22, 22, 22}, armyFrame_);
+    armyNotes_->setAccessibleName("Army's notes");
+    a11y::makePressable(*armyNotes_, QAccessible::PushButton, [this] { clickNotes(true); });
     int y = 50;
     for (const char* caption : kArmyRows) {
         valueLabel(caption, {8, y, 76, 18}, 84, 70, armyFrame_);
@@ -202,6 +208,7 @@ void ShipsScreen::showShip() {
         ++shieldLoads_;
         const QPixmap pix = ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(u.family));
         shield_->setPixmap(pix);
+        shield_->setAccessibleName("Arms of " + qs(world().familyName(u.family)));
     }
     value("Family:")->setText(qs(world().familyName(u.family)));
     value("Ship #:")->setText(QString::number(u.number));

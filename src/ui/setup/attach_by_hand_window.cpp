@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/common/accessibility.h"
+
 namespace kv::ui {
 
 QString AttachByHandWindow::instruction(const QString& fileName, const QString& to) {
@@ -44,6 +46,7 @@ bool showFileInFolder(const QString& file, QString* why) {
 AttachByHandWindow::AttachByHandWindow(const AttachByHand& what, QWidget* parent)
     : QDialog(parent), what_(what) {
     setWindowTitle("Send Closed Turn");
+    a11y::keepNamed(*this);
     setObjectName("AttachByHandWindow");
     showInFolder = showFileInFolder;
     const QString fileName = QFileInfo(what.file).fileName();

@@ -24,6 +24,7 @@ ConverterScreen::ConverterScreen(AppContext& ctx, QWidget* parent)
 
     notice_ = new QPlainTextEdit(this);
     notice_->setReadOnly(true);
+    notice_->setAccessibleName("About the converter");
     notice_->setPlainText(
         "KORVANTH \"CONVERTER\" UTILITY\n"
         "\n"

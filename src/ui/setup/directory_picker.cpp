@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gamedata/slots_file.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/screen_look.h"
 
 namespace kv::ui {
@@ -50,11 +51,14 @@ DirectoryPicker::DirectoryPicker(Session& session, Dialogs& dialogs, int slot, Q
                                  const QStringList& volumes)
     : QDialog(parent), session_(session), dialogs_(dialogs), slot_(slot) {
     setWindowTitle("Select the directory where the Game files are stored");
+    a11y::keepNamed(*this);
     setModal(true);
     setFixedSize(420, 380);
 
     drives_ = new QComboBox(this);
     dirs_ = new QListWidget(this);
+    drives_->setAccessibleName("Drive");
+    dirs_->setAccessibleName("Directories");
     auto* caption = new QLabel("The selected directory is:", this);
     pathLabel_ = new QLabel(this);
     pathLabel_->setObjectName("selectedPath");

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -21,6 +22,7 @@
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
 #include "turns/turn_manager.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/game_text.h"
 #include "ui/common/media_paths.h"
 #include "ui/common/progress_window.h"
@@ -153,6 +155,7 @@ void GameSlotsScreen::buildControls() {
         rows_[r] = edit;
     }
     scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setAccessibleName("Game slots scroll");
     scroll_->setRange(1, kSlotCount - kRows + 1);
     scroll_->setPageStep(kRows);
     scroll_->setSingleStep(1);
@@ -214,6 +217,10 @@ void GameSlotsScreen::buildControls() {
             QString::number(f) + " - " + QString::fromStdString(world().familyName(f)), fr.option);
         fr.label->setGeometry(6, 0, kMarkLeft - 2 - 370 - 6, 26);
         fr.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fr.shield->setAccessibleName("Arms of " + QString::fromStdString(world().familyName(f)));
+        a11y::makePressable(
+            *fr.option, QAccessible::RadioButton, [this, f] { chooseFamily(f); },
+            [this, f] { return chosenFamily_ == f; });
         for (int m = 0; m < 3; ++m) {
             auto* mark = new QLabel(kMarkTexts[m], this);
             mark->setAlignment(Qt::AlignCenter);
@@ -303,6 +310,7 @@ void GameSlotsScreen::setTurnButtonsVisible(bool visible) {
 void GameSlotsScreen::scrolled(int value) {
     ctx_.session.currentSlot = 0;
     selectedRow_ = -1;
+    keepOneRowInTabChain();
     chosenFamily_ = 0;
     for (FamilyRow& fr : familyRows_) {
         fr.option->hide();
@@ -324,6 +332,7 @@ void GameSlotsScreen::scrolled(int value) {
         rows_[r]->setText(slot <= kSlotCount ? QString::fromLatin1(stripTrailingBlanks(
                                                    ctx_.session.slotTable[slot - 1].name))
                                              : QString());
+        rows_[r]->setAccessibleName(QString("Game slot %1").arg(slot));
     }
     refreshing_ = false;
     if (mail_ != nullptr) {
@@ -337,6 +346,7 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
         return;
     }
     selectedRow_ = r;
+    keepOneRowInTabChain();
     for (int i = 0; i < kRows; ++i) {
         paintRow(*rows_[i], i == r, rowDirectory(i));
     }
@@ -452,9 +462,23 @@ void GameSlotsScreen::showMarks(int d) {
     fr.option->setVisible(any);
     fr.shield->setVisible(any);
     fr.key->setVisible(any);
+    QStringList held;
+    for (int m = 0; m < 3; ++m) {
+        if (files[m]) {
+            held << kMarkNames[m];
+        }
+    }
+    fr.option->setAccessibleDescription(held.join(", "));
 }
 
 bool GameSlotsScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress) {
+        for (int r = 0; r < kRows; ++r) {
+            if (watched == rows_[r] && rows_[r]->isEnabled() && rowKey(r, event)) {
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (int r = 0; r < kRows; ++r) {
             if (watched != rows_[r] || !rows_[r]->isEnabled()) {
@@ -476,6 +500,47 @@ bool GameSlotsScreen::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The five rows are one stop of Tab, as a list is: the selected row (the
+// first while none is); Up and Down move among them.
+void GameSlotsScreen::keepOneRowInTabChain() {
+    const int stop = selectedRow_ >= 0 ? selectedRow_ : 0;
+    for (int r = 0; r < kRows; ++r) {
+        rows_[r]->setFocusPolicy(r == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+// The keyboard's way through the slots: Tab onto a row selects it as a click
+// does; Up and Down go to the row above or below, scrolling the list at its
+// ends. True when the event was used up.
+bool GameSlotsScreen::rowKey(int r, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason) &&
+            (r != selectedRow_ || directoryState() != shownState_)) {
+            RefreshSlotRow(r);
+        }
+        return false;
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down) {
+        return false;
+    }
+    const int step = key == Qt::Key_Up ? -1 : 1;
+    int next = r + step;
+    if (next < 0 || next >= kRows) {
+        const int before = scroll_->value();
+        scroll_->setValue(before + step);
+        if (scroll_->value() == before) {
+            return true;
+        }
+        next = r;
+    }
+    RefreshSlotRow(next);
+    rows_[next]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void GameSlotsScreen::nameEdited(const QString& text) {

@@ -110,6 +110,8 @@ class GameSlotsScreen : public MainScreen {
     void scrolled(int value);
     void showRowColours();
     void nameEdited(const QString& text);
+    bool rowKey(int r, QEvent* event);
+    void keepOneRowInTabChain();
     void setTurnButtonsVisible(bool visible);
     // Locks the slot list, the family options and the buttons while a turn
     // loads, and unlocks them.

@@ -15,6 +15,7 @@
 
 #include "mail/mime.h"
 #include "mail/sendmail.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/password_store.h"
 
 namespace kv::ui {
@@ -36,6 +37,7 @@ MailSettingsDialog::MailSettingsDialog(AppContext& ctx, PasswordStore& passwords
                                        std::vector<mail::MailProgram> programs)
     : QDialog(parent), ctx_(ctx), passwords_(passwords), programs_(std::move(programs)) {
     setWindowTitle("Mail Settings");
+    a11y::keepNamed(*this);
     setObjectName("MailSettingsDialog");
     const mail::SendSettings s = mail::readSendSettings(ctx_.session.programDirectory);
     auto* layout = new QVBoxLayout(this);

@@ -82,6 +82,7 @@ void NewGameScreen::build() {
         shield->setGeometry(12, y, 22, 25);
         shield->setScaledContents(true);
         shield->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(f)));
+        shield->setAccessibleName("Arms of " + QString::fromStdString(world().familyName(f)));
         auto* box = new QCheckBox(familyCaption(f), this);
         box->setObjectName(QString("family%1").arg(f));
         box->setChecked(true);
@@ -139,10 +140,13 @@ void NewGameScreen::build() {
     map_->setGeometry(kMapLeft, kMapTop, kMapWidth, kMapHeight);
     map_->setFrameShape(QFrame::Box);
     map_->setCursor(Qt::CrossCursor);
+    map_->setAccessibleName("Starting territories map");
     map_->installEventFilter(this);
     vBar_ = new QScrollBar(Qt::Vertical, this);
     vBar_->setGeometry(kMapLeft + kMapWidth, kMapTop, 16, kMapHeight);
+    vBar_->setAccessibleName("Map scroll");
     hBar_ = new QScrollBar(Qt::Horizontal, this);
+    hBar_->setAccessibleName("Map side scroll");
     hBar_->setGeometry(kMapLeft, kMapTop + kMapHeight, kMapWidth, 16);
     for (QScrollBar* bar : {hBar_, vBar_}) {
         bar->setRange(0, 100);

@@ -90,6 +90,7 @@ void OldTurnsScreen::buildList() {
     if (isFamily(d)) {
         familyName_->setText(QString::fromStdString(world().familyName(d)));
         shield_->setPixmap(context().pictures.pixmap(QString("SCUDO%1.BMP").arg(d)));
+        shield_->setAccessibleName("Arms of " + familyName_->text());
     }
 
     list_->clear();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -151,6 +152,9 @@ TitleScreen::TitleScreen(AppContext& ctx, QWidget* parent)
     }
     plain_ = plain_.convertToFormat(QImage::Format_RGB32);
 
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName("KORVANTH");
+    setAccessibleDescription("Press Enter to go on to the Game Slots");
     creditsLabel_ = new QLabel(this);
     creditsLabel_->setGeometry(0, 280, kWidth, 24);
     creditsLabel_->setAlignment(Qt::AlignCenter);
@@ -238,6 +242,16 @@ void TitleScreen::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leave();
     }
+}
+
+// Without a mouse, Enter or Space leads on as the click does.
+void TitleScreen::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        leave();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // Closing the title leads on, as its click does: the program never stays

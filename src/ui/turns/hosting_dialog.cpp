@@ -10,6 +10,7 @@
 
 #include "gamedata/file_io.h"
 #include "host/host_settings.h"
+#include "ui/common/accessibility.h"
 
 namespace kv::ui {
 
@@ -69,6 +70,7 @@ std::map<std::string, std::string> valuesOf(const host::HostSettings& s) {
 HostingDialog::HostingDialog(AppContext& ctx, fs::path directory, QWidget* parent)
     : QDialog(parent), ctx_(ctx), directory_(std::move(directory)) {
     setWindowTitle("Hosting");
+    a11y::keepNamed(*this);
     setObjectName("HostingDialog");
     // Wide enough for a mailbox path and an address without scrolling.
     setMinimumWidth(520);

@@ -12,6 +12,7 @@
 
 #include "gamedata/turn_files.h"
 #include "turns/turn_manager.h"
+#include "ui/common/accessibility.h"
 
 namespace kv::ui {
 
@@ -22,10 +23,12 @@ const char* kWaitStyleOn = "color: rgb(0, 0, 0);";
 LogWindow::LogWindow(std::filesystem::path gameDirectory, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs), gameDirectory_(std::move(gameDirectory)) {
     setWindowTitle("KORVANTH    Turn Manager Log Window");
+    a11y::keepNamed(*this);
     setFixedSize(640, 480);
 
     textBox_ = new QPlainTextEdit(this);
     textBox_->setReadOnly(true);
+    textBox_->setAccessibleName("Turn Manager log");
     textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Fixed pitch keeps the log's columns and rules straight.

@@ -57,7 +57,8 @@ QLabel* valueLabel(QWidget* parent, const QRect& where) {
 QPushButton* button(QWidget* parent, const QString& text, const QRect& where) {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(where);
-    b->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus on the list; Tab still reaches the button.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -102,6 +103,7 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
     counter_ = valueLabel(this, QRect(410, 74, 90, 20));
     scroll_ = new QScrollBar(Qt::Horizontal, this);
     scroll_->setGeometry(500, 75, 118, 18);
+    scroll_->setAccessibleName("Message #");
     scroll_->setRange(1, 1);
     scroll_->setPageStep(1);
 
@@ -114,6 +116,7 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
 
     text_ = new QPlainTextEdit(this);
     text_->setGeometry(20, 156, 594, 262);
+    text_->setAccessibleName("Message text");
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(10);
     text_->setFont(fixed);

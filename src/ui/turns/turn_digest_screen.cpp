@@ -108,6 +108,20 @@ ScoreChart::ScoreChart(std::vector<ScoreTurn> history, QWidget* parent)
     : QWidget(parent), history_(std::move(history)) {
     setObjectName("ScoreChart");
     setToolTip("Score of every family in the turns you keep (from the score tables)");
+    // The chart in words for a screen reader: each family's score from the
+    // first kept turn to the last.
+    setAccessibleName("Score chart");
+    QStringList lines;
+    for (int f : charted()) {
+        QStringList scores;
+        for (const ScoreTurn& t : history_) {
+            if (const auto& score = t.score[size_t(f - 1)]) {
+                scores << QString("turn %1: %2").arg(t.turn).arg(*score);
+            }
+        }
+        lines << QString::fromStdString(world().familyName(f)) + ", " + scores.join(", ");
+    }
+    setAccessibleDescription(lines.isEmpty() ? toolTip() : lines.join(". ") + ".");
 }
 
 std::vector<int> ScoreChart::charted() const {

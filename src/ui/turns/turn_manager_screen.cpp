@@ -168,6 +168,7 @@ void TurnManagerScreen::build() {
         r.shield->setGeometry(12, y, 24, 28);
         r.shield->setScaledContents(true);
         r.shield->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(f)));
+        r.shield->setAccessibleName("Arms of " + QString::fromStdString(world().familyName(f)));
         r.label = new QLabel(
             QString::number(f) + " - " + QString::fromStdString(world().familyName(f)), panel_);
         r.label->setGeometry(44, y, 110, 28);

@@ -18,6 +18,7 @@
 #include <map>
 
 #include "gamedata/file_io.h"
+#include "gamedata/game_file.h"
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
 #include "mail/mime.h"
@@ -38,6 +39,7 @@
 #include "ui/setup/game_slots_mail.h"
 #include "ui/setup/game_slots_screen.h"
 #include "ui/setup/mail_settings_dialog.h"
+#include "ui/turns/log_window.h"
 
 using namespace kv;
 using namespace kv::ui;
