@@ -62,8 +62,15 @@ struct Territory {
     bool operator==(const Territory&) const = default;
 };
 
+// An army aboard its family's ship n stands at location kAboardBase + n, above
+// every territory: one byte tells where it is, on land or at sea.
+constexpr int kAboardBase = 200;
+constexpr uint8_t aboardLocation(int ship) {
+    return static_cast<uint8_t>(kAboardBase + ship);
+}
+
 struct Army {
-    uint8_t location = 0;  // 0 free, 1..108 territory, 201..230 aboard own ship
+    uint8_t location = 0;  // 0 free, 1..108 territory, aboardLocation(1..30) aboard own ship
     uint8_t soldiers = 0;
     uint8_t knights = 0;
     uint8_t rams = 0;
@@ -75,8 +82,9 @@ struct Army {
     uint8_t archers = 0;
 
     bool exists() const { return location != 0; }
-    bool aboard() const { return location > 200; }
-    int carrierShip() const { return aboard() ? location - 200 : 0; }
+    bool aboard() const { return location > kAboardBase; }
+    int carrierShip() const { return aboard() ? location - kAboardBase : 0; }
+    bool aboardShip(int ship) const { return location == kAboardBase + ship; }
     bool operator==(const Army&) const = default;
 };
 
@@ -104,18 +112,16 @@ struct Spy {
 using BattleDescriptor = std::array<uint8_t, kDescriptorSize>;
 
 struct Message {
-    uint8_t sender = 0;            // 0 Turn Manager, 1..8 family
-    uint8_t toTurnManager = 0;     // 0/1
+    uint8_t sender = 0;                            // 0 Turn Manager, 1..8 family
+    uint8_t toTurnManager = 0;                     // 0/1
     std::array<uint8_t, kFamilyCount> toFamily{};  // 0/1 each
-    uint8_t toGameManager = 0;     // 0/1
+    uint8_t toGameManager = 0;                     // 0/1
     // First byte 0: no event, the rest blanks. Otherwise a battle descriptor.
     BattleDescriptor event = blankEvent();
     std::string text = " ";  // never empty: an empty text is one blank
 
     bool hasEvent() const { return event[0] != 0; }
-    bool addressedTo(int family) const {
-        return isFamily(family) && toFamily[family - 1] == 1;
-    }
+    bool addressedTo(int family) const { return isFamily(family) && toFamily[family - 1] == 1; }
     void setText(std::string t) { text = t.empty() ? std::string(" ") : std::move(t); }
     static BattleDescriptor blankEvent() {
         BattleDescriptor d;
