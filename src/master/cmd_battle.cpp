@@ -111,7 +111,7 @@ void appendTrace(std::string& out, const BattleEngine& e, int period, BattlePhas
 std::string answer(const BattleDescriptor& d, bool trace) {
     std::string out;
     out.reserve(trace ? 1 << 16 : 512);  // a result line fits
-    if (d[1] == ShipBattle) {
+    if (battleKind(d) == ShipBattle) {
         const ShipBattleResult r = ResolveShipBattle(d[4], d[5], d[6], d[9], d[10], d[11]);
         put(out, "{\"damageA\":", r.damageA);
         put(out, ",\"damageB\":", r.damageB);

@@ -99,7 +99,7 @@ BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
         return openShipTacticsScreen(context(), owner, value, false);
     };
     openers.replay = [this](const BattleDescriptor& d) {
-        if (descriptorByte(d, 2) == ShipBattle) {
+        if (battleKind(d) == ShipBattle) {
             (new ShipsBattleScreen(context(), d, this))->openScreen();
         } else {
             (new BattlefieldScreen(context(), d, this))->openScreen();

@@ -400,7 +400,7 @@ void BattlefieldScreen::buildPanel(SidePanel& p, int top) {
 }
 
 void BattlefieldScreen::fillLabels() {
-    const int kind = descriptor_[1];
+    const int kind = battleKind(descriptor_);
     const bool known = kind >= ArmyBattle && kind <= DoubleDefencedAssault;
     swap_->setVisible(kind == ArmyBattle);
     if (!known) {
