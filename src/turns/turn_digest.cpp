@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "battles/battle_engine.h"
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
 #include "battles/ship_battle.h"
 #include "gamedata/game_file.h"
@@ -344,9 +345,7 @@ std::optional<BattleOutcome> battleOutcome(const Message& event, int family) {
     bool defenderWon = false;
     int before1 = 0, after1 = 0, before2 = 0, after2 = 0;
     if (kind == ShipBattle) {
-        const ShipBattleResult r =
-            ResolveShipBattle(v.attacker.shipTactic, v.attacker.shipDamage, v.attacker.archers,
-                              v.defender.shipTactic, v.defender.shipDamage, v.defender.archers);
+        const ShipBattleResult r = resolveShipDescriptor(v);
         attackerWon = r.lostB && !r.lostA;
         defenderWon = r.lostA && !r.lostB;
         before1 = v.attacker.shipDamage;
