@@ -552,11 +552,11 @@ FileResult finishCommitted(const fs::path& dir, TurnFileOps& ops) {
             }
         }
     }
-    if (FileResult r = exists(cmt / "KVMANG.DAT", yes); !r) {
+    if (FileResult r = exists(cmt / kManagerFileName, yes); !r) {
         return r;
     }
     if (yes) {
-        if (FileResult r = ops.rename(cmt / "KVMANG.DAT", dir / "KVMANG.DAT"); !r) {
+        if (FileResult r = ops.rename(cmt / kManagerFileName, dir / kManagerFileName); !r) {
             return r;
         }
     }
@@ -828,7 +828,7 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
         }
     }
     log.write("\r\n\r\n");
-    log.line("Writing new KVMANG.DAT");
+    log.line(std::string("Writing new ") + kManagerFileName);
     log.line("");
     pulse();
     ManagerFile mf;
