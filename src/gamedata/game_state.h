@@ -135,11 +135,20 @@ struct Message {
 // 20 bytes: turn number (2 bytes, little-endian), mm-dd-yyyy padded to 10,
 // hh:mm:ss padded to 8. Compared byte for byte.
 struct GameHeader {
+    static constexpr size_t kDateAt = 2;
+    static constexpr size_t kDateWidth = 10;
+    static constexpr size_t kTimeAt = kDateAt + kDateWidth;
+    static constexpr size_t kTimeWidth = 8;
+    static_assert(kTimeAt + kTimeWidth == kHeaderSize);
+
     std::array<uint8_t, kHeaderSize> bytes = blank();
 
     int turnNumber() const { return bytes[0] | (bytes[1] << 8); }
     std::string date() const;  // trailing blanks kept off
     std::string time() const;
+    // As stored, padding included: the log's fixed-width columns.
+    std::string paddedDate() const;
+    std::string paddedTime() const;
     void set(int turnNumber, const std::string& date, const std::string& time);
     static std::array<uint8_t, kHeaderSize> blank() {
         std::array<uint8_t, kHeaderSize> b;

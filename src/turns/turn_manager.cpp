@@ -67,13 +67,6 @@ GameState tablesOf(const GameState& s) {
     return t;
 }
 
-std::string headerDate(const GameHeader& h) {
-    return std::string(h.bytes.begin() + 2, h.bytes.begin() + 12);
-}
-std::string headerTime(const GameHeader& h) {
-    return std::string(h.bytes.begin() + 12, h.bytes.end());
-}
-
 void appendLimited(std::vector<Message>& box, const Message& m) {
     if (box.size() >= static_cast<size_t>(kInboxLimit)) {
         box.erase(box.begin(), box.begin() + (box.size() - kInboxLimit + 1));
@@ -95,9 +88,9 @@ void logClosedTurn(TurnContext& ctx, const ClosedTurn& ct, int family, int oldTu
             break;
         case ClosedTurn::Status::HeaderDiffers:
             log.line("Header on Player's Game File is: " + numText(ct.state.header.turnNumber()) +
-                     " " + headerDate(ct.state.header) + " " + headerTime(ct.state.header));
+                     " " + ct.state.header.paddedDate() + " " + ct.state.header.paddedTime());
             log.line("Header on KVGAME.DAT File is   : " + numText(oldTurn) + " " +
-                     headerDate(oldHeader) + " " + headerTime(oldHeader));
+                     oldHeader.paddedDate() + " " + oldHeader.paddedTime());
             log.line("The Headers don't match:");
             log.line("Player's Game File not processed");
             break;
@@ -201,8 +194,9 @@ std::string closedTurnRefusalText(const ClosedTurn& ct, int gameTurn) {
             return "damaged: " + ct.reason;
         case ClosedTurn::Status::HeaderDiffers:
             return "not of this turn: it is a closed turn of turn" +
-                   numText(ct.state.header.turnNumber()) + " made " + headerDate(ct.state.header) +
-                   " " + headerTime(ct.state.header) + ", the game was at turn" + numText(gameTurn);
+                   numText(ct.state.header.turnNumber()) + " made " + ct.state.header.paddedDate() +
+                   " " + ct.state.header.paddedTime() + ", the game was at turn" +
+                   numText(gameTurn);
         case ClosedTurn::Status::Refused:
             return "refused: " + ct.reason;
         default:
