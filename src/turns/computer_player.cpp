@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battles/standard_tactics.h"
+#include "turns/administration_rules.h"
 #include "turns/costs.h"
 #include "turns/phase_helpers.h"
 #include "turns/phases.h"
@@ -129,17 +130,9 @@ class ComputerPlayer {
     // 3. Goods from the territory's market, everything but Food.
     void buyGoods() {
         forEachCastle([](int, Territory& c) {
-            long long money = 100LL * c.castleGold + c.castleGoldCents;
             for (int k : {Iron, Wood, Horses, Textiles}) {
-                while (money >= c.prices[k] && c.castleGoods[k] < kGoodsBoughtUpTo &&
-                       c.territoryGoods[k] > 0) {
-                    money -= c.prices[k];
-                    ++c.castleGoods[k];
-                    --c.territoryGoods[k];
-                }
+                kv::buyGoods(c, k, kGoodsBoughtUpTo - c.castleGoods[k]);
             }
-            c.castleGold = static_cast<uint32_t>(money / 100);
-            c.castleGoldCents = static_cast<uint8_t>(money - 100LL * c.castleGold);
         });
     }
 
@@ -157,9 +150,7 @@ class ComputerPlayer {
     // 5. Repairs, one point at a time.
     void repairCastles() {
         forEachCastle([](int, Territory& c) {
-            while (canRepairCastle(c)) {
-                pay(c, castleRepairCost(c.castleLevel));
-                --c.castleDamage;
+            while (repairCastle(c)) {
             }
         });
     }
@@ -218,19 +209,7 @@ class ComputerPlayer {
 
     // 9. At most one new spy per castle and turn.
     void hireSpies() {
-        forEachCastle([this](int t, Territory& c) {
-            if (c.castleGold < static_cast<uint32_t>(kSpyPrice)) {
-                return;
-            }
-            const int slot = s_.freeSpySlot(f_);
-            if (slot == 0) {
-                return;
-            }
-            Spy& spy = s_.spy(f_, slot);
-            spy.location = static_cast<uint8_t>(t);
-            spy.destination = static_cast<uint8_t>(t);
-            c.castleGold -= static_cast<uint32_t>(kSpyPrice);
-        });
+        forEachCastle([this](int t, Territory&) { buySpies(s_, f_, t, 1); });
     }
 
     int randomEntry(const std::vector<int>& list) {
