@@ -27,27 +27,27 @@ namespace fs = std::filesystem;
 
 const std::vector<TurnPhase>& turnPhases() {
     static const std::vector<TurnPhase> phases = {
-        {7, "updateArmiesGold", updateArmiesGold},
-        {8, "armyBattles", armyBattles},
-        {9, "shipBattles", shipBattles},
-        {10, "spiesToKill", spiesToKill},
-        {11, "castleBattles", castleBattles},
-        {12, "buildCastles", buildCastles},
-        {13, "buildShips", buildShips},
-        {14, "combineArmies", combineArmies},
-        {15, "pillageTerritories", pillageTerritories},
-        {16, "moveArmies", moveArmies},
-        {17, "conquerTerritories", conquerTerritories},
-        {18, "moveShips", moveShips},
-        {19, "moveSpies", moveSpies},
-        {20, "updateCastlesGold", updateCastlesGold},
-        {21, "populationsEatFood", populationsEatFood},
-        {22, "updatePopulations", updatePopulations},
-        {23, "moveUnsoldGoods", moveUnsoldGoods},
-        {24, "moveUnsoldGoodsOnFamilyTerritories", moveUnsoldGoodsOnFamilyTerritories},
-        {25, "updateProductionAndPrices", updateProductionAndPrices},
-        {26, "updateScore", updateScore},
-        {27, "sendPlayersNames", sendPlayersNames},
+        updateArmiesGold,
+        armyBattles,
+        shipBattles,
+        spiesToKill,
+        castleBattles,
+        buildCastles,
+        buildShips,
+        combineArmies,
+        pillageTerritories,
+        moveArmies,
+        conquerTerritories,
+        moveShips,
+        moveSpies,
+        updateCastlesGold,
+        populationsEatFood,
+        updatePopulations,
+        moveUnsoldGoods,
+        moveUnsoldGoodsOnFamilyTerritories,
+        updateProductionAndPrices,
+        updateScore,
+        sendPlayersNames,
     };
     return phases;
 }
@@ -299,8 +299,8 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
     }
 
     // The phases, from the armies' pay to the players' list, in their order.
-    for (const TurnPhase& phase : turnPhases()) {
-        phase.run(ctx);
+    for (const TurnPhase phase : turnPhases()) {
+        phase(ctx);
     }
 
     // The new game file: master tables, new header, every in-box.
