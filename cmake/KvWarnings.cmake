@@ -4,8 +4,10 @@ function(kv_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   # GCC 12 reports -Wrestrict inside std::string's own operator+ at -O3
   # (a false positive of the compiler, not of our code).
+  # Two branches that do the same are a rule stated twice or a slip of the
+  # pen; GCC alone can tell.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wduplicated-branches)
   endif()
 endfunction()
 

@@ -96,7 +96,7 @@ BattleEngine::BattleEngine() {
 
 void BattleEngine::SetUpBattle(const BattleDescriptor& d) {
     descriptor_ = d;
-    kind_ = d[1];
+    kind_ = battleKind(d);
     period_ = &periodOf(kind_);
 
     // An empty field: nobody escaped or retreating, period 0, no stones.

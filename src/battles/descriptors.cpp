@@ -41,6 +41,7 @@ constexpr Slot D(Item i) {
     return {i, Defender};
 }
 constexpr Slot kHead[] = {{Item::EventFlag}, {Item::Kind}};
+static_assert(kHead[kEventFlagByte].item == Item::EventFlag && kHead[kKindByte].item == Item::Kind);
 
 // Each kind's bytes from byte 3 on, in order.
 constexpr Slot kArmyBattle[] = {A(Item::Family),        A(Item::Unit),     A(Item::Soldiers),
@@ -147,7 +148,7 @@ uint8_t clampByte(int v) {
 }  // namespace
 
 BattleValues readDescriptor(const BattleDescriptor& d) {
-    return readDescriptorAs(d, d[1]);
+    return readDescriptorAs(d, battleKind(d));
 }
 
 BattleValues readDescriptorAs(const BattleDescriptor& d, int kind) {

@@ -5,6 +5,7 @@
 // is one byte, clamped to 0..255 when written; the rest is padded with
 // blanks to 251 bytes.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -12,7 +13,7 @@
 
 namespace kv {
 
-// Byte 2 of a descriptor.
+// The kind byte of a descriptor (battleKind).
 enum BattleKind : uint8_t {
     ArmyBattle = 1,
     DonjonAssault = 2,
@@ -57,9 +58,16 @@ BattleValues readDescriptorAs(const BattleDescriptor& d, int kind);
 // army battle).
 BattleDescriptor writeDescriptor(const BattleValues& v);
 
-// 1-based byte b of a descriptor is d[b - 1].
-constexpr int descriptorByte(const BattleDescriptor& d, int b) {
-    return d[b - 1];
+// Every layout opens with the same two bytes: the event flag (1 for a
+// battle a message carries to replay) and the kind. Whoever only needs to
+// know which screen or rule a descriptor goes to asks these.
+inline constexpr size_t kEventFlagByte = 0;
+inline constexpr size_t kKindByte = 1;
+constexpr int battleKind(const BattleDescriptor& d) {
+    return d[kKindByte];
+}
+constexpr bool replayableEvent(const BattleDescriptor& d) {
+    return d[kEventFlagByte] == 1;
 }
 
 // The values in order from byte 1, then blanks.

@@ -33,19 +33,35 @@ int lowestFree(const std::array<Unit, kUnitsPerFamily>& units) {
 
 }  // namespace
 
-std::string GameHeader::date() const { return trimmedField(bytes, 2, 10); }
-std::string GameHeader::time() const { return trimmedField(bytes, 12, 8); }
+std::string GameHeader::date() const {
+    return trimmedField(bytes, kDateAt, kDateWidth);
+}
+std::string GameHeader::time() const {
+    return trimmedField(bytes, kTimeAt, kTimeWidth);
+}
+std::string GameHeader::paddedDate() const {
+    return std::string(bytes.begin() + kDateAt, bytes.begin() + kDateAt + kDateWidth);
+}
+std::string GameHeader::paddedTime() const {
+    return std::string(bytes.begin() + kTimeAt, bytes.begin() + kTimeAt + kTimeWidth);
+}
 
 void GameHeader::set(int turnNumber, const std::string& date, const std::string& time) {
     bytes[0] = static_cast<uint8_t>(turnNumber & 0xFF);
     bytes[1] = static_cast<uint8_t>((turnNumber >> 8) & 0xFF);
-    putPadded(bytes, 2, 10, date);
-    putPadded(bytes, 12, 8, time);
+    putPadded(bytes, kDateAt, kDateWidth, date);
+    putPadded(bytes, kTimeAt, kTimeWidth, time);
 }
 
-int GameState::freeArmySlot(int family) const { return lowestFree(armies[family - 1]); }
-int GameState::freeShipSlot(int family) const { return lowestFree(ships[family - 1]); }
-int GameState::freeSpySlot(int family) const { return lowestFree(spies[family - 1]); }
+int GameState::freeArmySlot(int family) const {
+    return lowestFree(armies[family - 1]);
+}
+int GameState::freeShipSlot(int family) const {
+    return lowestFree(ships[family - 1]);
+}
+int GameState::freeSpySlot(int family) const {
+    return lowestFree(spies[family - 1]);
+}
 
 int GameState::spyCount(int family) const {
     return static_cast<int>(std::count_if(spies[family - 1].begin(), spies[family - 1].end(),

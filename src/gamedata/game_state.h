@@ -62,8 +62,15 @@ struct Territory {
     bool operator==(const Territory&) const = default;
 };
 
+// An army aboard its family's ship n stands at location kAboardBase + n, above
+// every territory: one byte tells where it is, on land or at sea.
+constexpr int kAboardBase = 200;
+constexpr uint8_t aboardLocation(int ship) {
+    return static_cast<uint8_t>(kAboardBase + ship);
+}
+
 struct Army {
-    uint8_t location = 0;  // 0 free, 1..108 territory, 201..230 aboard own ship
+    uint8_t location = 0;  // 0 free, 1..108 territory, aboardLocation(1..30) aboard own ship
     uint8_t soldiers = 0;
     uint8_t knights = 0;
     uint8_t rams = 0;
@@ -75,8 +82,9 @@ struct Army {
     uint8_t archers = 0;
 
     bool exists() const { return location != 0; }
-    bool aboard() const { return location > 200; }
-    int carrierShip() const { return aboard() ? location - 200 : 0; }
+    bool aboard() const { return location > kAboardBase; }
+    int carrierShip() const { return aboard() ? location - kAboardBase : 0; }
+    bool aboardShip(int ship) const { return location == kAboardBase + ship; }
     bool operator==(const Army&) const = default;
 };
 
@@ -104,18 +112,16 @@ struct Spy {
 using BattleDescriptor = std::array<uint8_t, kDescriptorSize>;
 
 struct Message {
-    uint8_t sender = 0;            // 0 Turn Manager, 1..8 family
-    uint8_t toTurnManager = 0;     // 0/1
+    uint8_t sender = 0;                            // 0 Turn Manager, 1..8 family
+    uint8_t toTurnManager = 0;                     // 0/1
     std::array<uint8_t, kFamilyCount> toFamily{};  // 0/1 each
-    uint8_t toGameManager = 0;     // 0/1
+    uint8_t toGameManager = 0;                     // 0/1
     // First byte 0: no event, the rest blanks. Otherwise a battle descriptor.
     BattleDescriptor event = blankEvent();
     std::string text = " ";  // never empty: an empty text is one blank
 
     bool hasEvent() const { return event[0] != 0; }
-    bool addressedTo(int family) const {
-        return isFamily(family) && toFamily[family - 1] == 1;
-    }
+    bool addressedTo(int family) const { return isFamily(family) && toFamily[family - 1] == 1; }
     void setText(std::string t) { text = t.empty() ? std::string(" ") : std::move(t); }
     static BattleDescriptor blankEvent() {
         BattleDescriptor d;
@@ -129,11 +135,20 @@ struct Message {
 // 20 bytes: turn number (2 bytes, little-endian), mm-dd-yyyy padded to 10,
 // hh:mm:ss padded to 8. Compared byte for byte.
 struct GameHeader {
+    static constexpr size_t kDateAt = 2;
+    static constexpr size_t kDateWidth = 10;
+    static constexpr size_t kTimeAt = kDateAt + kDateWidth;
+    static constexpr size_t kTimeWidth = 8;
+    static_assert(kTimeAt + kTimeWidth == kHeaderSize);
+
     std::array<uint8_t, kHeaderSize> bytes = blank();
 
     int turnNumber() const { return bytes[0] | (bytes[1] << 8); }
     std::string date() const;  // trailing blanks kept off
     std::string time() const;
+    // As stored, padding included: the log's fixed-width columns.
+    std::string paddedDate() const;
+    std::string paddedTime() const;
     void set(int turnNumber, const std::string& date, const std::string& time);
     static std::array<uint8_t, kHeaderSize> blank() {
         std::array<uint8_t, kHeaderSize> b;

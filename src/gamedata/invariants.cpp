@@ -73,7 +73,8 @@ std::vector<std::string> checkInvariants(const GameState& s) {
             if (a.exists()) {
                 const std::string w = unitName("army", fam, n);
                 if (a.location > kTerritoryCount &&
-                    (a.location < 201 || a.location > 200 + kUnitsPerFamily)) {
+                    (a.location < aboardLocation(1) ||
+                     a.location > aboardLocation(kUnitsPerFamily))) {
                     f.add(w + " location = " + std::to_string(a.location) +
                           " is neither a territory nor a ship");
                 } else if (a.aboard() && !s.ship(fam, a.carrierShip()).exists()) {

@@ -4,11 +4,23 @@
 
 namespace kv {
 
+namespace {
+
+// The computer-player flags first, one byte per family, blanks up to the
+// names; then each family's name in its 50 bytes.
+constexpr size_t kNamesAt = 50;
+constexpr size_t nameAt(size_t family0) {
+    return kNamesAt + kPlayerNameWidth * family0;
+}
+static_assert(kFamilyCount <= kNamesAt && nameAt(kFamilyCount) == kManagerFileSize);
+
+}  // namespace
+
 ManagerFile decodeManagerFile(std::span<const uint8_t> bytes) {
     ManagerFile m;
     for (int f = 0; f < kFamilyCount; ++f) {
         m.computerPlayer[f] = static_cast<size_t>(f) < bytes.size() && bytes[f] == 1 ? 1 : 0;
-        const size_t from = 50 + kPlayerNameWidth * static_cast<size_t>(f);
+        const size_t from = nameAt(static_cast<size_t>(f));
         if (from < bytes.size()) {
             const size_t n = std::min(kPlayerNameWidth, bytes.size() - from);
             m.playerNames[f] =
@@ -23,7 +35,7 @@ std::vector<uint8_t> encodeManagerFile(const ManagerFile& m) {
     std::vector<uint8_t> bytes(kManagerFileSize, ' ');
     for (int f = 0; f < kFamilyCount; ++f) {
         bytes[f] = m.computerPlayer[f] == 1 ? 1 : 0;
-        putPaddedText(std::span(bytes).subspan(50 + kPlayerNameWidth * f, kPlayerNameWidth),
+        putPaddedText(std::span(bytes).subspan(nameAt(static_cast<size_t>(f)), kPlayerNameWidth),
                       m.playerNames[f]);
     }
     return bytes;
@@ -64,16 +76,16 @@ FileResult readManagerFileChecked(const std::filesystem::path& gameDir, ManagerF
                                        ", not 0 or 1");
         }
     }
-    for (size_t i = kFamilyCount; i < 50; ++i) {
+    for (size_t i = kFamilyCount; i < kNamesAt; ++i) {
         if (bytes[i] != ' ' && bytes[i] != 0) {
             return FileResult::failure(damaged + "byte " + std::to_string(i + 1) +
                                        " should be blank");
         }
     }
-    for (size_t i = 50; i < kManagerFileSize; ++i) {
+    for (size_t i = kNamesAt; i < kManagerFileSize; ++i) {
         if (bytes[i] < 0x20 || bytes[i] == 0x7f) {
             return FileResult::failure(damaged + "the name of family " +
-                                       std::to_string((i - 50) / kPlayerNameWidth + 1) +
+                                       std::to_string((i - kNamesAt) / kPlayerNameWidth + 1) +
                                        " holds a control character");
         }
     }

@@ -134,6 +134,29 @@ std::array<uint8_t, kPasswordWidth> noPassword() {
     return p;
 }
 
+// A set's 330 bytes: its name and password, then six slots of 50 bytes, each
+// a used flag, a name and an army's 30 tactics bytes, the rest blank. The
+// reader and the writer both go by these.
+struct SetLayout {
+    static constexpr size_t name = 0;
+    static constexpr size_t password = name + kTacticsNameWidth;
+    static constexpr size_t firstSlot = password + kPasswordWidth;
+    static constexpr size_t slotSize = 50;
+    static constexpr size_t slotUsed = 0;
+    static constexpr size_t slotName = slotUsed + 1;
+    static constexpr size_t slotTactics = slotName + kTacticsNameWidth;
+
+    static constexpr size_t slot(int j) { return firstSlot + slotSize * static_cast<size_t>(j); }
+    // Set n (1..100) in the file.
+    static constexpr size_t set(int n) { return static_cast<size_t>(n - 1) * kTacticsSetSize; }
+};
+static_assert(SetLayout::slotTactics + kTacticsPerArmy <= SetLayout::slotSize);
+static_assert(SetLayout::slot(kTacticsSlotCount) == kTacticsSetSize);
+
+std::span<uint8_t, kTacticsSetSize> setRecord(std::vector<uint8_t>& file, int n) {
+    return std::span<uint8_t, kTacticsSetSize>(file.data() + SetLayout::set(n), kTacticsSetSize);
+}
+
 bool validSet(int n) {
     return n >= 1 && n <= kTacticsSetCount;
 }
@@ -214,23 +237,22 @@ TacticsSet defaultTacticsSet(int n) {
 
 void encodeTacticsSet(std::span<uint8_t, kTacticsSetSize> record, const TacticsSet& set) {
     std::fill(record.begin(), record.end(), uint8_t{' '});
-    putPaddedText(record.subspan(0, kTacticsNameWidth), set.name);
-    std::copy(set.password.begin(), set.password.end(), record.begin() + kTacticsNameWidth);
+    putPaddedText(record.subspan(SetLayout::name, kTacticsNameWidth), set.name);
+    std::copy(set.password.begin(), set.password.end(), record.begin() + SetLayout::password);
     for (int j = 0; j < kTacticsSlotCount; ++j) {
         const TacticsSlot& slot = set.tacticsSlots[j];
-        const size_t at = 30 + 50 * static_cast<size_t>(j);
-        record[at] = slot.used == 1 ? 1 : 0;
-        putPaddedText(record.subspan(at + 1, kTacticsNameWidth), slot.name);
-        std::copy(slot.tactics.begin(), slot.tactics.end(), record.begin() + at + 16);
+        const size_t at = SetLayout::slot(j);
+        record[at + SetLayout::slotUsed] = slot.used == 1 ? 1 : 0;
+        putPaddedText(record.subspan(at + SetLayout::slotName, kTacticsNameWidth), slot.name);
+        std::copy(slot.tactics.begin(), slot.tactics.end(),
+                  record.begin() + at + SetLayout::slotTactics);
     }
 }
 
 std::vector<uint8_t> defaultTacticsFile() {
     std::vector<uint8_t> bytes(kTacticsFileSize);
     for (int n = 1; n <= kTacticsSetCount; ++n) {
-        encodeTacticsSet(std::span<uint8_t, kTacticsSetSize>(
-                             bytes.data() + (n - 1) * kTacticsSetSize, kTacticsSetSize),
-                         defaultTacticsSet(n));
+        encodeTacticsSet(setRecord(bytes, n), defaultTacticsSet(n));
     }
     return bytes;
 }
@@ -239,22 +261,24 @@ TacticsSet decodeTacticsSet(std::span<const uint8_t> file, int n) {
     if (!validSet(n)) {
         return defaultTacticsSet(1);
     }
-    const size_t at = static_cast<size_t>(n - 1) * kTacticsSetSize;
+    const size_t at = SetLayout::set(n);
     if (file.size() < at + kTacticsSetSize) {
         return defaultTacticsSet(n);
     }
     const auto record = file.subspan(at, kTacticsSetSize);
     TacticsSet s;
-    s.name = textOf(record.subspan(0, kTacticsNameWidth));
-    std::copy_n(record.begin() + kTacticsNameWidth, kPasswordWidth, s.password.begin());
+    s.name = textOf(record.subspan(SetLayout::name, kTacticsNameWidth));
+    std::copy_n(record.begin() + SetLayout::password, kPasswordWidth, s.password.begin());
     for (int j = 0; j < kTacticsSlotCount; ++j) {
         TacticsSlot& slot = s.tacticsSlots[j];
-        const size_t slotAt = 30 + 50 * static_cast<size_t>(j);
-        slot.name = textOf(record.subspan(slotAt + 1, kTacticsNameWidth));
-        std::copy_n(record.begin() + slotAt + 16, kTacticsPerArmy, slot.tactics.begin());
+        const size_t at = SetLayout::slot(j);
+        slot.name = textOf(record.subspan(at + SetLayout::slotName, kTacticsNameWidth));
+        std::copy_n(record.begin() + at + SetLayout::slotTactics, kTacticsPerArmy,
+                    slot.tactics.begin());
         // Whatever a slot holds may become an army's tactics: a damaged or
         // crafted one is offered as empty.
-        slot.used = record[slotAt] == 1 && validTacticsRecord(slot.tactics) ? 1 : 0;
+        slot.used =
+            record[at + SetLayout::slotUsed] == 1 && validTacticsRecord(slot.tactics) ? 1 : 0;
     }
     return s;
 }
@@ -284,9 +308,7 @@ FileResult WriteTacticsSet(const std::filesystem::path& programDir, int n, const
         }
         std::copy(old.begin(), old.end(), bytes.begin());
     }
-    encodeTacticsSet(std::span<uint8_t, kTacticsSetSize>(bytes.data() + (n - 1) * kTacticsSetSize,
-                                                         kTacticsSetSize),
-                     set);
+    encodeTacticsSet(setRecord(bytes, n), set);
     return writeFileAtomically(file, bytes);
 }
 

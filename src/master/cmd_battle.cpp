@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "battles/battle_engine.h"
+#include "battles/battle_result_text.h"
+#include "battles/descriptors.h"
 #include "battles/ship_battle.h"
 #include "battles/standard_tactics.h"
 #include "battles/tactics_adviser.h"
@@ -116,8 +118,8 @@ void appendLandResult(std::string& out, const BattleResult& r);
 std::string answer(const BattleDescriptor& d, bool trace) {
     std::string out;
     out.reserve(trace ? 1 << 16 : 512);  // a result line fits
-    if (d[1] == ShipBattle) {
-        const ShipBattleResult r = ResolveShipBattle(d[4], d[5], d[6], d[9], d[10], d[11]);
+    if (battleKind(d) == ShipBattle) {
+        const ShipBattleResult r = resolveShipDescriptor(readDescriptorAs(d, ShipBattle));
         put(out, "{\"damageA\":", r.damageA);
         put(out, ",\"damageB\":", r.damageB);
         out += ",\"kind\":5,\"lostA\":";

@@ -133,16 +133,7 @@ void restoreUndoSnapshot(GameState& state, const UndoSnapshot& snapshot) {
 namespace {
 
 const char* goodName(int good) {
-    static const char* const kNames[kGoodCount] = {"Iron", "Wood", "Horses", "Food", "Textiles"};
-    return validGood(good) ? kNames[good] : "";
-}
-
-std::string goldText(long long hundredths) {
-    std::string cents = std::to_string(hundredths % 100);
-    if (cents.size() < 2) {
-        cents.insert(0, "0");
-    }
-    return std::to_string(hundredths / 100) + "." + cents;
+    return validGood(good) ? kGoodNames[good] : "";
 }
 
 }  // namespace
@@ -160,8 +151,8 @@ std::string buyGoodsRefusal(const Territory& t, int good, int quantity) {
                ", the most they can.";
     }
     if (castleMoney(t) < static_cast<long long>(t.prices[good])) {
-        return "The castle has " + goldText(castleMoney(t)) + " Gold; one " + name + " costs " +
-               goldText(t.prices[good]) + ".";
+        return "The castle has " + moneyText(castleMoney(t)) + " Gold; one " + name + " costs " +
+               moneyText(t.prices[good]) + ".";
     }
     return {};
 }
@@ -225,7 +216,7 @@ std::string tradeDoneText(bool bought, int good, int quantity, long long moneyBe
         name = "Horse";
     }
     return std::string(bought ? "Bought " : "Sold ") + std::to_string(quantity) + " " + name +
-           " for " + goldText(paid) + " Gold";
+           " for " + moneyText(paid) + " Gold";
 }
 
 }  // namespace kv

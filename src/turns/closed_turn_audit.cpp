@@ -1,6 +1,7 @@
 #include "turns/closed_turn_audit.h"
 
 #include <array>
+#include <cctype>
 
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
@@ -15,24 +16,20 @@ namespace {
 
 using Fault = std::optional<std::string>;
 
-const std::array<const char*, kUnitRowCount> kRowNames = {
-    "soldiers", "archers", "knights", "rams", "towers", "catapults", "gold"};
-const std::array<const char*, kGoodCount> kGoodNames = {"Iron", "Wood", "Horses", "Food",
-                                                        "Textiles"};
+// A row's name inside a sentence: "soldiers".
+std::string rowText(int row) {
+    std::string name = unitRowName(row);
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return name;
+}
 
 std::string territoryText(int t) {
     return "Territory #" + numText(t) + " " + world().territoryName(t);
 }
 std::string armyText(int n) {
     return "Army #" + numText(n);
-}
-
-// Hundredths of gold as the Administration screen shows them: "159.05".
-std::string moneyText(long long hundredths) {
-    const char* sign = hundredths < 0 ? "-" : "";
-    const long long h = hundredths < 0 ? -hundredths : hundredths;
-    const long long cents = h % 100;
-    return sign + std::to_string(h / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
 }
 
 // A limit the screens keep: a value may end above it only if it already was
@@ -110,7 +107,7 @@ Fault armyLimitsFault(const Army& before, const Army& after, int n) {
         const long long was = before.exists() ? armyRow(before, row) : 0;
         const long long is = armyRow(after, row);
         if (!withinLimit(is, was, armyMaximum(row))) {
-            return armyText(n) + " holds" + numText(is) + " " + kRowNames[row] + ", at most" +
+            return armyText(n) + " holds" + numText(is) + " " + rowText(row) + ", at most" +
                    numText(armyMaximum(row)) + " fit in an army";
         }
         long long least = before.exists() ? std::min<long long>(was, armyMinimumKept(row)) : 0;
@@ -120,7 +117,7 @@ Fault armyLimitsFault(const Army& before, const Army& after, int n) {
             least = kNewArmyKnights;
         }
         if (is < least) {
-            return armyText(n) + " holds" + numText(is) + " " + kRowNames[row] + ", at least" +
+            return armyText(n) + " holds" + numText(is) + " " + rowText(row) + ", at least" +
                    numText(least) + " must stay in it";
         }
     }
@@ -163,7 +160,7 @@ Fault shipsFault(const GameState& master, const GameState& closed, int family) {
         for (int row = 0; row < kRecruitRowCount; ++row) {
             if (armyRow(is, row) != armyRow(was, row)) {
                 return armyText(aboard) + " aboard Ship #" + numText(s) + " holds" +
-                       numText(armyRow(is, row)) + " " + kRowNames[row] + " instead of" +
+                       numText(armyRow(is, row)) + " " + rowText(row) + " instead of" +
                        numText(armyRow(was, row));
             }
         }
@@ -226,18 +223,18 @@ Fault territoryFault(const GameState& master, const GameState& closed, int famil
         const long long before = armiesWere[r] + (castle ? garrisonRow(was, row) : 0);
         const long long after = armiesAre[r] + (castle ? garrisonRow(is, row) : 0);
         if (after < before) {
-            return territoryText(t) + ": " + std::to_string(before - after) + " " + kRowNames[row] +
+            return territoryText(t) + ": " + std::to_string(before - after) + " " + rowText(row) +
                    " have vanished";
         }
         if (after > before && !castle) {
-            return territoryText(t) + ": " + std::to_string(after - before) + " " + kRowNames[row] +
+            return territoryText(t) + ": " + std::to_string(after - before) + " " + rowText(row) +
                    " have appeared with no castle of the family to recruit them";
         }
         spent = spent + recruitCost(row) * static_cast<int>(after - before);
         if (castle && !withinLimit(garrisonRow(is, row), garrisonRow(was, row),
                                    garrisonMaximum(was.castleLevel, row))) {
             return territoryText(t) + ": the castle holds" + numText(garrisonRow(is, row)) + " " +
-                   kRowNames[row] + ", at most" +
+                   rowText(row) + ", at most" +
                    numText(static_cast<int>(garrisonMaximum(was.castleLevel, row))) + " fit in it";
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battles/standard_tactics.h"
+#include "turns/administration_rules.h"
 #include "turns/costs.h"
 #include "turns/phase_helpers.h"
 #include "turns/phases.h"
@@ -100,7 +101,8 @@ class ComputerPlayer {
         return false;
     }
 
-    // 1. Taxes.
+    // Taxes at 20 %, raised to 26 % within a hundred of the population
+    // limit and to 27 % at it.
     void setTaxes() {
         forEachCastle([](int, Territory& c) {
             c.taxRate = 20;
@@ -113,7 +115,7 @@ class ComputerPlayer {
         });
     }
 
-    // 2. Armies at home hand in their gold.
+    // Armies standing in their castle hand in their gold.
     void takeDeposits() {
         forEachCastle([this](int t, Territory& c) {
             for (int n = 1; n <= kUnitsPerFamily; ++n) {
@@ -126,24 +128,17 @@ class ComputerPlayer {
         });
     }
 
-    // 3. Goods from the territory's market, everything but Food.
+    // Every good but Food bought from the territory's market up to
+    // kGoodsBoughtUpTo, as far as the market and the castle's money go.
     void buyGoods() {
         forEachCastle([](int, Territory& c) {
-            long long money = 100LL * c.castleGold + c.castleGoldCents;
             for (int k : {Iron, Wood, Horses, Textiles}) {
-                while (money >= c.prices[k] && c.castleGoods[k] < kGoodsBoughtUpTo &&
-                       c.territoryGoods[k] > 0) {
-                    money -= c.prices[k];
-                    ++c.castleGoods[k];
-                    --c.territoryGoods[k];
-                }
+                kv::buyGoods(c, k, kGoodsBoughtUpTo - c.castleGoods[k]);
             }
-            c.castleGold = static_cast<uint32_t>(money / 100);
-            c.castleGoldCents = static_cast<uint8_t>(money - 100LL * c.castleGold);
         });
     }
 
-    // 4. The castle guard.
+    // The castle guard filled up to the castle's limits, catapults first.
     void recruitGuards() {
         forEachCastle([](int, Territory& c) {
             const auto limit = [&c](int row) { return garrisonMaximum(c.castleLevel, row); };
@@ -154,17 +149,15 @@ class ComputerPlayer {
         });
     }
 
-    // 5. Repairs, one point at a time.
+    // Damage repaired one point at a time while the castle can pay.
     void repairCastles() {
         forEachCastle([](int, Territory& c) {
-            while (canRepairCastle(c)) {
-                pay(c, castleRepairCost(c.castleLevel));
-                --c.castleDamage;
+            while (repairCastle(c)) {
             }
         });
     }
 
-    // 6. Armies at home are filled up, the lowest-numbered first.
+    // Armies at home are filled up, the lowest-numbered first.
     void armArmies() {
         forEachCastle([this](int t, Territory& c) {
             for (int n = 1; n <= kUnitsPerFamily; ++n) {
@@ -182,7 +175,7 @@ class ComputerPlayer {
         });
     }
 
-    // 7. At most one new army per castle and turn.
+    // At most one new army per castle and turn.
     void raiseNewArmies() {
         forEachCastle([this](int t, Territory& c) {
             const Cost cost = newArmyCost();
@@ -204,7 +197,7 @@ class ComputerPlayer {
         });
     }
 
-    // 8. A standard tactic drawn for every army.
+    // A standard tactic drawn for every army.
     void chooseTactics() {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
             if (!s_.army(f_, n).exists()) {
@@ -216,21 +209,9 @@ class ComputerPlayer {
         }
     }
 
-    // 9. At most one new spy per castle and turn.
+    // At most one new spy per castle and turn.
     void hireSpies() {
-        forEachCastle([this](int t, Territory& c) {
-            if (c.castleGold < static_cast<uint32_t>(kSpyPrice)) {
-                return;
-            }
-            const int slot = s_.freeSpySlot(f_);
-            if (slot == 0) {
-                return;
-            }
-            Spy& spy = s_.spy(f_, slot);
-            spy.location = static_cast<uint8_t>(t);
-            spy.destination = static_cast<uint8_t>(t);
-            c.castleGold -= static_cast<uint32_t>(kSpyPrice);
-        });
+        forEachCastle([this](int t, Territory&) { buySpies(s_, f_, t, 1); });
     }
 
     int randomEntry(const std::vector<int>& list) {
@@ -239,7 +220,7 @@ class ComputerPlayer {
         return list[static_cast<size_t>(static_cast<int>(n * random_.next()))];
     }
 
-    // 10. Spies wander to a random land neighbour.
+    // Spies wander to a random land neighbour.
     void sendSpies() {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
             Spy& spy = s_.spy(f_, n);
@@ -264,7 +245,7 @@ class ComputerPlayer {
         return 0;
     }
 
-    // 11. Rich or weak armies head home; the others may wander.
+    // Rich or weak armies head home; the others may wander.
     void moveArmies() {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
             Army& a = s_.army(f_, n);
@@ -297,8 +278,9 @@ class ComputerPlayer {
         }
     }
 
-    // 12 and 13. Every slot tosses; an army that stands in t and wins its toss
-    // attacks the first enemy army found from a random family and slot.
+    // Attacks in t, asked for every own territory and then for every foreign
+    // one a spy watches: every slot tosses; an army that stands in t and wins
+    // its toss attacks the first enemy army found from a random family and slot.
     void attackEnemiesIn(int t) {
         for (int n = 1; n <= kUnitsPerFamily; ++n) {
             if (!coinToss(random_)) {
@@ -330,7 +312,7 @@ class ComputerPlayer {
         }
     }
 
-    // 14. Assaults on every foreign castle where an army stands.
+    // Assaults on every foreign castle where an army stands.
     void assaultCastles() {
         for (int t = 1; t <= kTerritoryCount; ++t) {
             const Territory& ter = s_.territory(t);
@@ -361,8 +343,9 @@ class ComputerPlayer {
         return 0;
     }
 
-    // 15 and 16. A sound castle with the means for its next walls hands the
-    // gold to one strong army, which builds them.
+    // Asked for Defenced, then for Donjon castles: a sound castle with the
+    // means for its next walls hands the gold to one strong army, which
+    // builds them.
     void fundWalls(int level) {
         const Cost cost = castleBuildCost(level);
         forEachCastle([&](int t, Territory& c) {
@@ -380,7 +363,7 @@ class ComputerPlayer {
         });
     }
 
-    // 17. A full castle sends a departing army off with the price of a Donjon.
+    // A full castle sends a departing army off with the price of a Donjon.
     void fundNewCastles() {
         const int donjonGold = castleBuildCost(NoCastle).gold;
         forEachCastle([this, donjonGold](int t, Territory& c) {
@@ -397,7 +380,7 @@ class ComputerPlayer {
         });
     }
 
-    // 18. Strong, funded armies on open land build a Donjon there.
+    // Strong, funded armies on open land build a Donjon there.
     void buildDonjons() {
         const int donjonGold = castleBuildCost(NoCastle).gold;
         for (int t = 1; t <= kTerritoryCount; ++t) {

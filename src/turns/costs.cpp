@@ -232,6 +232,13 @@ int goodPriceFactor(int good) {
     return validGood(good) ? kGoods[static_cast<size_t>(good)].factor : 0;
 }
 
+std::string moneyText(long long hundredths) {
+    const char* sign = hundredths < 0 ? "-" : "";
+    const long long h = hundredths < 0 ? -hundredths : hundredths;
+    const long long cents = h % 100;
+    return sign + std::to_string(h / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
+}
+
 std::string costText(const Cost& cost) {
     std::string text;
     const auto part = [&text](int amount, const char* name) {
@@ -240,10 +247,10 @@ std::string costText(const Cost& cost) {
         }
     };
     part(cost.gold, "Gold");
-    part(cost.iron, "Iron");
-    part(cost.wood, "Wood");
-    part(cost.horses, "Horses");
-    part(cost.textiles, "Textiles");
+    part(cost.iron, kGoodNames[Iron]);
+    part(cost.wood, kGoodNames[Wood]);
+    part(cost.horses, kGoodNames[Horses]);
+    part(cost.textiles, kGoodNames[Textiles]);
     return text.empty() ? std::string("nothing") : text;
 }
 
@@ -256,10 +263,10 @@ std::string castleShortfall(const Territory& castle, const Cost& cost) {
         }
     };
     lack(castle.castleGold, cost.gold, "Gold");
-    lack(castle.castleGoods[Iron], cost.iron, "Iron");
-    lack(castle.castleGoods[Wood], cost.wood, "Wood");
-    lack(castle.castleGoods[Horses], cost.horses, "Horses");
-    lack(castle.castleGoods[Textiles], cost.textiles, "Textiles");
+    lack(castle.castleGoods[Iron], cost.iron, kGoodNames[Iron]);
+    lack(castle.castleGoods[Wood], cost.wood, kGoodNames[Wood]);
+    lack(castle.castleGoods[Horses], cost.horses, kGoodNames[Horses]);
+    lack(castle.castleGoods[Textiles], cost.textiles, kGoodNames[Textiles]);
     return text;
 }
 

@@ -87,6 +87,9 @@ long long castleMoneyRoom(long long money);
 // Whole gold that may still go into the castle. Its cents take room too,
 // so a castle with cents takes one gold less than 16,000,000 gold allow.
 long long castleGoldRoom(const Territory& t);
+// Hundredths of gold as the screens and messages write them: "159.05",
+// "-0.50".
+std::string moneyText(long long hundredths);
 
 // ---- Messages -----------------------------------------------------------
 

@@ -26,7 +26,7 @@ void moveArmies(TurnContext& ctx) {
             } else if (a.action == BoardShip) {
                 const int ship = a.target;
                 if (ship >= 1 && ship <= kUnitsPerFamily && s.ship(f, ship).exists()) {
-                    a.location = static_cast<uint8_t>(200 + ship);
+                    a.location = aboardLocation(ship);
                 }
                 phase::resetOrder(a);
             }

@@ -70,7 +70,7 @@ MapOrderResult boardShip(GameState& state, const OrderContext& ctx, int army, in
         }
     }
     for (int n = 1; n <= kUnitsPerFamily; ++n) {
-        if (n != army && state.army(family, n).location == 200 + s) {
+        if (n != army && state.army(family, n).aboardShip(s)) {
             prompts.show(PromptIcon::Warning,
                          name + " Army #" + numText(n) + " is yet on board of Ship #" + numText(s));
             return MapOrderResult::Refused;

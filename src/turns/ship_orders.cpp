@@ -30,7 +30,7 @@ int armyAboard(const GameState& state, int family, int ship) {
         return 0;
     }
     for (int a = 1; a <= kUnitsPerFamily; ++a) {
-        if (state.army(family, a).location == 200 + ship) {
+        if (state.army(family, a).aboardShip(ship)) {
             return a;
         }
     }

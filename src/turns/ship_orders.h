@@ -22,8 +22,8 @@ constexpr int validShipTactic(int value) {
 // Ships of `family` anywhere (slots with a location).
 int shipCount(const GameState& state, int family);
 
-// The army of `family` aboard its ship `ship`: the first by number whose
-// location is 200 + ship, 0 when none is.
+// The army of `family` aboard its ship `ship`: the first by number,
+// 0 when none is.
 int armyAboard(const GameState& state, int family, int ship);
 
 // "Repair Ship" is possible: the ship exists, is damaged, and an army is

@@ -8,11 +8,13 @@
 #include <string_view>
 
 #include "battles/battle_engine.h"
+#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
 #include "battles/ship_battle.h"
 #include "gamedata/game_file.h"
 #include "gamedata/turn_files.h"
 #include "gamedata/world_tables.h"
+#include "turns/costs.h"
 
 namespace kv {
 
@@ -25,10 +27,6 @@ std::string familyOf(int family) {
 std::string castleName(int level) {
     const std::string name = castleLevelName(level);
     return name.empty() ? std::string("no castle") : name;
-}
-
-bool hasCastle(const Territory& t) {
-    return t.castleLevel >= Donjon && t.castleLevel <= DoubleDefenced;
 }
 
 // "+12", "-3"; empty for no change.
@@ -75,10 +73,6 @@ int armyArea(const GameState& s, int family, const Army& a) {
 
 int shipArea(const Ship& sh) {
     return sh.location >= 1 && sh.location <= kSeaZoneCount ? areaOfSeaZone(sh.location) : 0;
-}
-
-long long money(const Territory& t) {
-    return static_cast<long long>(t.castleGold) * 100 + t.castleGoldCents;
 }
 
 std::string battleText(const BattleOutcome& o, int ownUnit) {
@@ -228,7 +222,7 @@ Totals totalsOf(const GameState& s, int family) {
     Totals t;
     for (const Territory& ter : s.territories) {
         if (ter.owner == family) {
-            t.money += money(ter);
+            t.money += castleMoney(ter);
             t.population += ter.population;
             ++t.territories;
         }
@@ -280,16 +274,16 @@ void addCastles(const GameState* before, const GameState& now, int family,
         }
         const bool compare = before != nullptr && before->territory(t).owner == family;
         const Territory& a = compare ? before->territory(t) : b;
-        if (compare && money(a) / 100 == money(b) / 100 && a.population == b.population &&
-            a.castleGoods == b.castleGoods) {
+        if (compare && castleMoney(a) / 100 == castleMoney(b) / 100 &&
+            a.population == b.population && a.castleGoods == b.castleGoods) {
             continue;  // nothing moved here
         }
         std::string text = world().territoryName(t);
         if (hasCastle(b)) {
             text += " (" + castleName(b.castleLevel) + ")";
         }
-        text += ": gold " + withChange(money(b) / 100, money(a) / 100) + ", population " +
-                withChange(b.population, a.population);
+        text += ": gold " + withChange(castleMoney(b) / 100, castleMoney(a) / 100) +
+                ", population " + withChange(b.population, a.population);
         for (int k = 0; k < kGoodCount; ++k) {
             const int q = b.castleGoods[static_cast<size_t>(k)];
             const int p = a.castleGoods[static_cast<size_t>(k)];
@@ -463,9 +457,7 @@ std::optional<BattleOutcome> battleOutcome(const Message& event, int family) {
     bool defenderWon = false;
     int before1 = 0, after1 = 0, before2 = 0, after2 = 0;
     if (kind == ShipBattle) {
-        const ShipBattleResult r =
-            ResolveShipBattle(v.attacker.shipTactic, v.attacker.shipDamage, v.attacker.archers,
-                              v.defender.shipTactic, v.defender.shipDamage, v.defender.archers);
+        const ShipBattleResult r = resolveShipDescriptor(v);
         attackerWon = r.lostB && !r.lostA;
         defenderWon = r.lostA && !r.lostB;
         before1 = v.attacker.shipDamage;

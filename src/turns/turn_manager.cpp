@@ -27,27 +27,27 @@ namespace fs = std::filesystem;
 
 const std::vector<TurnPhase>& turnPhases() {
     static const std::vector<TurnPhase> phases = {
-        {7, "updateArmiesGold", updateArmiesGold},
-        {8, "armyBattles", armyBattles},
-        {9, "shipBattles", shipBattles},
-        {10, "spiesToKill", spiesToKill},
-        {11, "castleBattles", castleBattles},
-        {12, "buildCastles", buildCastles},
-        {13, "buildShips", buildShips},
-        {14, "combineArmies", combineArmies},
-        {15, "pillageTerritories", pillageTerritories},
-        {16, "moveArmies", moveArmies},
-        {17, "conquerTerritories", conquerTerritories},
-        {18, "moveShips", moveShips},
-        {19, "moveSpies", moveSpies},
-        {20, "updateCastlesGold", updateCastlesGold},
-        {21, "populationsEatFood", populationsEatFood},
-        {22, "updatePopulations", updatePopulations},
-        {23, "moveUnsoldGoods", moveUnsoldGoods},
-        {24, "moveUnsoldGoodsOnFamilyTerritories", moveUnsoldGoodsOnFamilyTerritories},
-        {25, "updateProductionAndPrices", updateProductionAndPrices},
-        {26, "updateScore", updateScore},
-        {27, "sendPlayersNames", sendPlayersNames},
+        updateArmiesGold,
+        armyBattles,
+        shipBattles,
+        spiesToKill,
+        castleBattles,
+        buildCastles,
+        buildShips,
+        combineArmies,
+        pillageTerritories,
+        moveArmies,
+        conquerTerritories,
+        moveShips,
+        moveSpies,
+        updateCastlesGold,
+        populationsEatFood,
+        updatePopulations,
+        moveUnsoldGoods,
+        moveUnsoldGoodsOnFamilyTerritories,
+        updateProductionAndPrices,
+        updateScore,
+        sendPlayersNames,
     };
     return phases;
 }
@@ -65,13 +65,6 @@ GameState tablesOf(const GameState& s) {
     GameState t;
     copyToMaster(s, t);
     return t;
-}
-
-std::string headerDate(const GameHeader& h) {
-    return std::string(h.bytes.begin() + 2, h.bytes.begin() + 12);
-}
-std::string headerTime(const GameHeader& h) {
-    return std::string(h.bytes.begin() + 12, h.bytes.end());
 }
 
 void appendLimited(std::vector<Message>& box, const Message& m) {
@@ -95,9 +88,9 @@ void logClosedTurn(TurnContext& ctx, const ClosedTurn& ct, int family, int oldTu
             break;
         case ClosedTurn::Status::HeaderDiffers:
             log.line("Header on Player's Game File is: " + numText(ct.state.header.turnNumber()) +
-                     " " + headerDate(ct.state.header) + " " + headerTime(ct.state.header));
+                     " " + ct.state.header.paddedDate() + " " + ct.state.header.paddedTime());
             log.line("Header on KVGAME.DAT File is   : " + numText(oldTurn) + " " +
-                     headerDate(oldHeader) + " " + headerTime(oldHeader));
+                     oldHeader.paddedDate() + " " + oldHeader.paddedTime());
             log.line("The Headers don't match:");
             log.line("Player's Game File not processed");
             break;
@@ -219,8 +212,9 @@ std::string closedTurnRefusalText(const ClosedTurn& ct, int gameTurn) {
             return "damaged: " + ct.reason;
         case ClosedTurn::Status::HeaderDiffers:
             return "not of this turn: it is a closed turn of turn" +
-                   numText(ct.state.header.turnNumber()) + " made " + headerDate(ct.state.header) +
-                   " " + headerTime(ct.state.header) + ", the game was at turn" + numText(gameTurn);
+                   numText(ct.state.header.turnNumber()) + " made " + ct.state.header.paddedDate() +
+                   " " + ct.state.header.paddedTime() + ", the game was at turn" +
+                   numText(gameTurn);
         case ClosedTurn::Status::Refused:
             return "refused: " + ct.reason;
         default:
@@ -336,8 +330,8 @@ ResolvedTurn resolveTurn(const GameState& old, const TurnSettings& settings, con
     }
 
     // The phases, from the armies' pay to the players' list, in their order.
-    for (const TurnPhase& phase : turnPhases()) {
-        phase.run(ctx);
+    for (const TurnPhase phase : turnPhases()) {
+        phase(ctx);
     }
 
     // The new game file: master tables, new header, every in-box.
@@ -583,11 +577,11 @@ FileResult finishCommitted(const fs::path& dir, TurnFileOps& ops) {
             }
         }
     }
-    if (FileResult r = exists(cmt / "KVMANG.DAT", yes); !r) {
+    if (FileResult r = exists(cmt / kManagerFileName, yes); !r) {
         return r;
     }
     if (yes) {
-        if (FileResult r = ops.rename(cmt / "KVMANG.DAT", dir / "KVMANG.DAT"); !r) {
+        if (FileResult r = ops.rename(cmt / kManagerFileName, dir / kManagerFileName); !r) {
             return r;
         }
     }
@@ -859,7 +853,7 @@ MakeNewTurnResult MakeNewTurn(const MakeNewTurnRequest& req) {
         }
     }
     log.write("\r\n\r\n");
-    log.line("Writing new KVMANG.DAT");
+    log.line(std::string("Writing new ") + kManagerFileName);
     log.line("");
     pulse();
     ManagerFile mf;

@@ -20,15 +20,10 @@ namespace kv {
 
 class TurnFileOps;
 
-// One entry of the ordered phase table: the step of the turn it is, a name
-// for tools and tests, and the function.
-struct TurnPhase {
-    int step;
-    const char* name;
-    void (*run)(TurnContext&);
-};
+// One phase of a turn: a function of phases.h that works on the context.
+using TurnPhase = void (*)(TurnContext&);
 // The phases of a turn, from the armies' pay to the players' list, in the
-// order they run; `step` is the number the log and the rules know them by.
+// order they run.
 const std::vector<TurnPhase>& turnPhases();
 
 // What the Turn Manager makes of one family's closed turn.

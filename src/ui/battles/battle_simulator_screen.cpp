@@ -107,7 +107,7 @@ BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
         return window.choice();
     };
     openers.replay = [this](const BattleDescriptor& d) {
-        if (descriptorByte(d, 2) == ShipBattle) {
+        if (battleKind(d) == ShipBattle) {
             (new ShipsBattleScreen(context(), d, this))->openScreen();
         } else {
             auto* field = new BattlefieldScreen(context(), d, this);

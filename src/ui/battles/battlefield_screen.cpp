@@ -242,25 +242,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& where, bool
     return label;
 }
 
-// Field men per side, without the escaped ones: what decides the closing tune.
-std::array<int, 2> menOnField(const BattleEngine& engine) {
-    std::array<int, 2> men{};
-    for (int r = 1; r <= kFieldSize; ++r) {
-        for (int c = 1; c <= kFieldSize; ++c) {
-            const BattleCell& cell = engine.cell(r, c);
-            if (cell.count == 0 || (cell.side != 1 && cell.side != 2)) {
-                continue;
-            }
-            const bool manned = (cell.side == 1 && cell.unitType == MannedTower) ||
-                                (cell.side == 2 && cell.unitType == MannedWall);
-            if (isMan(cell.unitType) || manned) {
-                men[cell.side - 1] += cell.count;
-            }
-        }
-    }
-    return men;
-}
-
 class FieldView : public QWidget {
   public:
     FieldView(BattlefieldScreen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
@@ -425,7 +406,7 @@ void BattlefieldScreen::buildPanel(SidePanel& p, int top) {
 }
 
 void BattlefieldScreen::fillLabels() {
-    const int kind = descriptor_[1];
+    const int kind = battleKind(descriptor_);
     const bool known = kind >= ArmyBattle && kind <= DoubleDefencedAssault;
     swap_->setVisible(kind == ArmyBattle);
     if (!known) {
@@ -652,11 +633,11 @@ void BattlefieldScreen::draw() {
         damage_->setText(QString::number(engine_.castleDamage()));
     }
     if (period_ == kBattlePeriods && ctx_.session.settings.musicOn == 1 && !endTunePlayed_) {
-        const std::array<int, 2> men = menOnField(engine_);
-        if (men[1] == 0) {
+        // The men still on the field, not those who escaped, decide the tune.
+        if (engine_.fieldMen(2).total() == 0) {
             music_.play("VICTORY.MID", false);
             endTunePlayed_ = true;
-        } else if (men[0] == 0) {
+        } else if (engine_.fieldMen(1).total() == 0) {
             music_.play("DEFEAT.MID", false);
             endTunePlayed_ = true;
         }

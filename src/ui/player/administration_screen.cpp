@@ -21,8 +21,6 @@ namespace kv::ui {
 
 namespace {
 
-const char* const kGoodCaptions[kGoodCount] = {"Iron:", "Wood:", "Horses:", "Food:", "Textiles:"};
-
 QString rgb(const QColor& c) {
     return QString("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
@@ -212,7 +210,7 @@ void AdministrationScreen::buildControls() {
     }
     for (int k = 0; k < kGoodCount; ++k) {
         const int top = 340 + 26 * k;
-        auto* name = new QLabel(kGoodCaptions[k], this);
+        auto* name = new QLabel(QString(kGoodNames[k]) + ':', this);
         name->setGeometry(14, top, 80, 22);
         GoodRow& row = goods_[k];
         const auto cell = [this, top](int left, int width) {
@@ -286,7 +284,7 @@ QColor AdministrationScreen::lampColour(Lamp lamp) {
 }
 
 QString AdministrationScreen::hundredths(long long value) {
-    return QString("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QChar('0'));
+    return QString::fromStdString(moneyText(value));
 }
 
 void AdministrationScreen::fillValues() {

@@ -29,8 +29,6 @@ namespace kv::ui {
 
 namespace {
 
-const char* const kUnitCaptions[kUnitRowCount] = {
-    "Soldiers:", "Archers:", "Knights:", "Rams:", "Towers:", "Catapults:", "Gold:"};
 const char* const kQuantityTexts[5] = {"x 1", "x 10", "x 100", "x 1.000", "x 10.000"};
 const char* const kCastleCaptions[6] = {
     "Gold:", "Iron:", "Wood:", "Horses:", "Textiles:", "Damage %:"};
@@ -229,7 +227,7 @@ void ArmyScreen::buildControls() {
     for (int r = 0; r < kUnitRowCount; ++r) {
         const int top = 160 + 26 * r;
         UnitLine& line = units_[r];
-        line.caption = new QLabel(kUnitCaptions[r], this);
+        line.caption = new QLabel(QString(unitRowName(r)) + ':', this);
         line.caption->setGeometry(220, top, 80, 22);
         line.value = new QLabel(this);
         line.value->setGeometry(300, top, 72, 22);

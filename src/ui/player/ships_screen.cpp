@@ -9,6 +9,7 @@
 
 #include "gamedata/notes_file.h"
 #include "turns/order_rules.h"
+#include "turns/recruiting.h"
 #include "turns/ship_orders.h"
 #include "ui/battles/ship_tactics_screen.h"
 #include "ui/common/accessibility.h"
@@ -31,8 +32,9 @@ QString shipText(UnitRef u) {
     return qs(world().familyName(u.family) + " Ship #" + numText(u.number));
 }
 
-const char* const kArmyRows[] = {
-    "Soldiers:", "Archers:", "Knights:", "Rams:", "Towers:", "Catapults:", "Gold:"};
+QString rowCaption(int row) {
+    return QString(unitRowName(row)) + ':';
+}
 
 }  // namespace
 
@@ -146,8 +148,8 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     armyNotes_->setAccessibleName("Army's notes");
     a11y::makePressable(*armyNotes_, QAccessible::PushButton, [this] { clickNotes(true); });
     int y = 50;
-    for (const char* caption : kArmyRows) {
-        valueLabel(caption, {8, y, 76, 18}, 84, 70, armyFrame_);
+    for (int r = 0; r < kUnitRowCount; ++r) {
+        valueLabel(rowCaption(r), {8, y, 76, 18}, 84, 70, armyFrame_);
         y += 22;
     }
 
@@ -244,9 +246,10 @@ void ShipsScreen::showArmy() {
     }
     const Army& a = state.army(u.family, army_);
     armyNumber_->setText("Army #" + qs(numText(army_)));
-    const int counts[] = {a.soldiers, a.archers, a.knights, a.rams, a.towers, a.catapults, a.gold};
-    for (size_t i = 0; i < std::size(kArmyRows); ++i) {
-        value(kArmyRows[i])->setText(QString::number(counts[i]));
+    const int counts[kUnitRowCount] = {a.soldiers, a.archers,   a.knights, a.rams,
+                                       a.towers,   a.catapults, a.gold};
+    for (int r = 0; r < kUnitRowCount; ++r) {
+        value(rowCaption(r))->setText(QString::number(counts[r]));
     }
     showNotesIcon(armyNotes_, notesKeyOfArmy(army_));
     armyFrame_->show();

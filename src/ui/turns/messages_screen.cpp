@@ -317,7 +317,7 @@ void MessagesScreen::displayMessage(int n) {
     const Message& m = messages[size_t(n - 1)];
     from_->setText(senderName(m.sender));
     to_->setText(recipientsText(recipientFlagsOf(m)));
-    const bool replayable = m.event[0] == 1;
+    const bool replayable = replayableEvent(m.event);
     showEvent_->setVisible(replayable);
     if (replayable) {
         descriptor_ = m.event;
@@ -478,10 +478,10 @@ void MessagesScreen::deleteMessage() {
 }
 
 void MessagesScreen::showEventReplay() {
-    if (shown_ < 1 || descriptor_[0] != 1 || battle_) {
+    if (shown_ < 1 || !replayableEvent(descriptor_) || battle_) {
         return;
     }
-    const int kind = descriptor_[1];
+    const int kind = battleKind(descriptor_);
     if (kind >= ArmyBattle && kind <= DoubleDefencedAssault) {
         auto* screen = new BattlefieldScreen(context(), descriptor_, this);
         battle_ = screen;

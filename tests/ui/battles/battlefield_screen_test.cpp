@@ -177,7 +177,7 @@ class BattlefieldScreenTest : public QObject {
                          QString::number(result.side[0].survivors.soldiers));
                 QCOMPARE(text(screen.panel(2).archers),
                          QString::number(result.side[1].survivors.archers));
-                if (d[1] != ArmyBattle) {
+                if (battleKind(d) != ArmyBattle) {
                     QCOMPARE(text(screen.damageLabel()), QString::number(result.castleDamage));
                 }
                 QVERIFY(screen.goButton()->isEnabled());
