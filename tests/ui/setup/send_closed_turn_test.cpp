@@ -18,6 +18,7 @@
 #include <map>
 
 #include "gamedata/file_io.h"
+#include "gamedata/game_file.h"
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
 #include "mail/mime.h"
