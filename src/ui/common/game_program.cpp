@@ -15,6 +15,7 @@
 #include "ui/common/screen_look.h"
 #include "ui/player/army_orders_screen.h"
 #include "ui/player/army_screen.h"
+#include "ui/player/map_view.h"
 #include "ui/player/notes_window.h"
 #include "ui/player/options_screen.h"
 #include "ui/player/prices_screen.h"
@@ -91,6 +92,7 @@ void GameProgram::registerScreens() {
     navigator_.setOpener(ScreenId::Map, [this] {
         if (map_.isNull()) {
             map_ = new MapScreen(ctx_, frame_.stage());
+            map_->view()->setFamilyMarks(ctx_.familyMarks());
             const auto tactics = MapScreen::defaultOpeners(ctx_).armyTactics;
             UnitScreenOpeners unitOpeners;
             unitOpeners.prices = [this](QWidget* parent) { openPricesScreen(ctx_, parent); };
@@ -205,8 +207,11 @@ void GameProgram::start() {
 void GameProgram::applyLook() {
     frame_.setOneToOne(ctx_.look.oneToOne);
     ScreenLook::setHighContrast(ctx_.look.highContrast);
-    // Family marks are read by the battle screens as they draw; the map's
-    // markers follow `ctx_.familyMarks()` too.
+    // The battle screens read family marks as they draw; the map keeps its
+    // own switch, so it is told at once.
+    if (!map_.isNull()) {
+        map_->view()->setFamilyMarks(ctx_.familyMarks());
+    }
 }
 
 }  // namespace kv::ui

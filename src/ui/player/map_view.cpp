@@ -39,17 +39,23 @@ class MapCanvas : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        // The screen was scaled since the last frame: drawn again at the new
+        // size rather than stretched, so markers and names stay sharp.
+        if (view_->frame_.size() != view_->shownViewportSize()) {
+            view_->renderFrame();
+        }
         QPainter p(this);
         p.fillRect(rect(), ScreenLook::background());
         p.drawImage(0, 0, view_->frame_);
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) {
-            emit view_->mapClicked(view_->viewportToMap(event->position().toPoint()));
+            emit view_->mapClicked(
+                view_->viewportToMap(view_->viewportToDesign(event->position())));
         }
     }
     void mouseMoveEvent(QMouseEvent* event) override {
-        view_->updateTooltip(event->position().toPoint());
+        view_->updateTooltip(view_->viewportToDesign(event->position()));
     }
     void wheelEvent(QWheelEvent* event) override {
         // A mouse wheel gives 120 a notch; a touch pad gives less, often.
@@ -58,7 +64,7 @@ class MapCanvas : public QWidget {
         const int steps = view_->wheelAngle_ / kNotch;
         if (steps != 0) {
             view_->wheelAngle_ -= steps * kNotch;
-            view_->zoomAbout(event->position().toPoint(), steps);
+            view_->zoomAbout(view_->viewportToDesign(event->position()), steps);
         }
         event->accept();
     }
@@ -138,7 +144,7 @@ void MapView::zoomOut() {
     }
 }
 
-void MapView::zoomAbout(QPoint p, int steps) {
+void MapView::zoomAbout(QPointF p, int steps) {
     const double before = zoom();
     const double mx = offsetX() + before * p.x();
     const double my = offsetY() + before * p.y();
@@ -149,7 +155,7 @@ void MapView::zoomAbout(QPoint p, int steps) {
     }
     // The scroll bars count hundredths of the room left, so the point under
     // the pointer stays within one hundredth of it.
-    auto follow = [&](QScrollBar* bar, double mapPoint, int at, int mapSize) {
+    auto follow = [&](QScrollBar* bar, double mapPoint, double at, int mapSize) {
         const double room = mapSize - z * kViewportSize;
         if (room > 0) {
             const QSignalBlocker quiet(bar);
@@ -194,7 +200,17 @@ int MapView::offsetY() const {
         std::floor(vScroll_->value() * (kMapHeight - zoom() * kViewportSize) / 100.0));
 }
 
-QPoint MapView::viewportToMap(QPoint p) const {
+QSize MapView::shownViewportSize() const {
+    const QSize shown = viewport_->size();
+    return shown.isEmpty() ? QSize(kViewportSize, kViewportSize) : shown;
+}
+
+QPointF MapView::viewportToDesign(QPointF shown) const {
+    const QSize size = shownViewportSize();
+    return {shown.x() * kViewportSize / size.width(), shown.y() * kViewportSize / size.height()};
+}
+
+QPoint MapView::viewportToMap(QPointF p) const {
     const double z = zoom();
     return {offsetX() + static_cast<int>(std::floor(z * p.x())),
             offsetY() + static_cast<int>(std::floor(z * p.y()))};
@@ -205,7 +221,7 @@ QPointF MapView::mapToViewport(double x, double y) const {
     return {std::floor((x - offsetX()) / z), std::floor((y - offsetY()) / z)};
 }
 
-int MapView::areaAt(QPoint viewportPoint) const {
+int MapView::areaAt(QPointF viewportPoint) const {
     const QPoint m = viewportToMap(viewportPoint);
     return hitTestArea(m.x(), m.y());
 }
@@ -228,7 +244,7 @@ QPointF MapView::symbolCentre(int area, bool own) const {
     return mapToViewport(c.x, c.y) + QPointF((own ? -5 : 5) * k, 7 * k);
 }
 
-void MapView::updateTooltip(QPoint viewportPoint) {
+void MapView::updateTooltip(QPointF viewportPoint) {
     viewport_->setToolTip(
         session_.settings.territoryTooltip == 1 ? areaTooltip(areaAt(viewportPoint)) : QString());
 }
@@ -263,6 +279,7 @@ QString MapView::familyMark(int family) {
 // ---- drawing -----------------------------------------------------------------
 
 void MapView::clearFrame() {
+    cleared_ = true;
     frame_.fill(ScreenLook::background());
     viewport_->update();
 }
@@ -441,13 +458,35 @@ void MapView::drawTerritoryLabels(QPainter& p) const {
 }
 
 void MapView::drawFrame() {
+    cleared_ = false;
+    blinkPhase_ = 255 - blinkPhase_;
+    renderFrame();
+    viewport_->update();
+}
+
+void MapView::renderFrame() {
+    const QSize shown = shownViewportSize();
+    if (frame_.size() != shown) {
+        frame_ = QImage(shown, QImage::Format_RGB32);
+        frame_.fill(ScreenLook::background());
+    }
+    if (cleared_) {
+        frame_.fill(ScreenLook::background());
+        return;
+    }
     const double z = zoom();
     QPainter p(&frame_);
+    // Drawn in design pixels on a frame as large as the viewport is shown:
+    // the picture is scaled smoothly, the markers and names are drawn at
+    // their shown size.
+    if (shown.width() != kViewportSize || shown.height() != kViewportSize) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(double(shown.width()) / kViewportSize, double(shown.height()) / kViewportSize);
+    }
     // The visible part of the composed picture fills the viewport.
     p.drawImage(QRectF(0, 0, kViewportSize, kViewportSize), composed_,
                 QRectF(offsetX(), offsetY(), z * kViewportSize, z * kViewportSize));
     drawAreaMarker(p);
-    blinkPhase_ = 255 - blinkPhase_;
     const QColor blink(255, blinkPhase_, 0);
     const QColor antiBlink(255, 255 - blinkPhase_, 0);
     // Per area, who has units there of the kind shown, and where the
@@ -459,8 +498,6 @@ void MapView::drawFrame() {
         drawTerritoryLabels(p);
     }
     if (show_ == MapShow::Nothing) {
-        p.end();
-        viewport_->update();
         return;
     }
     const double k = markerScale();
@@ -527,8 +564,6 @@ void MapView::drawFrame() {
     }
     // The current area stays on top of everything.
     drawAreaMarker(p);
-    p.end();
-    viewport_->update();
 }
 
 }  // namespace kv::ui

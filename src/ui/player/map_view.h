@@ -61,16 +61,21 @@ class MapView : public QWidget {
     bool canZoomOut() const { return zoomIndex_ > 0; }
     void zoomIn();
     void zoomOut();
-    void zoomAbout(QPoint viewportPoint, int steps);
+    void zoomAbout(QPointF viewportPoint, int steps);
     // Scrolls so that the area's centre is in view; nothing when it is.
     void keepInView(int area);
 
-    // The viewport transform at the present zoom and scroll.
+    // The viewport transform at the present zoom and scroll. Viewport points
+    // are in design pixels (kViewportSize square) at any screen scale.
     int offsetX() const;
     int offsetY() const;
-    QPoint viewportToMap(QPoint p) const;
+    QPoint viewportToMap(QPointF p) const;
     QPointF mapToViewport(double x, double y) const;
-    int areaAt(QPoint viewportPoint) const;
+    int areaAt(QPointF viewportPoint) const;
+    // A point where the viewport is shown (a mouse position) in design
+    // pixels; fractions kept, so that a click at a large scale lands on
+    // the map pixel under the pointer.
+    QPointF viewportToDesign(QPointF shown) const;
     // Where an area's own-unit or enemy symbol is drawn, in viewport pixels.
     QPointF symbolCentre(int area, bool own) const;
     // The size of symbols and markers against the smallest the map draws.
@@ -86,6 +91,7 @@ class MapView : public QWidget {
     static QString familyMark(int family);
 
     const QImage& composedPicture() const { return composed_; }
+    // The last frame, at the size the viewport is shown at.
     const QImage& frame() const { return frame_; }
     int blinkPhase() const { return blinkPhase_; }
     // Shows nothing but the background until the next frame.
@@ -123,7 +129,10 @@ class MapView : public QWidget {
     // null when it was left out.
     QRectF drawMarkText(QPainter& p, QPointF at, const QString& text, double height,
                         Qt::Alignment align, const std::vector<QRectF>* taken = nullptr) const;
-    void updateTooltip(QPoint viewportPoint);
+    void updateTooltip(QPointF viewportPoint);
+    // Draws the frame again for the viewport's present size, same phase.
+    void renderFrame();
+    QSize shownViewportSize() const;
 
     const Session& session_;
     QImage composed_;
@@ -141,6 +150,7 @@ class MapView : public QWidget {
     bool territoryNames_ = false;
     int zoomIndex_ = kStartZoomIndex;
     int blinkPhase_ = 0;
+    bool cleared_ = false;
 };
 
 }  // namespace kv::ui

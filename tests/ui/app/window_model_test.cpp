@@ -23,6 +23,7 @@
 #include "ui/common/game_program.h"
 #include "ui/common/recording_services.h"
 #include "ui/common/screen_look.h"
+#include "ui/player/map_view.h"
 #include "ui/setup/game_slots_screen.h"
 #include "ui/setup/old_turns_screen.h"
 #include "ui/turns/log_window.h"
@@ -228,6 +229,12 @@ class WindowModelTest : public QObject {
         // A turn in play: its Map and Messages.
         home->chooseFamily(1);
         home->openTurn();
+        // The map's family marks follow the Options choice at once.
+        MapView* mapView = p.program->mapScreen()->view();
+        QCOMPARE(mapView->familyMarks(), p.program->context().familyMarks());
+        p.program->context().look.familyMarks = !mapView->familyMarks();
+        p.program->context().lookChanged();
+        QCOMPARE(mapView->familyMarks(), p.program->context().look.familyMarks);
         for (QWidget* screen : {static_cast<QWidget*>(p.program->mapScreen()),
                                 static_cast<QWidget*>(p.program->messagesScreen())}) {
             QVERIFY(screen != nullptr && screen->isVisible());

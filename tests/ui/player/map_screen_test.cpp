@@ -23,6 +23,7 @@
 #include "gamedata/turn_files.h"
 #include "ui/common/map_picture.h"
 #include "ui/common/recording_services.h"
+#include "ui/common/screen_scale.h"
 #include "ui/player/army_orders_screen.h"
 #include "ui/player/map_area_list.h"
 #include "ui/player/map_screen.h"
@@ -753,6 +754,38 @@ class MapScreenTest : public QObject {
                              atEdge(view.verticalScroll()),
                          qPrintable(where));
             }
+        }
+    }
+
+    void aScaledViewIsDrawnLargerAndTheMouseLandsWhereItPoints() {
+        for (double factor : {1.5, 2.25}) {
+            test::Rig rig;
+            cartanGame(rig);
+            rig.session.settings.territoryTooltip = 1;
+            MapScreen map(rig.ctx);
+            ScreenScaler::apply(map, factor);
+            MapView& view = *map.view();
+            QWidget* viewport = view.viewport();
+            QCOMPARE(viewport->width(), qRound(MapView::kViewportSize * factor));
+            // Drawn at the shown size, not the design size stretched.
+            view.drawFrame();
+            QCOMPARE(view.frame().size(), viewport->size());
+            const MapPoint c = world().areaCentre(kEdinburg);
+            const QPointF design = view.mapToViewport(c.x, c.y) + QPointF(0.5, 0.5);
+            const QPoint shown = (design * factor).toPoint();
+            QVERIFY(viewport->rect().contains(shown));
+            QMouseEvent move(QEvent::MouseMove, shown, viewport->mapToGlobal(shown), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            QCOMPARE(viewport->toolTip(), MapView::areaTooltip(kEdinburg));
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, shown);
+            QCOMPARE(map.currentArea(), kEdinburg);
+            // The wheel zooms about the same place.
+            QWheelEvent wheel(shown, viewport->mapToGlobal(shown), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            QCOMPARE(view.zoom(), 0.5);
+            QCOMPARE(view.areaAt(design), kEdinburg);
         }
     }
 
