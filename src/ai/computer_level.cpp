@@ -99,6 +99,8 @@ LevelStyle warlord() {
     s.fillGuards = true;
     s.forecast = true;
     s.tacticsTried = 3;
+    s.adviserBattles = 200;
+    s.adviserAttacks = 2;
     s.holdFrontier = true;
     s.buildDonjons = true;
     s.armiesBeforeDonjons = 30;
