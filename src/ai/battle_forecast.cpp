@@ -4,6 +4,7 @@
 
 #include "battles/descriptors.h"
 #include "battles/standard_tactics.h"
+#include "battles/tactics_adviser.h"
 
 namespace kv {
 
@@ -44,6 +45,21 @@ ArmyForecast BattleForecaster::armyAttack(const GameState& view, int family, int
         }
     }
     return best;
+}
+
+ArmyTactics BattleForecaster::advisedTactics(const GameState& view, int family, int a, int enemy,
+                                             int b, int startSet, int maxBattles) {
+    const Army& x = view.army(family, a);
+    const Army& y = view.army(enemy, b);
+    const BattleDescriptor d = armyBattleDescriptor(
+        {family, a, x.soldiers, x.knights, x.archers, LoadStandardTactics(startSet)},
+        {enemy, b, y.soldiers, y.knights, y.archers, LoadStandardTactics(1)}, x.location);
+    AdviserOptions options;
+    options.enemyTacticsKnown = false;
+    options.maxBattles = maxBattles;
+    const TacticsSuggestion s = suggestTactics(d, 1, options);
+    fought_ += s.battlesFought;
+    return s.suggestion.tactics;
 }
 
 CastleForecast BattleForecaster::castleAssault(const GameState& view, int family, int a,

@@ -35,6 +35,12 @@ class BattleForecaster {
     // Army `a` of `family` assaults the castle of `territory` as `view`
     // shows its guard.
     CastleForecast castleAssault(const GameState& view, int family, int a, int territory);
+    // The tactics adviser's choice for army `a` attacking army `b`, searched
+    // from the standard set `startSet` against every standard set for the
+    // enemy, within `maxBattles` engine calls. The adviser never returns
+    // tactics that did worse than its start.
+    ArmyTactics advisedTactics(const GameState& view, int family, int a, int enemy, int b,
+                               int startSet, int maxBattles);
 
     int battlesFought() const { return fought_; }
 

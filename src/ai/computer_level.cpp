@@ -13,9 +13,9 @@ namespace {
 // the seats of every game, Classic held at 1000.
 const std::string kMeasuredStrength[] = {
     "1000 Elo (the reference)",
-    "1109 Elo (95 % 1048..1169)",
-    "1264 Elo (95 % 1221..1311)",
-    "1433 Elo (95 % 1398..1477)",
+    "1129 Elo (95 % 1065..1187)",
+    "1291 Elo (95 % 1248..1339)",
+    "1444 Elo (95 % 1409..1489)",
 };
 
 class ClassicLevel : public ComputerLevel {
@@ -90,8 +90,9 @@ LevelStyle warlord() {
     s.strength = kMeasuredStrength[3];
     s.name = "Warlord";
     s.summary =
-        "also raises new castles, storms the castles its spies and forecasts say will fall, and "
-        "tries every standard tactics set in its forecasts";
+        "also raises new castles, storms the castles its spies and forecasts say will fall, "
+        "tries every standard tactics set in its forecasts and lets the tactics adviser choose "
+        "the tactics of its attacks";
     s.taxRate = 60;
     s.newArmiesPerCastle = 3;
     s.armyCap = 30;
@@ -99,6 +100,8 @@ LevelStyle warlord() {
     s.fillGuards = true;
     s.forecast = true;
     s.tacticsTried = 3;
+    s.adviserBattles = 200;
+    s.adviserAttacks = 2;
     s.holdFrontier = true;
     s.buildDonjons = true;
     s.armiesBeforeDonjons = 30;

@@ -60,6 +60,7 @@ class Planner {
     GameState& v_;
     int f_;
     BattleForecaster forecaster_;
+    int advised_ = 0;
     std::vector<int> castles_;
     std::array<bool, kTerritoryCount + 1> claimed_{};
     // Armies given their part this turn (builders, wall raisers).
@@ -404,6 +405,14 @@ class Planner {
             return false;
         }
         setTactics(n, best.tactics);
+        if (st_.adviserBattles > 0 && advised_ < st_.adviserAttacks) {
+            // Bounded per turn, so a family at war with many armies still
+            // thinks within its time; the later attacks keep their set.
+            ++advised_;
+            const UnitRef enemy = decodeUnitRef(bestRef);
+            v_.tactics(f_, n) = forecaster_.advisedTactics(v_, f_, n, enemy.family, enemy.number,
+                                                           best.tactics, st_.adviserBattles);
+        }
         v_.army(f_, n).action = AttackArmy;
         v_.army(f_, n).target = static_cast<uint8_t>(bestRef);
         return true;

@@ -21,6 +21,8 @@ struct LevelStyle {
     bool fillGuards = false;       // recruit the castle guards to their limit
     bool forecast = false;         // fight candidate battles before attacking
     int tacticsTried = 1;          // standard tactics sets tried per battle
+    int adviserBattles = 0;        // per attack for the tactics adviser; 0: a standard set
+    int adviserAttacks = 0;        // attacks per turn whose tactics the adviser searches
     bool holdFrontier = false;     // keep an army on land that borders others
     bool buildDonjons = false;     // fund armies to raise new castles
     int armiesBeforeDonjons = 12;  // armies raised before gold is saved for them

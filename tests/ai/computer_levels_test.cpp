@@ -9,6 +9,7 @@
 
 #include "ai/computer_level.h"
 #include "ai/levels_file.h"
+#include "battles/standard_tactics.h"
 #include "gamedata/order_codes.h"
 #include "gamedata/temp_dir.h"
 #include "turns/fog_of_war.h"
@@ -42,11 +43,27 @@ std::vector<const ComputerLevel*> levelsAboveClassic() {
     return out;
 }
 
+// Attacks whose tactics are none of the standard sets: the adviser's.
+int advisedAttacks(const GameState& closed, int family) {
+    int count = 0;
+    for (int n = 1; n <= kUnitsPerFamily; ++n) {
+        bool standard = false;
+        for (int set = 1; set <= 4; ++set) {
+            standard = standard || closed.tactics(family, n) == LoadStandardTactics(set);
+        }
+        count += closed.army(family, n).exists() && closed.army(family, n).action == AttackArmy &&
+                 !standard;
+    }
+    return count;
+}
+
 // Every family of a game played by `level` (and Classic on alternate
 // seats), every turn: the level's closed turn, built from the family's own
-// turn file, is one the Turn Manager accepts, and the level gives orders.
+// turn file, is one the Turn Manager accepts, and the level gives orders;
+// among them attacks with the tactics adviser's tactics.
 TEST(ComputerLevels, EveryLevelsClosedTurnsPassTheAudit) {
     ASSERT_GE(levelsAboveClassic().size(), 3u);
+    int advised = 0;
     for (const ComputerLevel* level : levelsAboveClassic()) {
         SCOPED_TRACE(level->name());
         GameState game = freshLevelsGame(77);
@@ -72,6 +89,7 @@ TEST(ComputerLevels, EveryLevelsClosedTurnsPassTheAudit) {
                 ASSERT_FALSE(fault.has_value())
                     << "turn " << turn << " family " << f << ": " << *fault;
                 changed += closed.armies != file.armies || closed.territories != file.territories;
+                advised += advisedAttacks(closed, f);
             }
             StringTurnLog log;
             game = resolveTurn(game, settings, DateTime{}, random, log, {}).gameFile;
@@ -79,6 +97,7 @@ TEST(ComputerLevels, EveryLevelsClosedTurnsPassTheAudit) {
         }
         EXPECT_GT(changed, 24);
     }
+    EXPECT_GT(advised, 0);
 }
 
 // A huge army of another family beside the level's only castle, where no
