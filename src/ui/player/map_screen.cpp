@@ -13,6 +13,7 @@
 
 #include "gamedata/notes_file.h"
 #include "gamedata/world_tables.h"
+#include "turns/recruiting.h"
 #include "ui/battles/tactics_screen.h"
 #include "ui/common/game_text.h"
 #include "ui/common/map_picture.h"
@@ -31,10 +32,10 @@ namespace kv::ui {
 
 namespace {
 
+static_assert(MapScreen::kUnitRows == kUnitRowCount, "the map lists the Army screen's rows");
+
 const char* const kShowTexts[kMapShowCount] = {"(nothing)", "Armies", "Spies", "Ships",   "Iron",
                                                "Wood",      "Horses", "Food",  "Textiles"};
-const char* const kUnitCaptions[MapScreen::kUnitRows] = {
-    "Soldiers:", "Archers:", "Knights:", "Rams:", "Towers:", "Catapults:", "Gold:"};
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -248,7 +249,7 @@ void MapScreen::buildItemList() {
 
 void MapScreen::buildUnitPanel() {
     for (int r = 0; r < kUnitRows; ++r) {
-        unitRows_[r].caption = makeLabel(this, kUnitCaptions[r], {466, 0, 74, 17});
+        unitRows_[r].caption = makeLabel(this, QString(unitRowName(r)) + ":", {466, 0, 74, 17});
         unitRows_[r].value = makeLabel(this, QString(), {542, 0, 56, 17}, true);
     }
     placeUnitRows(208);
