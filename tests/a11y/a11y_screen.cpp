@@ -22,6 +22,7 @@
 #include "turns/new_game.h"
 #include "turns/turn_manager.h"
 #include "ui/common/dialogs_scripted.h"
+#include "ui/common/first_turn_game.h"
 #include "ui/common/game_program.h"
 #include "ui/common/help_viewer.h"
 #include "ui/common/music_player.h"
@@ -42,24 +43,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool makeGame(const fs::path& programDir, const fs::path& dir) {
-    const DateTime now{2025, 3, 4, 10, 11, 12};
-    Random random(5);
-    GameState game;
-    FamilySet all{};
-    all.fill(true);
-    distributeDefault(game, all);
-    if (!buildNewGame(game, kDefaultStartingGold, kDefaultStartingPopulation, now, random,
-                      nullptr) ||
-        !writeNewGame(dir, game, now, random, false).ok) {
-        return false;
-    }
-    StringTurnLog log;
-    MakeNewTurnRequest req;
-    req.gameDirectory = dir;
-    req.gameName = "Screen reader game";
-    req.random = &random;
-    req.log = &log;
-    return MakeNewTurn(req).ok && WriteSlot(programDir, 1, "Screen reader game", dir.string());
+    return test::makeFirstTurnGame(dir, "Screen reader game", 5, programDir);
 }
 
 }  // namespace

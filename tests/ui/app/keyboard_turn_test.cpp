@@ -14,6 +14,7 @@
 #include "gamedata/turn_files.h"
 #include "turns/new_game.h"
 #include "turns/turn_manager.h"
+#include "ui/common/first_turn_game.h"
 #include "ui/common/game_program.h"
 #include "ui/common/recording_services.h"
 #include "ui/setup/game_slots_screen.h"
@@ -26,31 +27,17 @@ namespace fs = std::filesystem;
 namespace {
 
 void keyGameInSlotOne(const fs::path& programDir, const fs::path& dir) {
-    const DateTime now{2025, 3, 4, 10, 11, 12};
-    Random random(5);
-    GameState game;
-    FamilySet all{};
-    all.fill(true);
-    distributeDefault(game, all);
-    QVERIFY(
-        buildNewGame(game, kDefaultStartingGold, kDefaultStartingPopulation, now, random, nullptr));
     // A new game has no armies yet: family 1 gets one at its first castle.
-    for (int t = 1; t <= kTerritoryCount; ++t) {
-        if (game.territory(t).owner == 1 && game.territory(t).castleLevel >= Donjon) {
-            game.army(1, 1) = Army{uint8_t(t), 40, 5, 0, 0, 0, 100, 0, 0, 0};
-            game.tactics(1, 1) = LoadStandardTactics(LinearFront);
-            break;
+    const auto giveFirstArmy = [](GameState& game) {
+        for (int t = 1; t <= kTerritoryCount; ++t) {
+            if (game.territory(t).owner == 1 && game.territory(t).castleLevel >= Donjon) {
+                game.army(1, 1) = Army{uint8_t(t), 40, 5, 0, 0, 0, 100, 0, 0, 0};
+                game.tactics(1, 1) = LoadStandardTactics(LinearFront);
+                break;
+            }
         }
-    }
-    QVERIFY(writeNewGame(dir, game, now, random, false).ok);
-    StringTurnLog log;
-    MakeNewTurnRequest req;
-    req.gameDirectory = dir;
-    req.gameName = "Keys game";
-    req.random = &random;
-    req.log = &log;
-    QVERIFY(MakeNewTurn(req).ok);
-    QVERIFY(WriteSlot(programDir, 1, "Keys game", dir.string()));
+    };
+    QVERIFY(test::makeFirstTurnGame(dir, "Keys game", 5, programDir, giveFirstArmy));
 }
 
 QWidget* focused() {

@@ -20,6 +20,7 @@
 #include "gamedata/turn_files.h"
 #include "turns/new_game.h"
 #include "turns/turn_manager.h"
+#include "ui/common/first_turn_game.h"
 #include "ui/common/game_program.h"
 #include "ui/common/recording_services.h"
 #include "ui/common/screen_look.h"
@@ -84,23 +85,7 @@ bool homeInFront(Program& p) {
 
 // A game at turn 1 in `dir`, every family human, in slot 1.
 void gameInSlotOne(const fs::path& programDir, const fs::path& dir) {
-    const DateTime now{2025, 3, 4, 10, 11, 12};
-    Random random(5);
-    GameState game;
-    FamilySet all{};
-    all.fill(true);
-    distributeDefault(game, all);
-    QVERIFY(
-        buildNewGame(game, kDefaultStartingGold, kDefaultStartingPopulation, now, random, nullptr));
-    QVERIFY(writeNewGame(dir, game, now, random, false).ok);
-    StringTurnLog log;
-    MakeNewTurnRequest req;
-    req.gameDirectory = dir;
-    req.gameName = "Window game";
-    req.random = &random;
-    req.log = &log;
-    QVERIFY(MakeNewTurn(req).ok);
-    QVERIFY(WriteSlot(programDir, 1, "Window game", dir.string()));
+    QVERIFY(test::makeFirstTurnGame(dir, "Window game", 5, programDir));
 }
 
 }  // namespace

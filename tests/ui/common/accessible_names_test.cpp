@@ -25,6 +25,7 @@
 #include "ui/battles/ships_battle_screen.h"
 #include "ui/battles/tactics_screen.h"
 #include "ui/common/accessibility.h"
+#include "ui/common/first_turn_game.h"
 #include "ui/common/main_screen.h"
 #include "ui/common/recording_services.h"
 #include "ui/common/status_line.h"
@@ -55,22 +56,7 @@ namespace {
 // A new game at turn 1 in `dir` with family 1's turn in the session, on the
 // territory of its first castle.
 void a11yFirstTurn(test::Rig& rig, const fs::path& dir) {
-    const DateTime now{2025, 3, 4, 10, 11, 12};
-    Random random(7);
-    GameState game;
-    FamilySet all{};
-    all.fill(true);
-    distributeDefault(game, all);
-    QVERIFY(
-        buildNewGame(game, kDefaultStartingGold, kDefaultStartingPopulation, now, random, nullptr));
-    QVERIFY(writeNewGame(dir, game, now, random, false).ok);
-    StringTurnLog log;
-    MakeNewTurnRequest req;
-    req.gameDirectory = dir;
-    req.gameName = "Named game";
-    req.random = &random;
-    req.log = &log;
-    QVERIFY(MakeNewTurn(req).ok);
+    QVERIFY(test::makeFirstTurnGame(dir, "Named game", 7));
     Session& s = rig.session;
     QVERIFY(ReadGameFile(playerTurnFile(dir, 1), s.state).ok);
     s.playerFamily = 1;
