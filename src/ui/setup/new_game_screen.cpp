@@ -288,6 +288,9 @@ void NewGameScreen::refreshMap() {
         p.drawImage(QRectF(0, 0, kMapWidth, kMapHeight), painted_, QRectF(sx, sy, w, h));
     }
     map_->setPixmap(QPixmap::fromImage(view));
+    // The map is painted after the screen was first scaled, so the scaler
+    // never saw a picture filling this label: it grows with the label here.
+    map_->setScaledContents(map_->width() > kMapWidth + 2);
 }
 
 void NewGameScreen::updateZoomButtons() {

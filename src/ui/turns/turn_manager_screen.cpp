@@ -26,6 +26,7 @@
 #include "turns/turn_manager.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 #include "ui/turns/hosting_dialog.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/turn_manager_mail.h"
@@ -276,6 +277,9 @@ void TurnManagerScreen::openScreen() {
         setGeometry(ScreenLook::hostArea(*this));
         show();
     }
+    // The panel keeps its design and grows with the frame as the other
+    // screens do; the layout centres it.
+    ScreenScaler::apply(*panel_, ScreenScaler::factorFor(*panel_, rect()));
     raise();
     activateWindow();
     setFocus();
