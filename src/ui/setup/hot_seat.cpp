@@ -9,6 +9,7 @@
 #include "ui/common/app_context.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/screen_scale.h"
 
 namespace kv::ui {
 
@@ -140,7 +141,9 @@ int nextHotSeatFamily(const fs::path& dir, int family) {
 HandOverScreen::HandOverScreen(AppContext& ctx, int family, QWidget& over)
     : QWidget(&over), family_(family) {
     setObjectName("HandOverScreen");
-    setGeometry(over.rect());
+    // In design pixels: the screen's scaler grows this layer with the screen
+    // it covers, as it does the screen's own widgets.
+    setGeometry(QRect(QPoint(0, 0), ScreenScaler::designSize(over)));
     setAutoFillBackground(true);
     ScreenLook::applyColours(*this);
     ScreenLook::applySkin(*this, ctx.session.settings, ctx.pictures);
