@@ -237,7 +237,8 @@ void addTreasury(const GameState* before, const GameState& now, int family,
     lines.push_back({DigestKind::Treasury,
                      "Treasury: " + withChange(a.money / 100, b.money / 100) +
                          " gold, population " + withChange(a.population, b.population) + " in " +
-                         std::to_string(a.territories) + " territories",
+                         std::to_string(a.territories) +
+                         (a.territories == 1 ? " territory" : " territories"),
                      0, 0});
 }
 
