@@ -97,6 +97,18 @@ TEST(TacticsAdviserData, DISABLED_WriteSetups) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
 TEST(TacticsAdviser, NeverWorseThanTheStandardTacticsItStartsFrom) {
     const std::vector<AdviserSetup> setups = readAdviserSetups();
     ASSERT_GE(setups.size(), 100u);
@@ -106,6 +118,11 @@ TEST(TacticsAdviser, NeverWorseThanTheStandardTacticsItStartsFrom) {
         const AdviserSetup& s = setups[i];
         AdviserOptions options;
         options.enemyTacticsKnown = s.enemyKnown;
+        if (kSanitizedBuild) {
+            // Every set-up still, with a shorter search: the checked build
+            // runs each battle some fifty times slower.
+            options.maxBattles = 300;
+        }
         const TacticsSuggestion t = suggestTactics(s.descriptor, s.side, options);
         ASSERT_TRUE(t.applicable);
         EXPECT_EQ(t.start.tactics, descriptorTactics(s.descriptor, s.side));
