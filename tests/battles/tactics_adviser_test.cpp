@@ -1,6 +1,7 @@
 // The tactics adviser against the real engine: never worse than where it
 // started, on a fixed set of battles kept in tests/data/tactics_adviser.
 #include "battles/tactics_adviser.h"
+#include "battles/descriptor_hex.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,6 @@ struct AdviserSetup {
     bool enemyKnown = true;
     BattleDescriptor descriptor{};
 };
-
-std::string adviserHex(const BattleDescriptor& d) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (uint8_t b : d) {
-        s += digits[b >> 4];
-        s += digits[b & 15];
-    }
-    return s;
-}
 
 // Lines "SIDE known|unknown HEX"; '#' starts a comment line.
 std::vector<AdviserSetup> readAdviserSetups() {
@@ -93,7 +84,7 @@ TEST(TacticsAdviserData, DISABLED_WriteSetups) {
         const ArmySide a = army(1 + i % 8);
         const ArmySide b = army(1 + (i + 3) % 8);
         const BattleDescriptor d = armyBattleDescriptor(a, b, 1 + below(108));
-        out << (1 + i % 2) << (i % 3 == 2 ? " unknown " : " known ") << adviserHex(d) << '\n';
+        out << (1 + i % 2) << (i % 3 == 2 ? " unknown " : " known ") << descriptorHex(d) << '\n';
     }
 }
 

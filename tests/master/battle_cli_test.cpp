@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "battles/descriptor_hex.h"
 #include "battles/descriptors.h"
 #include "battles/standard_tactics.h"
 #include "master/commands.h"
@@ -88,21 +89,11 @@ TEST(BattleCli, StdinLinesTraceAndErrors) {
     EXPECT_EQ(battle({"battle"}).status, 2);
 }
 
-std::string suggestHex(const BattleDescriptor& d) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (uint8_t b : d) {
-        s += digits[b >> 4];
-        s += digits[b & 15];
-    }
-    return s;
-}
-
 TEST(BattleCli, SuggestsTacticsForEitherArmy) {
     // Army 2 is the stronger but retreats at once: standing fast wins.
     ArmyTactics fleeing = LoadStandardTactics(LinearFront);
     fleeing[29] = 0x11;
-    const std::string hex = suggestHex(armyBattleDescriptor(
+    const std::string hex = descriptorHex(armyBattleDescriptor(
         {1, 1, 40, 0, 0, LoadStandardTactics(LinearFront)}, {2, 1, 160, 20, 0, fleeing}, 1));
     const CliRun known = battle({"battle", "--suggest", "--side", "2", hex});
     EXPECT_EQ(known.status, 0) << known.err;
