@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Brings the translation sources up to date with the code: every text in
+# tr() or QT_TRANSLATE_NOOP under an area's folders lands in that area's
+# translations/<area>_<language>.ts, new ones marked unfinished for the
+# translator. Usage: scripts/update-translations.sh [area...] (default all).
+# Locations are left out so that moving code does not churn the files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
+LANGUAGES=(de fr es)
+
+folders_of() {
+    case "$1" in
+        common) echo src/ui/common src/app ;;
+        setup | player | turns | battles) echo "src/ui/$1" ;;
+        *) echo "unknown area: $1" >&2; return 1 ;;
+    esac
+}
+
+areas=("$@")
+[ ${#areas[@]} -gt 0 ] || areas=(common setup player turns battles)
+for area in "${areas[@]}"; do
+    read -r -a folders <<<"$(folders_of "$area")"
+    for lang in "${LANGUAGES[@]}"; do
+        "$LUPDATE" -silent -locations none -no-obsolete -source-language en \
+            -target-language "$lang" "${folders[@]}" -ts "translations/${area}_${lang}.ts"
+    done
+done
