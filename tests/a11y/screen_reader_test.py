@@ -5,7 +5,9 @@ Starts the game's screens (kv-a11y-screen SCREEN, the real program brought to
 one screen) on a private session bus with the accessibility bus running, walks
 each screen's accessible tree with pyatspi, and fails on a control a player
 acts on that has no name, and on a main screen whose navigation links are not
-links. Exits 77 (skipped) when the bus, pyatspi or a display cannot be had.
+links. Two screens are read again with the desktop in German: the names are
+German (a navigation link reads "Spielplätze"). Exits 77 (skipped) when the
+bus, pyatspi or a display cannot be had.
 
     screen_reader_test.py PATH/TO/kv-a11y-screen
 """
@@ -20,6 +22,8 @@ SCREENS = ["Game Slots", "Map", "Army", "Administration", "Ships", "Messages",
            "Turn Manager", "Battle Simulator", "Options", "New Game"]
 # The screens with the row of navigation links along the top.
 WITH_LINKS = {"Game Slots", "Map", "Messages", "Battle Simulator", "Options"}
+# Screens read again in another language, with a name the reader must find.
+IN_LANGUAGES = [("de", "Map", "Spielplätze"), ("de", "Options", "Spielplätze")]
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
@@ -107,18 +111,19 @@ def find_app(pyatspi, pid, seconds=20):
     return None
 
 
-def check_screen(pyatspi, tool, screen):
+def check_screen(pyatspi, tool, screen, language="en", expected_name=None):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               KV_NO_AUTO_SCALE="1")
+               LANGUAGE=language)
+    shown = screen if language == "en" else "%s (%s)" % (screen, language)
     proc = subprocess.Popen([tool, screen], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                             env=env, text=True)
     problems = []
     try:
         if proc.stdout.readline().strip() != "ready":
-            return ["%s: the screen did not open" % screen]
+            return ["%s: the screen did not open" % shown]
         app = find_app(pyatspi, proc.pid)
         if app is None:
-            return ["%s: the program never reached the accessibility bus" % screen]
+            return ["%s: the program never reached the accessibility bus" % shown]
         time.sleep(0.5)
         found = []
         walk(pyatspi, app, found)
@@ -126,10 +131,12 @@ def check_screen(pyatspi, tool, screen):
         controls = [f for f in found if f[0] in roles]
         for role, name, role_name in controls:
             if not name:
-                problems.append("%s: a %s without a name" % (screen, role_name))
+                problems.append("%s: a %s without a name" % (shown, role_name))
         if screen in WITH_LINKS and not any(r == pyatspi.ROLE_LINK and n for r, n, _ in controls):
-            problems.append("%s: no navigation link reads as a link" % screen)
-        print("%-16s %3d controls, %d unnamed" % (screen, len(controls),
+            problems.append("%s: no navigation link reads as a link" % shown)
+        if expected_name and not any(n == expected_name for _, n, _ in controls):
+            problems.append("%s: nothing reads \"%s\"" % (shown, expected_name))
+        print("%-21s %3d controls, %d unnamed" % (shown, len(controls),
                                                  sum(1 for c in controls if not c[1])))
     finally:
         proc.kill()
@@ -174,6 +181,8 @@ def main():
         problems = []
         for screen in SCREENS:
             problems += check_screen(pyatspi, tool, screen)
+        for language, screen, name in IN_LANGUAGES:
+            problems += check_screen(pyatspi, tool, screen, language, name)
     finally:
         bus.terminate()
         bus.wait()
