@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Stop hosting</source>
-        <translation>Leitung beenden</translation>
+        <translation>Spielleitung beenden</translation>
     </message>
     <message>
         <source>KVHOST.INI is renamed KVHOST.OFF: the host leaves the game alone</source>
@@ -196,7 +196,7 @@ Spiel leiten lassen schreibt sie neu.</translation>
     </message>
     <message>
         <source>Stop hosting this game? KVHOST.INI is renamed %1: korvanth-master host leaves the game alone, and the game master makes the turns again.</source>
-        <translation>Leitung dieses Spiels beenden? KVHOST.INI wird in %1 umbenannt: korvanth-master host lässt das Spiel in Ruhe, und der Spielleiter erstellt die Züge wieder selbst.</translation>
+        <translation>Spielleitung für dieses Spiel beenden? KVHOST.INI wird in %1 umbenannt: korvanth-master host lässt das Spiel in Ruhe, und der Spielleiter erstellt die Züge wieder selbst.</translation>
     </message>
     <message>
         <source>The game is still hosted:
@@ -236,11 +236,11 @@ Spiel leiten lassen schreibt sie neu.</translation>
     </message>
     <message>
         <source>IN Messages</source>
-        <translation>Eingang</translation>
+        <translation>EINGANG</translation>
     </message>
     <message>
         <source>OUT Messages</source>
-        <translation>Ausgang</translation>
+        <translation>AUSGANG</translation>
     </message>
     <message>
         <source>Message #</source>
@@ -264,7 +264,7 @@ Spiel leiten lassen schreibt sie neu.</translation>
     </message>
     <message>
         <source>Write New Message</source>
-        <translation>Neue Nachricht</translation>
+        <translation>Neue Nachricht schreiben</translation>
     </message>
     <message>
         <source>Delete Message</source>
@@ -272,7 +272,7 @@ Spiel leiten lassen schreibt sie neu.</translation>
     </message>
     <message>
         <source>Send Message</source>
-        <translation>Absenden</translation>
+        <translation>Nachricht senden</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -280,7 +280,7 @@ Spiel leiten lassen schreibt sie neu.</translation>
     </message>
     <message>
         <source>A turn sends at most %1 messages: delete one from the OUT Messages first.</source>
-        <translation>Ein Zug sendet höchstens %1 Nachrichten: löschen Sie zuerst eine im Ausgang.</translation>
+        <translation>Ein Zug sendet höchstens %1 Nachrichten: löschen Sie zuerst eine im AUSGANG.</translation>
     </message>
     <message>
         <source>Message sent: the last of the %1 a turn may send.</source>
@@ -676,7 +676,7 @@ Spiel leiten lassen schreibt sie neu.</translation>
     </message>
     <message>
         <source>Collect Closed Turns...</source>
-        <translation>Abgeschl. Züge einsammeln...</translation>
+        <translation>Züge einsammeln...</translation>
     </message>
     <message>
         <source>Take the closed turns out of saved messages, files or a Maildir folder</source>
@@ -793,7 +793,7 @@ Die Mail-Schnittstelle des Systems (%1) muss zum Senden eingerichtet sein; oder 
     </message>
     <message>
         <source>closed</source>
-        <translation>abgeschlossen</translation>
+        <translation>abgeschl.</translation>
     </message>
     <message>
         <source>other turn</source>
@@ -801,7 +801,7 @@ Die Mail-Schnittstelle des Systems (%1) muss zum Senden eingerichtet sein; oder 
     </message>
     <message>
         <source>damaged</source>
-        <translation>beschädigt</translation>
+        <translation>defekt</translation>
     </message>
     <message>
         <source>not closed</source>
@@ -861,7 +861,7 @@ Eine vom Computer gespielte Familie zeigt stattdessen &quot;Computerspieler&quot
     </message>
     <message>
         <source>Exit Turn Manager</source>
-        <translation>Verwaltung beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>%1
@@ -869,7 +869,7 @@ Eine vom Computer gespielte Familie zeigt stattdessen &quot;Computerspieler&quot
 Check the Computer Player boxes and the names before making the turn: they are shown as far as they could be read, and Exit Turn Manager or Make New Turn writes them back whole.</source>
         <translation>%1
 
-Prüfen Sie die Kästchen Computerspieler und die Namen, bevor Sie den Zug erstellen: sie werden gezeigt, soweit sie lesbar waren, und Verwaltung beenden oder Neuen Zug erstellen schreibt sie vollständig zurück.</translation>
+Prüfen Sie die Kästchen Computerspieler und die Namen, bevor Sie den Zug erstellen: sie werden gezeigt, soweit sie lesbar waren, und Beenden oder Neuen Zug erstellen schreibt sie vollständig zurück.</translation>
     </message>
     <message>
         <source>%1 kept aside</source>

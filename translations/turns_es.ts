@@ -236,15 +236,15 @@ Alojar esta partida lo escribe de nuevo.</translation>
     </message>
     <message>
         <source>IN Messages</source>
-        <translation>Recibidos</translation>
+        <translation>ENTRADA</translation>
     </message>
     <message>
         <source>OUT Messages</source>
-        <translation>Enviados</translation>
+        <translation>SALIDA</translation>
     </message>
     <message>
         <source>Message #</source>
-        <translation>Mensaje</translation>
+        <translation>Mensaje n.º</translation>
     </message>
     <message>
         <source>From:</source>
@@ -260,11 +260,11 @@ Alojar esta partida lo escribe de nuevo.</translation>
     </message>
     <message>
         <source>Show Event</source>
-        <translation>Ver evento</translation>
+        <translation>Mostrar evento</translation>
     </message>
     <message>
         <source>Write New Message</source>
-        <translation>Nuevo mensaje</translation>
+        <translation>Escribir nuevo mensaje</translation>
     </message>
     <message>
         <source>Delete Message</source>
@@ -280,7 +280,7 @@ Alojar esta partida lo escribe de nuevo.</translation>
     </message>
     <message>
         <source>A turn sends at most %1 messages: delete one from the OUT Messages first.</source>
-        <translation>Un turno envía como mucho %1 mensajes: borra antes uno de los Enviados.</translation>
+        <translation>Un turno envía como mucho %1 mensajes: borra antes uno de los Mensajes de SALIDA.</translation>
     </message>
     <message>
         <source>Message sent: the last of the %1 a turn may send.</source>
@@ -861,7 +861,7 @@ Una familia jugada por el ordenador muestra «Jugador informático» en su lugar
     </message>
     <message>
         <source>Exit Turn Manager</source>
-        <translation>Salir del gestor</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>%1
@@ -869,7 +869,7 @@ Una familia jugada por el ordenador muestra «Jugador informático» en su lugar
 Check the Computer Player boxes and the names before making the turn: they are shown as far as they could be read, and Exit Turn Manager or Make New Turn writes them back whole.</source>
         <translation>%1
 
-Revisa las casillas Jugador informático y los nombres antes de crear el turno: se muestran en la medida en que se pudieron leer, y Salir del gestor o Crear nuevo turno los vuelve a escribir completos.</translation>
+Revisa las casillas Jugador informático y los nombres antes de crear el turno: se muestran en la medida en que se pudieron leer, y Salir o Crear nuevo turno los vuelve a escribir completos.</translation>
     </message>
     <message>
         <source>%1 kept aside</source>

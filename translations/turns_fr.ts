@@ -244,7 +244,7 @@ Héberger cette partie le réécrit.</translation>
     </message>
     <message>
         <source>Message #</source>
-        <translation>Message</translation>
+        <translation>Message n°</translation>
     </message>
     <message>
         <source>From:</source>
@@ -268,7 +268,7 @@ Héberger cette partie le réécrit.</translation>
     </message>
     <message>
         <source>Delete Message</source>
-        <translation>Supprimer</translation>
+        <translation>Supprimer le message</translation>
     </message>
     <message>
         <source>Send Message</source>
@@ -816,7 +816,7 @@ grey: the player has not closed the turn yet;
 black: no turn has been made yet, so there is nothing to close.
 A family played by the computer shows &quot;Computer Player&quot; instead.</source>
         <translation>Le carré à côté de chaque famille renseigne sur son tour clos KVCLSn.DAT :
-vert : clos pour ce tour, Créer le nouveau tour l&apos;utilisera ;
+vert : clos pour ce tour, Créer le tour l&apos;utilisera ;
 jaune : clos, mais pour un autre tour de la partie (il ne sera pas utilisé) ;
 rouge : le fichier est abîmé (il ne sera pas utilisé) ;
 gris : le joueur n&apos;a pas encore clos le tour ;
@@ -853,7 +853,7 @@ Une famille jouée par l&apos;ordinateur affiche « Joueur ordinateur » à la p
     </message>
     <message>
         <source>Make New Turn</source>
-        <translation>Créer le nouveau tour</translation>
+        <translation>Créer le tour</translation>
     </message>
     <message>
         <source>Help</source>
@@ -861,7 +861,7 @@ Une famille jouée par l&apos;ordinateur affiche « Joueur ordinateur » à la p
     </message>
     <message>
         <source>Exit Turn Manager</source>
-        <translation>Quitter la gestion</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>%1
@@ -869,7 +869,7 @@ Une famille jouée par l&apos;ordinateur affiche « Joueur ordinateur » à la p
 Check the Computer Player boxes and the names before making the turn: they are shown as far as they could be read, and Exit Turn Manager or Make New Turn writes them back whole.</source>
         <translation>%1
 
-Vérifiez les cases Joueur ordinateur et les noms avant de créer le tour : ils sont affichés autant qu&apos;ils ont pu être lus, et Quitter la gestion ou Créer le nouveau tour les réécrit en entier.</translation>
+Vérifiez les cases Joueur ordinateur et les noms avant de créer le tour : ils sont affichés autant qu&apos;ils ont pu être lus, et Quitter ou Créer le tour les réécrit en entier.</translation>
     </message>
     <message>
         <source>%1 kept aside</source>
