@@ -32,23 +32,36 @@ struct SettingRow {
 
 // In the order KVHOST.INI holds them.
 constexpr SettingRow kRows[] = {
-    {"maildir", "Game master's mailbox:",
-     "The Maildir folder or mbox file the players' closed turns arrive in"},
-    {"every_hours", "Deadline (hours after a turn):",
-     "The next turn is due this many hours after a turn is made; 0: no deadline, the turn "
-     "waits for every closed turn"},
-    {"early", "Turn as soon as all are in:",
-     "yes: make the turn as soon as every human family's closed turn is in; no: wait for the "
-     "deadline"},
-    {"grace_hours", "Grace (hours):", "Hours after the deadline before the turn is made anyway"},
-    {"remind_hours", "Reminders (hours before):",
-     "e.g. 24,2: remind the families whose turn is not in that many hours before the deadline"},
-    {"stand_in_after", "Computer stands in after:",
-     "After this many missed turns in a row the computer plays the family until its player "
-     "sends a closed turn again; 0: never"},
-    {"www", "Status pages folder:", "Where the status pages go; empty: none"},
-    {"from",
-     "Sender address:", "The sender of the host's messages; empty: the mail system's default"},
+    {"maildir", QT_TRANSLATE_NOOP("kv::ui::HostingDialog", "Game master's mailbox:"),
+     QT_TRANSLATE_NOOP("kv::ui::HostingDialog",
+                       "The Maildir folder or mbox file the players' closed turns arrive in")},
+    {"every_hours", QT_TRANSLATE_NOOP("kv::ui::HostingDialog", "Deadline (hours after a turn):"),
+     QT_TRANSLATE_NOOP(
+         "kv::ui::HostingDialog",
+         "The next turn is due this many hours after a turn is made; 0: no deadline, the turn "
+         "waits for every closed turn")},
+    {"early", QT_TRANSLATE_NOOP("kv::ui::HostingDialog", "Turn as soon as all are in:"),
+     QT_TRANSLATE_NOOP(
+         "kv::ui::HostingDialog",
+         "yes: make the turn as soon as every human family's closed turn is in; no: wait for the "
+         "deadline")},
+    {"grace_hours", QT_TRANSLATE_NOOP("kv::ui::HostingDialog", "Grace (hours):"),
+     QT_TRANSLATE_NOOP("kv::ui::HostingDialog",
+                       "Hours after the deadline before the turn is made anyway")},
+    {"remind_hours", QT_TRANSLATE_NOOP("kv::ui::HostingDialog", "Reminders (hours before):"),
+     QT_TRANSLATE_NOOP("kv::ui::HostingDialog",
+                       "e.g. 24,2: remind the families whose turn is not in that many hours before "
+                       "the deadline")},
+    {"stand_in_after", QT_TRANSLATE_NOOP("kv::ui::HostingDialog", "Computer stands in after:"),
+     QT_TRANSLATE_NOOP(
+         "kv::ui::HostingDialog",
+         "After this many missed turns in a row the computer plays the family until its player "
+         "sends a closed turn again; 0: never")},
+    {"www", QT_TRANSLATE_NOOP("kv::ui::HostingDialog", "Status pages folder:"),
+     QT_TRANSLATE_NOOP("kv::ui::HostingDialog", "Where the status pages go; empty: none")},
+    {"from", QT_TRANSLATE_NOOP("kv::ui::HostingDialog", "Sender address:"),
+     QT_TRANSLATE_NOOP("kv::ui::HostingDialog",
+                       "The sender of the host's messages; empty: the mail system's default")},
 };
 
 // The values as KVHOST.INI writes them, by key.
@@ -69,7 +82,7 @@ std::map<std::string, std::string> valuesOf(const host::HostSettings& s) {
 
 HostingDialog::HostingDialog(AppContext& ctx, fs::path directory, QWidget* parent)
     : QDialog(parent), ctx_(ctx), directory_(std::move(directory)) {
-    setWindowTitle("Hosting");
+    setWindowTitle(tr("Hosting"));
     a11y::keepNamed(*this);
     setObjectName("HostingDialog");
     // Wide enough for a mailbox path and an address without scrolling.
@@ -94,31 +107,31 @@ HostingDialog::HostingDialog(AppContext& ctx, fs::path directory, QWidget* paren
         box->setObjectName(row.key);
         const auto v = values.find(row.key);
         box->setText(v != values.end() ? q(v->second) : QString());
-        box->setToolTip(row.tip);
+        box->setToolTip(tr(row.tip));
         box->setMaxLength(1000);
-        form->addRow(row.caption, box);
+        form->addRow(tr(row.caption), box);
         fields_[row.key] = box;
     }
-    fields_["early"]->setPlaceholderText("yes or no");
-    fields_["remind_hours"]->setPlaceholderText("e.g. 24,2");
+    fields_["early"]->setPlaceholderText(tr("yes or no"));
+    fields_["remind_hours"]->setPlaceholderText(tr("e.g. 24,2"));
     layout->addLayout(form);
 
     auto* note = new QLabel(
-        "korvanth-master host DIR, run every few minutes, collects, makes and mails the turns "
-        "of a hosted game.",
+        tr("korvanth-master host DIR, run every few minutes, collects, makes and mails the turns "
+           "of a hosted game."),
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
 
     auto* buttons = new QHBoxLayout;
-    stop_ = new QPushButton("Stop hosting", this);
-    stop_->setToolTip("KVHOST.INI is renamed KVHOST.OFF: the host leaves the game alone");
+    stop_ = new QPushButton(tr("Stop hosting"), this);
+    stop_->setToolTip(tr("KVHOST.INI is renamed KVHOST.OFF: the host leaves the game alone"));
     buttons->addWidget(stop_);
     buttons->addStretch(1);
-    host_ = new QPushButton("Host this game", this);
-    host_->setToolTip("Writes these settings to KVHOST.INI");
+    host_ = new QPushButton(tr("Host this game"), this);
+    host_->setToolTip(tr("Writes these settings to KVHOST.INI"));
     host_->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     buttons->addWidget(host_);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
@@ -146,12 +159,12 @@ void HostingDialog::showState() {
     const FileResult r = host::readHostSettings(directory_, s);
     const bool present = fileExists(directory_ / host::kHostSettingsFile);
     if (r) {
-        state_->setText("This game is hosted: korvanth-master host runs it from KVHOST.INI.");
+        state_->setText(tr("This game is hosted: korvanth-master host runs it from KVHOST.INI."));
     } else if (present) {
-        state_->setText("KVHOST.INI cannot be used: " + q(r.reason) +
-                        "\nHost this game writes it anew.");
+        state_->setText(
+            tr("KVHOST.INI cannot be used: %1\nHost this game writes it anew.").arg(q(r.reason)));
     } else {
-        state_->setText("This game is not hosted: the game master makes every turn.");
+        state_->setText(tr("This game is not hosted: the game master makes every turn."));
     }
     stop_->setEnabled(present);
 }
@@ -162,14 +175,14 @@ bool HostingDialog::hostGame() {
         std::string error;
         const std::string value = fields_[row.key]->text().toStdString();
         if (!host::setHostSetting(s, row.key, value, error)) {
-            ctx_.dialogs.error("The game is not hosted: " + q(error) + ".");
+            ctx_.dialogs.error(tr("The game is not hosted: %1.").arg(q(error)));
             fields_[row.key]->setFocus();
             fields_[row.key]->selectAll();
             return false;
         }
     }
     if (const FileResult r = host::writeHostSettings(directory_, s); !r) {
-        ctx_.dialogs.error("KVHOST.INI could not be written:\n" + q(r.reason));
+        ctx_.dialogs.error(tr("KVHOST.INI could not be written:\n%1").arg(q(r.reason)));
         return false;
     }
     showState();
@@ -181,15 +194,15 @@ bool HostingDialog::stopHosting() {
     if (!fileExists(file)) {
         return false;
     }
-    if (!ctx_.dialogs.question("Stop hosting this game? KVHOST.INI is renamed " +
-                                   QString(kHostOffFile) +
-                                   ": korvanth-master host leaves the game alone, and the game "
-                                   "master makes the turns again.",
+    if (!ctx_.dialogs.question(tr("Stop hosting this game? KVHOST.INI is renamed %1: "
+                                  "korvanth-master host leaves the game alone, and the game "
+                                  "master makes the turns again.")
+                                   .arg(kHostOffFile),
                                DefaultAnswer::No)) {
         return false;
     }
     if (const FileResult r = renameFileDurably(file, directory_ / kHostOffFile); !r) {
-        ctx_.dialogs.error("The game is still hosted:\n" + q(r.reason));
+        ctx_.dialogs.error(tr("The game is still hosted:\n%1").arg(q(r.reason)));
         return false;
     }
     showState();

@@ -22,13 +22,13 @@ const char* kWaitStyleOn = "color: rgb(0, 0, 0);";
 
 LogWindow::LogWindow(std::filesystem::path gameDirectory, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs), gameDirectory_(std::move(gameDirectory)) {
-    setWindowTitle("KORVANTH    Turn Manager Log Window");
+    setWindowTitle(tr("KORVANTH    Turn Manager Log Window"));
     a11y::keepNamed(*this);
     setFixedSize(640, 480);
 
     textBox_ = new QPlainTextEdit(this);
     textBox_->setReadOnly(true);
-    textBox_->setAccessibleName("Turn Manager log");
+    textBox_->setAccessibleName(tr("Turn Manager log"));
     textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Fixed pitch keeps the log's columns and rules straight.
@@ -40,7 +40,7 @@ LogWindow::LogWindow(std::filesystem::path gameDirectory, Dialogs& dialogs, QWid
     // the end.
     textBox_->setEnabled(false);
 
-    closeButton_ = new QPushButton("Close LOG Window", this);
+    closeButton_ = new QPushButton(tr("Close LOG Window"), this);
     closeButton_->setEnabled(false);
     connect(closeButton_, &QPushButton::clicked, this, &LogWindow::closeLog);
 
@@ -48,7 +48,7 @@ LogWindow::LogWindow(std::filesystem::path gameDirectory, Dialogs& dialogs, QWid
     big.setPointSize(20);
     big.setBold(true);
     for (auto*& w : wait_) {
-        w = new QLabel("WAIT", this);
+        w = new QLabel(tr("WAIT"), this);
         w->setObjectName("waitLabel");
         w->setFont(big);
         w->setAlignment(Qt::AlignCenter);
@@ -152,8 +152,8 @@ bool LogWindow::keepLog() {
     // Appended, never overwritten: the file keeps the game's whole history.
     // When it cannot be written the window stays, so the log is not lost.
     if (!logKept_ && !appendGameLog(gameDirectory_, text_)) {
-        dialogs_.error("Cannot write " +
-                       QString::fromStdString(gameLogFile(gameDirectory_).string()));
+        dialogs_.error(tr("Cannot write %1")
+                           .arg(QString::fromStdString(gameLogFile(gameDirectory_).string())));
         return false;
     }
     closing_ = true;

@@ -1,5 +1,6 @@
 #include "ui/turns/messages_screen.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ std::string trimTrailingBlanks(std::string s) {
 
 QString senderName(int sender) {
     if (sender == 0) {
-        return "Turn Manager";
+        return QCoreApplication::translate("kv::ui::MessagesScreen", "Turn Manager");
     }
     // A damaged file may name nobody we know.
     return sender <= kNoFamily ? QString::fromStdString(world().familyName(sender)) : QString();
@@ -92,31 +93,31 @@ std::string messageTextForStorage(const QString& shown) {
 MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
     : MainScreen(ctx, "Messages", {"Game Slots", "Map", "Battle Simulator", "Options", "Help"},
                  "MessagesScreen", parent) {
-    inOption_ = new QRadioButton("IN Messages", this);
+    inOption_ = new QRadioButton(tr("IN Messages"), this);
     inOption_->setGeometry(20, 72, 130, 24);
-    outOption_ = new QRadioButton("OUT Messages", this);
+    outOption_ = new QRadioButton(tr("OUT Messages"), this);
     outOption_->setGeometry(160, 72, 140, 24);
     inOption_->setChecked(true);
     new OldTurnMark(*this, ctx.session, QRect(300, 40, 260, 24));
 
-    counterCaption_ = caption(this, "Message #", QRect(330, 74, 80, 20));
+    counterCaption_ = caption(this, tr("Message #"), QRect(330, 74, 80, 20));
     counter_ = valueLabel(this, QRect(410, 74, 90, 20));
     scroll_ = new QScrollBar(Qt::Horizontal, this);
     scroll_->setGeometry(500, 75, 118, 18);
-    scroll_->setAccessibleName("Message #");
+    scroll_->setAccessibleName(tr("Message #"));
     scroll_->setRange(1, 1);
     scroll_->setPageStep(1);
 
-    fromCaption_ = caption(this, "From:", QRect(20, 104, 50, 20));
+    fromCaption_ = caption(this, tr("From:"), QRect(20, 104, 50, 20));
     from_ = valueLabel(this, QRect(75, 104, 540, 20));
-    toCaption_ = caption(this, "To:", QRect(20, 128, 50, 20));
-    toButton_ = button(this, "To:", QRect(16, 126, 50, 24));
+    toCaption_ = caption(this, tr("To:"), QRect(20, 128, 50, 20));
+    toButton_ = button(this, tr("To:"), QRect(16, 126, 50, 24));
     toButton_->hide();
     to_ = valueLabel(this, QRect(75, 128, 540, 20));
 
     text_ = new QPlainTextEdit(this);
     text_->setGeometry(20, 156, 594, 262);
-    text_->setAccessibleName("Message text");
+    text_->setAccessibleName(tr("Message text"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(10);
     text_->setFont(fixed);
@@ -124,16 +125,16 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setReadOnly(true);
 
-    showEvent_ = button(this, "Show Event", QRect(20, 430, 110, 28));
+    showEvent_ = button(this, tr("Show Event"), QRect(20, 430, 110, 28));
     result_ = valueLabel(this, QRect(140, 421, 476, 46));
     result_->setObjectName("BattleResultLine");
     result_->setWordWrap(true);
     result_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     result_->hide();
-    write_ = button(this, "Write New Message", QRect(140, 430, 150, 28));
-    delete_ = button(this, "Delete Message", QRect(300, 430, 130, 28));
-    send_ = button(this, "Send Message", QRect(380, 430, 120, 28));
-    cancel_ = button(this, "Cancel", QRect(510, 430, 104, 28));
+    write_ = button(this, tr("Write New Message"), QRect(140, 430, 150, 28));
+    delete_ = button(this, tr("Delete Message"), QRect(300, 430, 130, 28));
+    send_ = button(this, tr("Send Message"), QRect(380, 430, 120, 28));
+    cancel_ = button(this, tr("Cancel"), QRect(510, 430, 104, 28));
     status_ = new StatusLine(this, QRect(20, 459, 594, 14));
     send_->hide();
     cancel_->hide();
@@ -155,6 +156,18 @@ MessagesScreen::MessagesScreen(AppContext& ctx, QWidget* parent)
 
     lengthCheck_.setInterval(1000);
     connect(&lengthCheck_, &QTimer::timeout, this, [this] { checkTextLength(); });
+    // The tips are found by the English captions, whatever the language.
+    const std::pair<QAbstractButton*, const char*> tips[] = {{inOption_, "IN Messages"},
+                                                             {outOption_, "OUT Messages"},
+                                                             {toButton_, "To:"},
+                                                             {showEvent_, "Show Event"},
+                                                             {write_, "Write New Message"},
+                                                             {delete_, "Delete Message"},
+                                                             {send_, "Send Message"},
+                                                             {cancel_, "Cancel"}};
+    for (const auto& [b, caption] : tips) {
+        b->setToolTip(buttonTip(caption));
+    }
     applyButtonTips(*this);
 }
 
@@ -251,7 +264,7 @@ void MessagesScreen::updateWriteEnabled() {
 }
 
 QString MessagesScreen::messageLimitText() {
-    return QString("A turn sends at most %1 messages: delete one from the OUT Messages first.")
+    return tr("A turn sends at most %1 messages: delete one from the OUT Messages first.")
         .arg(kMaxOutMessagesPerTurn);
 }
 
@@ -272,7 +285,7 @@ void MessagesScreen::showInList() {
     if (count == 0) {
         shown_ = 0;
         setListControlsVisible(false);
-        text_->setPlainText(kNoNews);
+        text_->setPlainText(tr(kNoNews));
         return;
     }
     setListControlsVisible(true);
@@ -295,7 +308,7 @@ void MessagesScreen::showOutList() {
         shown_ = 0;
         delete_->hide();
         setListControlsVisible(false);
-        text_->setPlainText(kNoOutMessages);
+        text_->setPlainText(tr(kNoOutMessages));
         return;
     }
     delete_->show();
@@ -392,7 +405,7 @@ bool MessagesScreen::checkTextLength() {
     }
     // The warning is modal; the timer must not stack a second one meanwhile.
     checking_ = true;
-    context().dialogs.warning(kTooLong);
+    context().dialogs.warning(tr(kTooLong));
     checking_ = false;
     std::string cut = stored.substr(0, kMaxTextLength);
     if (!cut.empty() && cut.back() == '\r') {
@@ -419,7 +432,7 @@ void MessagesScreen::sendMessage() {
         anyone = anyone || f == 1;
     }
     if (!anyone) {
-        context().dialogs.warning(kNoAddressee);
+        context().dialogs.warning(tr(kNoAddressee));
         return;
     }
     Session& s = context().session;
@@ -455,8 +468,8 @@ void MessagesScreen::sendMessage() {
     }
     displayMessage(count);
     if (count >= kMaxOutMessagesPerTurn) {
-        status_->showDone(QString("Message sent: the last of the %1 a turn may send.")
-                              .arg(kMaxOutMessagesPerTurn));
+        status_->showDone(
+            tr("Message sent: the last of the %1 a turn may send.").arg(kMaxOutMessagesPerTurn));
     }
 }
 
@@ -491,8 +504,8 @@ void MessagesScreen::showEventReplay() {
         battle_ = screen;
         screen->openScreen();
     } else {
-        context().dialogs.message("Evento associato di tipo " + classic(kind) +
-                                  ". Manca il codice");
+        context().dialogs.message(
+            tr("Evento associato di tipo %1. Manca il codice").arg(classic(kind)));
     }
 }
 

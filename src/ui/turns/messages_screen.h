@@ -30,12 +30,16 @@ class MessagesScreen : public MainScreen {
     Q_OBJECT
   public:
     static constexpr int kMaxTextLength = kMaxMessageLength;
-    static constexpr const char* kNoNews = "\n\n   NO NEWS THIS TIME";
-    static constexpr const char* kNoOutMessages = "\n\n  NO OUT MESSAGES TO READ";
-    static constexpr const char* kTooLong =
-        "The text You wrote exceed the max lenght of 5000 characters; now it will be reduced";
+    static constexpr const char* kNoNews =
+        QT_TRANSLATE_NOOP("kv::ui::MessagesScreen", "\n\n   NO NEWS THIS TIME");
+    static constexpr const char* kNoOutMessages =
+        QT_TRANSLATE_NOOP("kv::ui::MessagesScreen", "\n\n  NO OUT MESSAGES TO READ");
+    static constexpr const char* kTooLong = QT_TRANSLATE_NOOP(
+        "kv::ui::MessagesScreen",
+        "The text You wrote exceed the max lenght of 5000 characters; now it will be reduced");
     static constexpr const char* kNoAddressee =
-        "You must select at least an addressee for the out-going message";
+        QT_TRANSLATE_NOOP("kv::ui::MessagesScreen",
+                          "You must select at least an addressee for the out-going message");
 
     enum class Mode { In, Out, Writing };
 

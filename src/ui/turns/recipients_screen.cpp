@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,7 +25,7 @@ RecipientFlags recipientFlagsOf(const Message& message) {
 QString recipientsText(const RecipientFlags& flags) {
     QString text;
     if (flags[0] == 1) {
-        text += "Turn Manager, ";
+        text += QCoreApplication::translate("kv::ui::RecipientsScreen", "Turn Manager") + ", ";
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
         if (flags[f] == 1) {
@@ -32,7 +33,7 @@ QString recipientsText(const RecipientFlags& flags) {
         }
     }
     if (flags[9] == 1) {
-        text += "Game Manager, ";
+        text += QCoreApplication::translate("kv::ui::RecipientsScreen", "Game Manager") + ", ";
     }
     while (text.endsWith(' ')) {
         text.chop(1);
@@ -48,12 +49,12 @@ RecipientsScreen::RecipientsScreen(AppContext& ctx, RecipientFlags& flags, QWidg
       ctx_(ctx),
       flags_(flags) {
     setObjectName("RecipientsScreen");
-    setWindowTitle("To:");
+    setWindowTitle(tr("To:"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(300, 330);
     ScreenLook::apply(*this, ctx, "RecipientsScreen");
 
-    auto* title = new QLabel("To:", this);
+    auto* title = new QLabel(tr("To:"), this);
     QFont big = title->font();
     big.setPointSize(16);
     big.setBold(true);
@@ -66,20 +67,20 @@ RecipientsScreen::RecipientsScreen(AppContext& ctx, RecipientFlags& flags, QWidg
         box->setChecked(flags_[f] == 1);
         families_[f - 1] = box;
     }
-    gameManager_ = new QCheckBox("Game Manager", this);
+    gameManager_ = new QCheckBox(tr("Game Manager"), this);
     gameManager_->setGeometry(24, 244, 140, 22);
     gameManager_->setChecked(flags_[9] == 1);
     gameManager_->setEnabled(false);
-    turnManager_ = new QCheckBox("Turn Manager", this);
+    turnManager_ = new QCheckBox(tr("Turn Manager"), this);
     turnManager_->setGeometry(24, 268, 140, 22);
     turnManager_->setChecked(flags_[0] == 1);
     turnManager_->setEnabled(false);
 
-    all_ = new QPushButton("All", this);
+    all_ = new QPushButton(tr("All"), this);
     all_->setGeometry(190, 50, 90, 28);
-    none_ = new QPushButton("None", this);
+    none_ = new QPushButton(tr("None"), this);
     none_->setGeometry(190, 90, 90, 28);
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setGeometry(190, 262, 90, 28);
     connect(all_, &QPushButton::clicked, this, &RecipientsScreen::selectAll);
     connect(none_, &QPushButton::clicked, this, &RecipientsScreen::selectNone);

@@ -12,6 +12,7 @@
 #include "gamedata/world_tables.h"
 #include "ui/common/app_context.h"
 #include "ui/common/screen_look.h"
+#include "ui/turns/turn_texts.h"
 
 namespace kv::ui {
 
@@ -107,16 +108,16 @@ double equalScoreOffset(const ScoreTurn& turn, int family) {
 ScoreChart::ScoreChart(std::vector<ScoreTurn> history, QWidget* parent)
     : QWidget(parent), history_(std::move(history)) {
     setObjectName("ScoreChart");
-    setToolTip("Score of every family in the turns you keep (from the score tables)");
+    setToolTip(tr("Score of every family in the turns you keep (from the score tables)"));
     // The chart in words for a screen reader: each family's score from the
     // first kept turn to the last.
-    setAccessibleName("Score chart");
+    setAccessibleName(tr("Score chart"));
     QStringList lines;
     for (int f : charted()) {
         QStringList scores;
         for (const ScoreTurn& t : history_) {
             if (const auto& score = t.score[size_t(f - 1)]) {
-                scores << QString("turn %1: %2").arg(t.turn).arg(*score);
+                scores << tr("turn %1: %2").arg(t.turn).arg(*score);
             }
         }
         lines << QString::fromStdString(world().familyName(f)) + ", " + scores.join(", ");
@@ -148,7 +149,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     const std::vector<int> families = charted();
     if (history_.empty() || families.empty()) {
         p.setPen(ScreenLook::text());
-        p.drawText(rect(), Qt::AlignCenter, "No score table kept yet");
+        p.drawText(rect(), Qt::AlignCenter, tr("No score table kept yet"));
         return;
     }
     int top = 0;
@@ -164,7 +165,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     const int legendRows =
         (static_cast<int>(families.size()) + kLegendColumns - 1) / kLegendColumns;
     const int labelWidth =
-        std::max(fm.horizontalAdvance(QString::number(top)), fm.horizontalAdvance("Score")) + 6;
+        std::max(fm.horizontalAdvance(QString::number(top)), fm.horizontalAdvance(tr("Score"))) + 6;
     const QRect plot(labelWidth + 4, 8, width() - labelWidth - 16,
                      height() - fm.height() * (1 + legendRows) - 16);
     p.setPen(ScreenLook::text());
@@ -178,9 +179,9 @@ void ScoreChart::paintEvent(QPaintEvent*) {
                Qt::AlignRight | Qt::AlignVCenter, "0");
     // The axes say what they count.
     p.drawText(QRect(0, plot.center().y() - fm.height() / 2, labelWidth, fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, "Score");
+               Qt::AlignRight | Qt::AlignVCenter, tr("Score"));
     p.drawText(QRect(0, plot.bottom() + 2, labelWidth, fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, "Turn");
+               Qt::AlignRight | Qt::AlignVCenter, tr("Turn"));
 
     const int n = static_cast<int>(history_.size());
     const auto xOf = [&](int i) {
@@ -251,7 +252,7 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
       family_(ctx.session.playerFamily),
       header_(ctx.session.state.header) {
     setObjectName("TurnDigestScreen");
-    setWindowTitle("Since Your Last Turn");
+    setWindowTitle(tr("Since Your Last Turn"));
     setModal(false);
     setFixedSize(kWidth, kHeight);
     ScreenLook::apply(*this, ctx, "TurnDigestScreen");
@@ -262,8 +263,9 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
     big.setBold(true);
     heading_->setFont(big);
     const int family = ctx.session.playerFamily;
-    QString head = QString::fromStdString(world().familyName(family)) + " family - Turn #" +
-                   QString::number(digest_.turn);
+    QString head = tr("%1 family - Turn #%2")
+                       .arg(QString::fromStdString(world().familyName(family)))
+                       .arg(digest_.turn);
     heading_->setText(head);
     heading_->setGeometry(14, 8, kWidth - 28, 26);
 
@@ -271,10 +273,11 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
     sub->setObjectName("digestSince");
     sub->setWordWrap(true);
     sub->setText(digest_.previousTurn >= 0
-                     ? "What changed since Turn #" + QString::number(digest_.previousTurn) +
-                           ". Click a line to see it on the Map or read its event; D on the Map "
-                           "shows this again."
-                     : (note.isEmpty() ? QString("No earlier turn to compare with.") : note));
+                     ? tr("What changed since Turn #%1. Click a line to see it on the Map or "
+                          "read its event; D on the Map shows this again.")
+                           .arg(digest_.previousTurn)
+                     : (note.isEmpty() ? tr("No earlier turn to compare with.")
+                                       : digestText(note.toStdString())));
     sub->setGeometry(14, 34, kWidth - 28, 32);
     ScreenLook::markValueLabel(*sub);
 
@@ -284,15 +287,15 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
     list_->setWordWrap(true);
     list_->setMouseTracking(true);
     for (const DigestLine& line : digest_.lines) {
-        auto* item = new QListWidgetItem(QString::fromStdString(line.text), list_);
+        auto* item = new QListWidgetItem(digestText(line.text), list_);
         item->setForeground(lineColour(line.kind));
         if (line.message != 0) {
             item->setToolTip(line.kind == DigestKind::PlayerMessage
-                                 ? "Click to read this message on the Messages screen"
-                                 : "Click to read this event on the Messages screen");
+                                 ? tr("Click to read this message on the Messages screen")
+                                 : tr("Click to read this event on the Messages screen"));
         } else if (line.area != 0) {
-            item->setToolTip("Click to show " +
-                             QString::fromStdString(world().areaName(line.area)) + " on the Map");
+            item->setToolTip(tr("Click to show %1 on the Map")
+                                 .arg(QString::fromStdString(world().areaName(line.area))));
         }
     }
     connect(list_, &QListWidget::itemClicked, this,
@@ -300,14 +303,14 @@ TurnDigestScreen::TurnDigestScreen(AppContext& ctx, TurnDigest digest,
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { followLine(list_->row(item)); });
 
-    auto* chartCaption = new QLabel("Score of the families, turn by turn", this);
+    auto* chartCaption = new QLabel(tr("Score of the families, turn by turn"), this);
     chartCaption->setGeometry(14, 264, kWidth - 28, 18);
     chart_ = new ScoreChart(std::move(history), this);
     chart_->setGeometry(14, 284, kWidth - 28, 134);
 
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setGeometry(kWidth - 104, kHeight - 36, 90, 28);
-    ok_->setToolTip("Put the digest away and play the turn");
+    ok_->setToolTip(tr("Put the digest away and play the turn"));
     // Enter belongs to the list (it follows a line), not to OK.
     ok_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

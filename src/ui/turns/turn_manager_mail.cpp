@@ -13,6 +13,7 @@
 #include "turns/turn_status.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/turn_manager_screen.h"
+#include "ui/turns/turn_texts.h"
 
 namespace kv::ui {
 
@@ -40,12 +41,12 @@ TurnManagerMail::TurnManagerMail(AppContext& ctx, TurnManagerScreen& screen, QWi
     const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     chooseMessages = [this, home] {
         return QFileDialog::getOpenFileNames(
-            &screen_, "Collect Closed Turns", home,
-            "Saved messages and closed turns (*.eml KVCLS*.DAT);;All files (*)");
+            &screen_, tr("Collect Closed Turns"), home,
+            tr("Saved messages and closed turns (*.eml KVCLS*.DAT);;All files (*)"));
     };
     chooseMaildir = [this, home] {
-        return QFileDialog::getExistingDirectory(&screen_, "Collect Closed Turns from a Maildir",
-                                                 home + "/Maildir");
+        return QFileDialog::getExistingDirectory(
+            &screen_, tr("Collect Closed Turns from a Maildir"), home + "/Maildir");
     };
 
     QFont small = panel.font();
@@ -58,21 +59,22 @@ TurnManagerMail::TurnManagerMail(AppContext& ctx, TurnManagerScreen& screen, QWi
         l->setGeometry(514, kRowTop + (f - 1) * kRowHeight, 124, 30);
         status_[f - 1] = l;
     }
-    send_ = new QPushButton("Send Turn Files", &panel);
-    send_->setToolTip("Mail each human family its new turn file");
+    send_ = new QPushButton(tr("Send Turn Files"), &panel);
+    send_->setToolTip(tr("Mail each human family its new turn file"));
     send_->setGeometry(290, 118, 200, 24);
     connect(send_, &QPushButton::clicked, this, &TurnManagerMail::sendTurnFiles);
-    collect_ = new QPushButton("Collect Closed Turns...", &panel);
-    collect_->setToolTip("Take the closed turns out of saved messages, files or a Maildir folder");
+    collect_ = new QPushButton(tr("Collect Closed Turns..."), &panel);
+    collect_->setToolTip(
+        tr("Take the closed turns out of saved messages, files or a Maildir folder"));
     collect_->setGeometry(290, 144, 200, 24);
     auto* menu = new QMenu(collect_);
-    menu->addAction("Saved Messages or Turn Files...", this, [this] {
+    menu->addAction(tr("Saved Messages or Turn Files..."), this, [this] {
         const QStringList files = chooseMessages();
         if (!files.isEmpty()) {
             collect(files);
         }
     });
-    menu->addAction("Maildir Folder...", this, [this] {
+    menu->addAction(tr("Maildir Folder..."), this, [this] {
         const QString folder = chooseMaildir();
         if (!folder.isEmpty()) {
             collect({folder});
@@ -100,7 +102,7 @@ std::array<bool, kFamilyCount> TurnManagerMail::computerPlayers() const {
 void TurnManagerMail::refresh() {
     const auto words = describeFamilyTurns(directory_, computerPlayers());
     for (int f = 1; f <= kFamilyCount; ++f) {
-        const QString text = fromStd(words[f - 1].text);
+        const QString text = familyTurnText(words[f - 1].text);
         status_[f - 1]->setText(text);
         status_[f - 1]->setToolTip(text);
         screen_.statusSquare(f)->setToolTip(text);
@@ -117,18 +119,18 @@ void TurnManagerMail::sendTurnFiles() {
     }
     QString list;
     for (const mail::TurnMail& m : plan.mails) {
-        list += "\n" + fromStd(m.file.filename().string()) + " to " + fromStd(m.message.to);
+        list += tr("\n%1 to %2").arg(fromStd(m.file.filename().string()), fromStd(m.message.to));
     }
     QString skipped;
     for (const std::string& s : plan.skipped) {
         skipped += "\n" + fromStd(s);
     }
     if (plan.mails.empty()) {
-        ctx_.dialogs.information("No turn file to send." + skipped);
+        ctx_.dialogs.information(tr("No turn file to send.") + skipped);
         return;
     }
-    if (!ctx_.dialogs.question("Send these turn files by e-mail?" + list +
-                               (skipped.isEmpty() ? QString() : "\n\nNot sent:" + skipped))) {
+    if (!ctx_.dialogs.question(tr("Send these turn files by e-mail?") + list +
+                               (skipped.isEmpty() ? QString() : tr("\n\nNot sent:") + skipped))) {
         return;
     }
     const std::vector<std::string> command = sendmailCommand();
@@ -144,17 +146,18 @@ void TurnManagerMail::sendTurnFiles() {
             r = mail::pipeToProgram(command, bytes);
         }
         failed = failed || !r.ok;
-        report += "\n" + fromStd(m.file.filename().string()) +
-                  (r.ok ? " sent to " + fromStd(m.message.to) : " not sent: " + fromStd(r.reason));
+        const QString file = fromStd(m.file.filename().string());
+        report += r.ok ? tr("\n%1 sent to %2").arg(file, fromStd(m.message.to))
+                       : tr("\n%1 not sent: %2").arg(file, fromStd(r.reason));
     }
     if (failed) {
-        ctx_.dialogs.error("Some turn files were not sent:" + report +
-                           "\n\nThe system's mail interface (" +
-                           fromStd(command.empty() ? std::string() : command[0]) +
-                           ") must be set up to send mail; or save the messages with "
-                           "'korvanth-master mail --dry-run' and send them yourself.");
+        ctx_.dialogs.error(tr("Some turn files were not sent:") + report +
+                           tr("\n\nThe system's mail interface (%1) must be set up to send "
+                              "mail; or save the messages with 'korvanth-master mail --dry-run' "
+                              "and send them yourself.")
+                               .arg(fromStd(command.empty() ? std::string() : command[0])));
     } else {
-        ctx_.dialogs.information("Turn files sent:" + report + skipped);
+        ctx_.dialogs.information(tr("Turn files sent:") + report + skipped);
     }
 }
 
@@ -178,16 +181,16 @@ void TurnManagerMail::collect(const QStringList& sources) {
     for (const mail::Outcome& o : result.outcomes) {
         report += fromStd(o.origin) + ":\n  " + fromStd(o.text);
         if (!o.sender.empty()) {
-            report += "\n  from " + fromStd(o.sender);
+            report += tr("\n  from %1").arg(fromStd(o.sender));
         }
         if (!o.warning.empty()) {
-            report += "\n  WARNING: " + fromStd(o.warning);
+            report += tr("\n  WARNING: %1").arg(fromStd(o.warning));
         }
         report += "\n";
         placed += o.placed ? 1 : 0;
         refused = refused || (o.failure && !o.reportedBefore);
     }
-    report += QString::number(placed) + " closed turn(s) placed.";
+    report += tr("%1 closed turn(s) placed.").arg(placed);
     if (!result.receiptProblem.empty()) {
         report += "\n" + fromStd(result.receiptProblem);
     }

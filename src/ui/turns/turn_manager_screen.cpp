@@ -27,13 +27,35 @@
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/screen_scale.h"
+#include "ui/common/translation.h"
 #include "ui/turns/hosting_dialog.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/turn_manager_mail.h"
+#include "ui/turns/turn_texts.h"
 
 namespace kv::ui {
 
 namespace {
+
+// The computer levels' names and summaries, as the rules give them.
+[[maybe_unused]] constexpr const char* kRuleTexts[] = {
+    QT_TRANSLATE_NOOP("RuleText", "Classic"),
+    QT_TRANSLATE_NOOP("RuleText", "Squire"),
+    QT_TRANSLATE_NOOP("RuleText", "Knight"),
+    QT_TRANSLATE_NOOP("RuleText", "Warlord"),
+    QT_TRANSLATE_NOOP("RuleText", "the original computer player: simple rules and coin tosses"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "raises armies, takes the nearest free land, keeps an army on its borders, "
+                      "fills its castle guards and fights only the battles it has won in a "
+                      "forecast"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "also raises armies faster and larger, taxes harder and sends spies to "
+                      "look at enemy castles"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "also raises new castles, storms the castles its spies and forecasts say "
+                      "will fall, tries every standard tactics set in its forecasts and lets the "
+                      "tactics adviser choose the tactics of its attacks"),
+};
 
 constexpr int kPanelWidth = 640;
 constexpr int kPanelHeight = 480;
@@ -69,7 +91,7 @@ TurnManagerScreen::TurnManagerScreen(AppContext& ctx, const QString& gameName, Q
     runHostingDialog = [](HostingDialog& dialog) { dialog.exec(); };
     utcNow = [] { return static_cast<long long>(QDateTime::currentSecsSinceEpoch()); };
     setObjectName("TurnManagerScreen");
-    setWindowTitle("Turn Manager");
+    setWindowTitle(tr("Turn Manager"));
     build();
     ScreenLook::apply(*this, ctx_, "TurnManagerScreen");
     load();
@@ -95,7 +117,7 @@ void TurnManagerScreen::build() {
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 1);
 
-    auto* title = new QLabel("Turn Manager", panel_);
+    auto* title = new QLabel(tr("Turn Manager"), panel_);
     title->setFont(ScreenLook::titleFont(22));
     const int titleWidth = title->fontMetrics().horizontalAdvance(title->text()) + 8;
     title->setGeometry(12, 4, titleWidth, 40);
@@ -107,18 +129,19 @@ void TurnManagerScreen::build() {
     hostingLine_->setWordWrap(true);
     const int hostingLeft = 12 + titleWidth + 12;
     hostingLine_->setGeometry(hostingLeft, 8, std::max(120, 492 - hostingLeft), 38);
-    hosting_ = new QPushButton("Hosting...", panel_);
+    hosting_ = new QPushButton(tr("Hosting..."), panel_);
     hosting_->setObjectName("hosting");
-    hosting_->setToolTip("Let korvanth-master host run this game: deadline, reminders, stand-ins");
+    hosting_->setToolTip(
+        tr("Let korvanth-master host run this game: deadline, reminders, stand-ins"));
     hosting_->setGeometry(500, 14, 128, 28);
     connect(hosting_, &QPushButton::clicked, this, &TurnManagerScreen::openHosting);
 
-    auto* nameCaption = new QLabel("Game Name:", panel_);
+    auto* nameCaption = new QLabel(tr("Game Name:"), panel_);
     nameCaption->setGeometry(12, 54, 110, 24);
     gameName_ = new QLineEdit(panel_);
     gameName_->setObjectName("gameName");
     gameName_->setReadOnly(true);
-    gameName_->setAccessibleName("Game Name");
+    gameName_->setAccessibleName(tr("Game Name"));
     gameName_->setMaxLength(50);
     gameName_->setGeometry(124, 54, 340, 24);
     gameName_->installEventFilter(this);
@@ -128,11 +151,11 @@ void TurnManagerScreen::build() {
         l->setGeometry(x, y, w, 26);
         return l;
     };
-    caption("Last Turn Number:", 12, 88, 130);
+    caption(tr("Last Turn Number:"), 12, 88, 130);
     turnNumber_ = valueLabel(panel_, 142, 88, 60);
-    caption("Last Turn Date:", 210, 88, 110);
+    caption(tr("Last Turn Date:"), 210, 88, 110);
     turnDate_ = valueLabel(panel_, 318, 88, 130);
-    caption("Last Turn Time:", 12, 116, 130);
+    caption(tr("Last Turn Time:"), 12, 116, 130);
     turnTime_ = valueLabel(panel_, 142, 116, 120);
 
     // What the squares beside the families mean, in the free space above
@@ -143,24 +166,24 @@ void TurnManagerScreen::build() {
     const auto mark = [](const QColor& c, const QString& text) {
         return QString("<span style=\"color:%1\">&#9632;</span>&nbsp;%2").arg(c.name(), text);
     };
-    legend_->setText(mark(acceptedColour(), "closed") + "&nbsp; " +
-                     mark(differentColour(), "other turn") + "&nbsp; " +
-                     mark(corruptedColour(), "damaged") + "&nbsp; " +
-                     mark(missingColour(), "not closed"));
+    legend_->setText(mark(acceptedColour(), tr("closed")) + "&nbsp; " +
+                     mark(differentColour(), tr("other turn")) + "&nbsp; " +
+                     mark(corruptedColour(), tr("damaged")) + "&nbsp; " +
+                     mark(missingColour(), tr("not closed")));
     QFont small = legend_->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     legend_->setFont(small);
     hostingLine_->setFont(small);
     legend_->setToolTip(
-        "The square beside each family tells about its closed turn KVCLSn.DAT:\n"
-        "green: closed for this turn, it will be used by Make New Turn;\n"
-        "yellow: closed, but for another turn of the game (it will not be used);\n"
-        "red: the file is damaged (it will not be used);\n"
-        "grey: the player has not closed the turn yet;\n"
-        "black: no turn has been made yet, so there is nothing to close.\n"
-        "A family played by the computer shows \"Computer Player\" instead.");
-    caption("Player Name / e-mail", 196, kRowTop - 24, 200);
-    caption("Computer Player", 436, kRowTop - 24, 120);
+        tr("The square beside each family tells about its closed turn KVCLSn.DAT:\n"
+           "green: closed for this turn, it will be used by Make New Turn;\n"
+           "yellow: closed, but for another turn of the game (it will not be used);\n"
+           "red: the file is damaged (it will not be used);\n"
+           "grey: the player has not closed the turn yet;\n"
+           "black: no turn has been made yet, so there is nothing to close.\n"
+           "A family played by the computer shows \"Computer Player\" instead."));
+    caption(tr("Player Name / e-mail"), 196, kRowTop - 24, 200);
+    caption(tr("Computer Player"), 436, kRowTop - 24, 120);
 
     for (int f = 1; f <= kFamilyCount; ++f) {
         Row& r = rows_[f - 1];
@@ -169,7 +192,8 @@ void TurnManagerScreen::build() {
         r.shield->setGeometry(12, y, 24, 28);
         r.shield->setScaledContents(true);
         r.shield->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(f)));
-        r.shield->setAccessibleName("Arms of " + QString::fromStdString(world().familyName(f)));
+        r.shield->setAccessibleName(
+            tr("Arms of %1").arg(QString::fromStdString(world().familyName(f))));
         r.label = new QLabel(
             QString::number(f) + " - " + QString::fromStdString(world().familyName(f)), panel_);
         r.label->setGeometry(44, y, 110, 28);
@@ -181,7 +205,7 @@ void TurnManagerScreen::build() {
         r.name->setObjectName(QString("playerName%1").arg(f));
         r.name->setMaxLength(static_cast<int>(kPlayerNameWidth));
         r.name->setGeometry(196, y + 2, 230, 24);
-        r.computer = new QLabel("Computer Player", panel_);
+        r.computer = new QLabel(tr("Computer Player"), panel_);
         r.computer->setGeometry(196, y + 2, 134, 24);
         QFont bold = r.computer->font();
         bold.setBold(true);
@@ -190,19 +214,23 @@ void TurnManagerScreen::build() {
         r.check = new QCheckBox(panel_);
         r.check->setObjectName(QString("computer%1").arg(f));
         // Screen readers hear whose box it is, not just "check box".
-        r.check->setAccessibleName("Computer Player: " + r.label->text());
-        r.name->setAccessibleName("Player Name / e-mail: " + r.label->text());
+        r.check->setAccessibleName(tr("Computer Player: %1").arg(r.label->text()));
+        r.name->setAccessibleName(tr("Player Name / e-mail: %1").arg(r.label->text()));
         r.check->setGeometry(486, y + 4, 22, 22);
         // The level beside the label, where the name box stands for a player.
         r.level = new QComboBox(panel_);
         r.level->setObjectName(QString("level%1").arg(f));
-        r.level->setAccessibleName("Computer Level: " + r.label->text());
+        r.level->setAccessibleName(tr("Computer Level: %1").arg(r.label->text()));
         for (const ComputerLevel* level : computerLevels()) {
-            r.level->addItem(QString::fromStdString(level->name()));
-            r.level->setItemData(r.level->count() - 1,
-                                 QString::fromStdString(level->name() + ": " + level->strength() +
-                                                        "; " + level->summary()),
-                                 Qt::ToolTipRole);
+            // The file keeps the English name; the player reads their own.
+            const QString name = QString::fromStdString(level->name());
+            r.level->addItem(ruleText(level->name()), name);
+            r.level->setItemData(
+                r.level->count() - 1,
+                QString("%1: %2; %3")
+                    .arg(ruleText(level->name()), QString::fromStdString(level->strength()),
+                         ruleText(level->summary())),
+                Qt::ToolTipRole);
         }
         r.level->setGeometry(332, y + 2, 96, 24);
         r.level->hide();
@@ -218,7 +246,7 @@ void TurnManagerScreen::build() {
     keptAside_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     keptAside_->setFocusPolicy(Qt::StrongFocus);
     keptAside_->setAccessibleDescription(
-        "Opens the folder of closed turns that were not used, each kept with its reason");
+        tr("Opens the folder of closed turns that were not used, each kept with its reason"));
     keptAside_->setFont(small);
     keptAside_->hide();
     connect(keptAside_, &QLabel::linkActivated, this, [this] {
@@ -226,13 +254,13 @@ void TurnManagerScreen::build() {
             QUrl::fromLocalFile(QString::fromStdString((directory_ / kKeptAsideFolder).string())));
     });
 
-    makeTurn_ = new QPushButton("Make New Turn", panel_);
+    makeTurn_ = new QPushButton(tr("Make New Turn"), panel_);
     makeTurn_->setGeometry(500, 54, 128, 32);
     connect(makeTurn_, &QPushButton::clicked, this, &TurnManagerScreen::makeNewTurn);
-    help_ = new QPushButton("Help", panel_);
+    help_ = new QPushButton(tr("Help"), panel_);
     help_->setGeometry(500, 94, 128, 32);
     connect(help_, &QPushButton::clicked, this, [this] { ScreenLook::pressF1(*this); });
-    exit_ = new QPushButton("Exit Turn Manager", panel_);
+    exit_ = new QPushButton(tr("Exit Turn Manager"), panel_);
     exit_->setGeometry(500, 134, 128, 32);
     connect(exit_, &QPushButton::clicked, this, &TurnManagerScreen::exitTurnManager);
 }
@@ -257,7 +285,7 @@ void TurnManagerScreen::load() {
     const std::array<std::string, kFamilyCount> levels = readLevelsFile(directory_);
     for (int f = 1; f <= kFamilyCount; ++f) {
         Row& r = rows_[f - 1];
-        const int index = r.level->findText(QString::fromStdString(levels[f - 1]));
+        const int index = r.level->findData(QString::fromStdString(levels[f - 1]));
         r.level->setCurrentIndex(std::max(index, 0));
         if (turn != 0) {
             r.name->setText(QString::fromLatin1(m.playerNames[f - 1]));
@@ -288,10 +316,11 @@ void TurnManagerScreen::openScreen() {
     showHosting();
     mail_->refresh();
     if (!damagedManagerFile_.isEmpty()) {
-        ctx_.dialogs.warning(damagedManagerFile_ +
-                             "\n\nCheck the Computer Player boxes and the names before "
-                             "making the turn: they are shown as far as they could be read, and "
-                             "Exit Turn Manager or Make New Turn writes them back whole.");
+        ctx_.dialogs.warning(
+            tr("%1\n\nCheck the Computer Player boxes and the names before making the turn: "
+               "they are shown as far as they could be read, and Exit Turn Manager or Make New "
+               "Turn writes them back whole.")
+                .arg(damagedManagerFile_));
         damagedManagerFile_.clear();
     }
 }
@@ -304,21 +333,20 @@ void TurnManagerScreen::showKeptAside() {
     }
     // In the screen's own text colour: the link is underlined, which is enough.
     const QString colour = keptAside_->palette().color(QPalette::WindowText).name();
-    keptAside_->setText(QString("<a href=\"open\" style=\"color:%1\">%2 kept aside</a>")
-                            .arg(colour)
-                            .arg(kept.size()));
-    QString tip = "Closed turns that were not used are kept, never deleted, in the folder\n" +
-                  QString::fromStdString((directory_ / kKeptAsideFolder).string()) +
-                  "\n(each with a text file that says why). Click to open it.\n";
+    keptAside_->setText(QString("<a href=\"open\" style=\"color:%1\">%2</a>")
+                            .arg(colour, tr("%1 kept aside").arg(kept.size())));
+    QString tip = tr("Closed turns that were not used are kept, never deleted, in the folder\n"
+                     "%1\n(each with a text file that says why). Click to open it.\n")
+                      .arg(QString::fromStdString((directory_ / kKeptAsideFolder).string()));
     constexpr size_t kShown = 12;
     for (size_t i = 0; i < kept.size() && i < kShown; ++i) {
-        tip += QString("\nturn %1: %2 - %3")
+        tip += tr("\nturn %1: %2 - %3")
                    .arg(kept[i].turn)
                    .arg(QString::fromStdString(kept[i].path.filename().string()),
                         QString::fromLatin1(kept[i].reason.substr(0, 120)));
     }
     if (kept.size() > kShown) {
-        tip += QString("\n... and %1 more").arg(kept.size() - kShown);
+        tip += tr("\n... and %1 more").arg(kept.size() - kShown);
     }
     keptAside_->setToolTip(tip);
     keptAside_->show();
@@ -330,25 +358,24 @@ void TurnManagerScreen::showHosting() {
     QString text;
     QString tip;
     if (!fileExists(directory_ / host::kHostSettingsFile)) {
-        text = "not hosted";
-        tip = "korvanth-master host does not run this game: the game master makes every turn.";
+        text = tr("not hosted");
+        tip = tr("korvanth-master host does not run this game: the game master makes every turn.");
     } else if (!read) {
-        text = "hosted, but KVHOST.INI is damaged";
+        text = tr("hosted, but KVHOST.INI is damaged");
         tip = QString::fromStdString(read.reason);
     } else if (settings.everyHours == 0) {
-        text = "hosted: no deadline";
-        tip = "The turn is made once every human family's closed turn is in.";
+        text = tr("hosted: no deadline");
+        tip = tr("The turn is made once every human family's closed turn is in.");
     } else {
         host::HostState state;
         const FileResult record = host::readHostState(directory_, state);
         // Until the host has seen this turn, it has no time it was made: the
         // deadline starts at its next run.
         if (!record) {
-            text = "hosted, but its record KVHOST.STA is damaged";
+            text = tr("hosted, but its record KVHOST.STA is damaged");
             tip = QString::fromStdString(record.reason);
         } else if (state.turn != ctx_.session.state.header.turnNumber() || state.made <= 0) {
-            text =
-                QString("hosted: deadline %1 h after the host's next run").arg(settings.everyHours);
+            text = tr("hosted: deadline %1 h after the host's next run").arg(settings.everyHours);
         } else {
             const long long deadline = state.made + settings.everyHours * 3600LL;
             // The host writes "YYYY-MM-DD HH:MM"; the screens write dates as
@@ -359,9 +386,9 @@ void TurnManagerScreen::showHosting() {
                                                          "-" + utc.substr(0, 4)) +
                                                 utc.substr(10)
                                           : utc;
-            text = QString("hosted: deadline %1 UTC, %2")
+            text = tr("hosted: deadline %1 UTC, %2")
                        .arg(QString::fromStdString(shown),
-                            QString::fromStdString(host::relativeTime(deadline - utcNow())));
+                            relativeTimeText(host::relativeTime(deadline - utcNow())));
         }
     }
     hostingLine_->setText(text);
@@ -454,7 +481,7 @@ bool TurnManagerScreen::writeManager() {
 std::array<std::string, kFamilyCount> TurnManagerScreen::levels() const {
     std::array<std::string, kFamilyCount> out;
     for (int f = 0; f < kFamilyCount; ++f) {
-        out[f] = rows_[f].level->currentText().toStdString();
+        out[f] = rows_[f].level->currentData().toString().toStdString();
     }
     return out;
 }
