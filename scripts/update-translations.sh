@@ -22,7 +22,8 @@ areas=("$@")
 for area in "${areas[@]}"; do
     read -r -a folders <<<"$(folders_of "$area")"
     for lang in "${LANGUAGES[@]}"; do
-        "$LUPDATE" -silent -locations none -no-obsolete -source-language en \
+        # -I src: the headers name each class's namespace, which is its context.
+        "$LUPDATE" -silent -locations none -no-obsolete -source-language en -I src \
             -target-language "$lang" "${folders[@]}" -ts "translations/${area}_${lang}.ts"
     done
 done
