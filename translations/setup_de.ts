@@ -535,7 +535,7 @@ Die alten Dateien werden in KVxxx.KVC umbenannt
     </message>
     <message>
         <source>C</source>
-        <translation>A</translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>New</source>
@@ -547,7 +547,7 @@ Die alten Dateien werden in KVxxx.KVC umbenannt
     </message>
     <message>
         <source>Closed</source>
-        <translation>Abgeschl.</translation>
+        <translation>Zu</translation>
     </message>
     <message>
         <source>Write here the Game Name</source>
