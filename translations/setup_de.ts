@@ -388,15 +388,15 @@ Die alten Dateien werden in KVxxx.KVC umbenannt
     </message>
     <message>
         <source>closed turn of turn %1 ready</source>
-        <translation>abgeschlossener Zug von Zug %1 bereit</translation>
+        <translation>abgeschlossener Zug %1 bereit</translation>
     </message>
     <message>
         <source>refused: closed turn of turn %1 of another game, the game is at turn %2</source>
-        <translation>abgelehnt: abgeschlossener Zug von Zug %1 eines anderen Spiels, das Spiel ist bei Zug %2</translation>
+        <translation>abgelehnt: abgeschlossener Zug %1 eines anderen Spiels, das Spiel ist bei Zug %2</translation>
     </message>
     <message>
         <source>refused: closed turn of turn %1, the game is at turn %2</source>
-        <translation>abgelehnt: abgeschlossener Zug von Zug %1, das Spiel ist bei Zug %2</translation>
+        <translation>abgelehnt: abgeschlossener Zug %1, das Spiel ist bei Zug %2</translation>
     </message>
     <message>
         <source>refused: %1 is damaged</source>
@@ -444,19 +444,19 @@ Die alten Dateien werden in KVxxx.KVC umbenannt
     </message>
     <message>
         <source>closed turn of turn %1 sent by hand on %2 to %3</source>
-        <translation>abgeschlossener Zug von Zug %1 am %2 von Hand an %3 gesendet</translation>
+        <translation>abgeschlossener Zug %1 am %2 von Hand an %3 gesendet</translation>
     </message>
     <message>
         <source>closed turn of turn %1 sent on %2 to %3 by %4</source>
-        <translation>abgeschlossener Zug von Zug %1 am %2 an %3 gesendet über %4</translation>
+        <translation>abgeschlossener Zug %1 am %2 an %3 gesendet über %4</translation>
     </message>
     <message>
         <source>closed turn of turn %1 handed to %2 on %3 for %4 (sent once you pressed Send there)</source>
-        <translation>abgeschlossener Zug von Zug %1 am %3 an %2 übergeben für %4 (gesendet, sobald Sie dort auf Senden drückten)</translation>
+        <translation>abgeschlossener Zug %1 am %3 an %2 übergeben für %4 (gesendet, sobald Sie dort auf Senden drückten)</translation>
     </message>
     <message>
         <source>closed turn of turn %1 NOT sent: %2 ended with an error on %3</source>
-        <translation>abgeschlossener Zug von Zug %1 NICHT gesendet: %2 endete am %3 mit einem Fehler</translation>
+        <translation>abgeschlossener Zug %1 NICHT gesendet: %2 endete am %3 mit einem Fehler</translation>
     </message>
     <message>
         <source>Jan</source>

@@ -388,15 +388,15 @@ Los archivos antiguos se renombrarán como KVxxx.KVC
     </message>
     <message>
         <source>closed turn of turn %1 ready</source>
-        <translation>turno cerrado del turno %1 listo</translation>
+        <translation>turno cerrado %1 listo</translation>
     </message>
     <message>
         <source>refused: closed turn of turn %1 of another game, the game is at turn %2</source>
-        <translation>rechazado: turno cerrado del turno %1 de otra partida, la partida va por el turno %2</translation>
+        <translation>rechazado: turno cerrado %1 de otra partida, la partida va por el turno %2</translation>
     </message>
     <message>
         <source>refused: closed turn of turn %1, the game is at turn %2</source>
-        <translation>rechazado: turno cerrado del turno %1, la partida va por el turno %2</translation>
+        <translation>rechazado: turno cerrado %1, la partida va por el turno %2</translation>
     </message>
     <message>
         <source>refused: %1 is damaged</source>
@@ -444,19 +444,19 @@ Los archivos antiguos se renombrarán como KVxxx.KVC
     </message>
     <message>
         <source>closed turn of turn %1 sent by hand on %2 to %3</source>
-        <translation>turno cerrado del turno %1 enviado a mano el %2 a %3</translation>
+        <translation>turno cerrado %1 enviado a mano el %2 a %3</translation>
     </message>
     <message>
         <source>closed turn of turn %1 sent on %2 to %3 by %4</source>
-        <translation>turno cerrado del turno %1 enviado el %2 a %3 por %4</translation>
+        <translation>turno cerrado %1 enviado el %2 a %3 por %4</translation>
     </message>
     <message>
         <source>closed turn of turn %1 handed to %2 on %3 for %4 (sent once you pressed Send there)</source>
-        <translation>turno cerrado del turno %1 entregado a %2 el %3 para %4 (enviado en cuanto pulsó Enviar allí)</translation>
+        <translation>turno cerrado %1 entregado a %2 el %3 para %4 (enviado en cuanto pulsó Enviar allí)</translation>
     </message>
     <message>
         <source>closed turn of turn %1 NOT sent: %2 ended with an error on %3</source>
-        <translation>turno cerrado del turno %1 NO enviado: %2 terminó con un error el %3</translation>
+        <translation>turno cerrado %1 NO enviado: %2 terminó con un error el %3</translation>
     </message>
     <message>
         <source>Jan</source>

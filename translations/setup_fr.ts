@@ -388,15 +388,15 @@ Les anciens fichiers seront renommés KVxxx.KVC
     </message>
     <message>
         <source>closed turn of turn %1 ready</source>
-        <translation>tour clos du tour %1 prêt</translation>
+        <translation>tour clos %1 prêt</translation>
     </message>
     <message>
         <source>refused: closed turn of turn %1 of another game, the game is at turn %2</source>
-        <translation>refusé&#xa0;: tour clos du tour %1 d&apos;une autre partie, la partie en est au tour %2</translation>
+        <translation>refusé&#xa0;: tour clos %1 d&apos;une autre partie, la partie en est au tour %2</translation>
     </message>
     <message>
         <source>refused: closed turn of turn %1, the game is at turn %2</source>
-        <translation>refusé&#xa0;: tour clos du tour %1, la partie en est au tour %2</translation>
+        <translation>refusé&#xa0;: tour clos %1, la partie en est au tour %2</translation>
     </message>
     <message>
         <source>refused: %1 is damaged</source>
@@ -444,19 +444,19 @@ Les anciens fichiers seront renommés KVxxx.KVC
     </message>
     <message>
         <source>closed turn of turn %1 sent by hand on %2 to %3</source>
-        <translation>tour clos du tour %1 envoyé à la main le %2 à %3</translation>
+        <translation>tour clos %1 envoyé à la main le %2 à %3</translation>
     </message>
     <message>
         <source>closed turn of turn %1 sent on %2 to %3 by %4</source>
-        <translation>tour clos du tour %1 envoyé le %2 à %3 par %4</translation>
+        <translation>tour clos %1 envoyé le %2 à %3 par %4</translation>
     </message>
     <message>
         <source>closed turn of turn %1 handed to %2 on %3 for %4 (sent once you pressed Send there)</source>
-        <translation>tour clos du tour %1 remis à %2 le %3 pour %4 (envoyé dès que vous y avez cliqué sur Envoyer)</translation>
+        <translation>tour clos %1 remis à %2 le %3 pour %4 (envoyé dès que vous y avez cliqué sur Envoyer)</translation>
     </message>
     <message>
         <source>closed turn of turn %1 NOT sent: %2 ended with an error on %3</source>
-        <translation>tour clos du tour %1 NON envoyé&#xa0;: %2 a échoué le %3</translation>
+        <translation>tour clos %1 NON envoyé&#xa0;: %2 a échoué le %3</translation>
     </message>
     <message>
         <source>Jan</source>
