@@ -64,6 +64,10 @@ DirectoryPicker::DirectoryPicker(Session& session, Dialogs& dialogs, int slot, Q
     pathLabel_->setObjectName("selectedPath");
     pathLabel_->setWordWrap(true);
     pathLabel_->setMinimumHeight(34);
+    // What these show are the disk's own names: no translation touches them.
+    for (QWidget* w : std::initializer_list<QWidget*>{drives_, dirs_, pathLabel_}) {
+        w->setProperty("kvFileNames", true);
+    }
     create_ = new QPushButton(tr("Create Directory"), this);
     abort_ = new QPushButton(tr("Abort"), this);
     ok_ = new QPushButton(tr("OK"), this);
