@@ -19,7 +19,7 @@
 namespace kv::ui {
 
 QString AttachByHandWindow::instruction(const QString& fileName, const QString& to) {
-    return "attach " + fileName + " to a message to " + to;
+    return tr("attach %1 to a message to %2").arg(fileName, to);
 }
 
 bool showFileInFolder(const QString& file, QString* why) {
@@ -38,14 +38,14 @@ bool showFileInFolder(const QString& file, QString* why) {
         return true;
     }
     if (why != nullptr) {
-        *why = "No file manager could be asked to open the folder.";
+        *why = AttachByHandWindow::tr("No file manager could be asked to open the folder.");
     }
     return false;
 }
 
 AttachByHandWindow::AttachByHandWindow(const AttachByHand& what, QWidget* parent)
     : QDialog(parent), what_(what) {
-    setWindowTitle("Send Closed Turn");
+    setWindowTitle(tr("Send Closed Turn"));
     a11y::keepNamed(*this);
     setObjectName("AttachByHandWindow");
     showInFolder = showFileInFolder;
@@ -64,9 +64,9 @@ AttachByHandWindow::AttachByHandWindow(const AttachByHand& what, QWidget* parent
     layout->addWidget(instruction_);
 
     auto* how = new QLabel(
-        "In webmail or any mail program: write a new message to the game master, press its "
-        "attach button (often a paper clip) and choose the file below, or drag the file from "
-        "its folder onto the message. Then send it.",
+        tr("In webmail or any mail program: write a new message to the game master, press its "
+           "attach button (often a paper clip) and choose the file below, or drag the file from "
+           "its folder onto the message. Then send it."),
         this);
     how->setWordWrap(true);
     layout->addWidget(how);
@@ -81,10 +81,11 @@ AttachByHandWindow::AttachByHandWindow(const AttachByHand& what, QWidget* parent
         grid->addWidget(box, row, 1);
         return box;
     };
-    path_ = addLine(0, "File:", what.file);
+    path_ = addLine(0, tr("File:"), what.file);
     path_->setObjectName("attachPath");
-    addLine(1, "To:", what.to)->setObjectName("attachTo");
-    addLine(2, "Subject:", what.subject)->setObjectName("attachSubject");
+    addLine(1, tr("To:"), what.to)->setObjectName("attachTo");
+    // The subject is the game master's, in English whatever the screens say.
+    addLine(2, tr("Subject:"), what.subject)->setObjectName("attachSubject");
     layout->addLayout(grid);
 
     status_ = new QLabel(this);
@@ -92,41 +93,43 @@ AttachByHandWindow::AttachByHandWindow(const AttachByHand& what, QWidget* parent
     layout->addWidget(status_);
 
     auto* buttons = new QHBoxLayout;
-    auto add = [this, buttons](const QString& text, auto action) {
+    // A button is found by its English name, whatever language it shows.
+    auto add = [this, buttons](const char* id, const QString& text, auto action) {
         auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(id));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, action);
         buttons->addWidget(b);
         return b;
     };
-    add("Open Folder", [this] {
+    add("Open Folder", tr("Open Folder"), [this] {
         QString why;
         status_->setText(showInFolder(what_.file, &why)
-                             ? "The folder is opening; " + QFileInfo(what_.file).fileName() +
-                                   " is the file to attach."
-                             : why + " The file's path is above.");
+                             ? tr("The folder is opening; %1 is the file to attach.")
+                                   .arg(QFileInfo(what_.file).fileName())
+                             : tr("%1 The file's path is above.").arg(why));
     });
-    add("Copy Path", [this] {
+    add("Copy Path", tr("Copy Path"), [this] {
         QApplication::clipboard()->setText(what_.file);
         status_->setText(
-            "The path is on the clipboard: paste it into the file chooser of "
-            "your mail's attach button.");
+            tr("The path is on the clipboard: paste it into the file chooser of "
+               "your mail's attach button."));
     });
-    add("Copy Address", [this] {
+    add("Copy Address", tr("Copy Address"), [this] {
         QApplication::clipboard()->setText(what_.to);
-        status_->setText("The game master's address is on the clipboard.");
+        status_->setText(tr("The game master's address is on the clipboard."));
     });
-    add("I Have Sent It", [this] {
+    add("I Have Sent It", tr("I Have Sent It"), [this] {
         sent_ = true;
         accept();
     });
-    add("Close", [this] { reject(); })->setDefault(true);
+    add("Close", tr("Close"), [this] { reject(); })->setDefault(true);
     layout->addLayout(buttons);
 }
 
-QPushButton* AttachByHandWindow::button(const QString& text) const {
+QPushButton* AttachByHandWindow::button(const QString& name) const {
     for (QPushButton* b : findChildren<QPushButton*>()) {
-        if (b->text() == text) {
+        if (b->objectName() == name) {
             return b;
         }
     }

@@ -29,7 +29,8 @@ class AttachByHandWindow : public QDialog {
     QLabel* instructionLabel() const { return instruction_; }
     QLineEdit* pathBox() const { return path_; }
     QLabel* statusLabel() const { return status_; }
-    QPushButton* button(const QString& text) const;
+    // A button by its English name, whatever language the window speaks.
+    QPushButton* button(const QString& name) const;
 
   private:
     AttachByHand what_;

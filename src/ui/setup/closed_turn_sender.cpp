@@ -28,7 +28,7 @@ QString q(const std::string& s) {
 }
 
 QString notSent(const QString& file) {
-    return "\n\n" + file + " was NOT sent.";
+    return ClosedTurnSender::tr("\n\n%1 was NOT sent.").arg(file);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ ClosedTurnSender::ClosedTurnSender(AppContext& ctx, QWidget* parentWindow)
     };
     askPassword = [this](const QString& prompt) -> std::optional<QString> {
         bool ok = false;
-        const QString text = QInputDialog::getText(parentWindow_, "Mail Password", prompt,
+        const QString text = QInputDialog::getText(parentWindow_, tr("Mail Password"), prompt,
                                                    QLineEdit::Password, QString(), &ok);
         return ok ? std::optional<QString>(text) : std::nullopt;
     };
@@ -74,7 +74,7 @@ std::string ClosedTurnSender::gameMasterAddress(const fs::path& dir) {
     if (!settings.master.empty()) {
         return settings.master;
     }
-    QString prompt = "The game master's e-mail address:";
+    QString prompt = tr("The game master's e-mail address:");
     for (;;) {
         const auto answer = ctx_.dialogs.inputBox(prompt);
         if (!answer) {
@@ -85,13 +85,13 @@ std::string ClosedTurnSender::gameMasterAddress(const fs::path& dir) {
             settings.master = address;
             // Kept beside the game, where the game master's own turn files put it.
             if (const FileResult r = mail::writeMailSettings(dir, settings); !r) {
-                ctx_.dialogs.warning("The address could not be kept:\n" + q(r.reason));
+                ctx_.dialogs.warning(tr("The address could not be kept:\n%1").arg(q(r.reason)));
             }
             return address;
         }
-        prompt = "\"" + answer->trimmed() +
-                 "\" is not an e-mail address (name@example.org).\n\nThe game master's "
-                 "e-mail address:";
+        prompt = tr("\"%1\" is not an e-mail address (name@example.org).\n\nThe game "
+                    "master's e-mail address:")
+                     .arg(answer->trimmed());
     }
 }
 
@@ -149,7 +149,7 @@ void ClosedTurnSender::byHand(const Turn& t) {
 
 void ClosedTurnSender::viaProgram(const Turn& t, const mail::SendSettings& s) {
     const mail::KnownMailProgram* known = mail::knownMailProgram(s.program);
-    const QString name = known != nullptr ? known->name : "The chosen mail program";
+    const QString name = known != nullptr ? QString(known->name) : tr("The chosen mail program");
     std::optional<mail::MailProgram> program;
     for (const mail::MailProgram& p : detectPrograms()) {
         if (p.id == s.program) {
@@ -157,11 +157,11 @@ void ClosedTurnSender::viaProgram(const Turn& t, const mail::SendSettings& s) {
         }
     }
     if (!program) {
-        ctx_.dialogs.error(name +
-                           " cannot be found on this computer (or no terminal to run it in)." +
-                           notSent(t.fileName) +
-                           "\n\nChoose another way in Options, Mail Settings. Now the file "
-                           "is shown for you to attach yourself.");
+        ctx_.dialogs.error(
+            tr("%1 cannot be found on this computer (or no terminal to run it in).").arg(name) +
+            notSent(t.fileName) +
+            tr("\n\nChoose another way in Options, Mail Settings. Now the file is shown for you "
+               "to attach yourself."));
         byHand(t);
         return;
     }
@@ -169,8 +169,9 @@ void ClosedTurnSender::viaProgram(const Turn& t, const mail::SendSettings& s) {
                                 t.path.toStdString()};
     const mail::Started started = startProgram(mail::handoffCommand(*program, handoff));
     if (started.pid <= 0) {
-        ctx_.dialogs.error(name + " could not be started:\n" + q(started.error) +
-                           notSent(t.fileName) + " The file is shown for you to attach yourself.");
+        ctx_.dialogs.error(tr("%1 could not be started:\n%2").arg(name, q(started.error)) +
+                           notSent(t.fileName) +
+                           tr(" The file is shown for you to attach yourself."));
         byHand(t);
         return;
     }
@@ -186,7 +187,7 @@ void ClosedTurnSender::viaProgram(const Turn& t, const mail::SendSettings& s) {
         status = programStatus(started.pid);
     }
     if (status && *status != 0) {
-        ctx_.dialogs.error(name + " ended with exit status " + QString::number(*status) + "." +
+        ctx_.dialogs.error(tr("%1 ended with exit status %2.").arg(name, QString::number(*status)) +
                            notSent(t.fileName));
         return;
     }
@@ -196,8 +197,11 @@ void ClosedTurnSender::viaProgram(const Turn& t, const mail::SendSettings& s) {
         watchTimer_.start();
     }
     ctx_.dialogs.information(
-        name + " has a new message to " + q(t.message.to) + " with " + t.fileName + " attached." +
-        (program->terminal.empty() ? "" : " (in a terminal window)") + "\n\nPress Send there.");
+        (program->terminal.empty()
+             ? tr("%1 has a new message to %2 with %3 attached.\n\nPress Send there.")
+             : tr("%1 has a new message to %2 with %3 attached. (in a terminal window)\n\n"
+                  "Press Send there."))
+            .arg(name, q(t.message.to), t.fileName));
 }
 
 void ClosedTurnSender::watch() {
@@ -209,9 +213,9 @@ void ClosedTurnSender::watch() {
         }
         if (*status != 0) {
             record(it->turn, mail::SentState::Failed, it->program);
-            ctx_.dialogs.error(q(it->program) + " ended with exit status " +
-                               QString::number(*status) + "." + notSent(it->turn.fileName) +
-                               " unless you sent the message before it ended.");
+            ctx_.dialogs.error(
+                tr("%1 ended with exit status %2.").arg(q(it->program), QString::number(*status)) +
+                notSent(it->turn.fileName) + tr(" unless you sent the message before it ended."));
         }
         it = watched_.erase(it);
     }
@@ -232,20 +236,21 @@ void ClosedTurnSender::viaSendmail(const Turn& t, const mail::SendSettings& s) {
     const auto argv =
         s.sendmail.empty() ? mail::defaultSendmailCommand() : mail::splitCommand(s.sendmail);
     if (const FileResult r = pipeToSendmail(argv, bytes); !r) {
-        ctx_.dialogs.error("This computer's mail system did not take the message:\n" + q(r.reason) +
-                           notSent(t.fileName));
+        ctx_.dialogs.error(
+            tr("This computer's mail system did not take the message:\n%1").arg(q(r.reason)) +
+            notSent(t.fileName));
         return;
     }
     const std::string way = "sendmail (" + (argv.empty() ? std::string() : argv[0]) + ")";
     record(t, mail::SentState::Sent, way);
-    ctx_.dialogs.information(t.fileName + " was given to this computer's mail system for " +
-                             q(t.message.to) + ".");
+    ctx_.dialogs.information(
+        tr("%1 was given to this computer's mail system for %2.").arg(t.fileName, q(t.message.to)));
 }
 
 void ClosedTurnSender::viaSmtp(const Turn& t, const mail::SendSettings& s) {
     mail::SmtpAccount account = s.smtp;
     if (const std::string problem = mail::accountProblem(account); !problem.empty()) {
-        ctx_.dialogs.error("Mail Settings: " + q(problem) + "." + notSent(t.fileName));
+        ctx_.dialogs.error(tr("Mail Settings: %1.").arg(q(problem)) + notSent(t.fileName));
         return;
     }
     const QString key = smtpPasswordKey(q(account.user), q(account.host), account.port);
@@ -256,11 +261,11 @@ void ClosedTurnSender::viaSmtp(const Turn& t, const mail::SendSettings& s) {
             s.rememberPassword ? passwords->read(key, password) : PasswordStore::Status::NotFound;
         if (got != PasswordStore::Status::Found) {
             const QString prompt =
-                got == PasswordStore::Status::NoStore
-                    ? "No password store is running on this desktop, so the password is "
-                      "asked for each time and kept nowhere.\n\nPassword for " +
-                          q(account.user) + " at " + q(account.host) + ":"
-                    : "Password for " + q(account.user) + " at " + q(account.host) + ":";
+                (got == PasswordStore::Status::NoStore
+                     ? tr("No password store is running on this desktop, so the password is "
+                          "asked for each time and kept nowhere.\n\nPassword for %1 at %2:")
+                     : tr("Password for %1 at %2:"))
+                    .arg(q(account.user), q(account.host));
             const auto answer = askPassword(prompt);
             if (!answer) {
                 return;
@@ -283,11 +288,11 @@ void ClosedTurnSender::viaSmtp(const Turn& t, const mail::SendSettings& s) {
         QString why = q(r.reason);
         if (r.failure == mail::SmtpFailure::Login) {
             passwords->forget(key);
-            why = "The server refused the user name or password (" + why + ").";
+            why = tr("The server refused the user name or password (%1).").arg(why);
         } else if (r.failure == mail::SmtpFailure::Refused) {
-            why = "The server refused the message: " + why;
+            why = tr("The server refused the message: %1").arg(why);
         } else {
-            why = "No connection to " + q(account.host) + ": " + why;
+            why = tr("No connection to %1: %2").arg(q(account.host), why);
         }
         ctx_.dialogs.error(why + notSent(t.fileName));
         return;
@@ -295,19 +300,20 @@ void ClosedTurnSender::viaSmtp(const Turn& t, const mail::SendSettings& s) {
     // Kept only once the server has taken it, so that a mistyped password
     // is never remembered.
     if (asked && !passwords->write(key, QString::fromStdString(account.password))) {
-        ctx_.dialogs.warning("The password could not be kept in the desktop's password store (" +
-                             passwords->lastError() + "); it will be asked for next time.");
+        ctx_.dialogs.warning(tr("The password could not be kept in the desktop's password store "
+                                "(%1); it will be asked for next time.")
+                                 .arg(passwords->lastError()));
     }
     record(t, mail::SentState::Sent, "SMTP via " + account.host);
-    ctx_.dialogs.information(t.fileName + " was sent to " + q(t.message.to) + " through " +
-                             q(account.host) + ".");
+    ctx_.dialogs.information(
+        tr("%1 was sent to %2 through %3.").arg(t.fileName, q(t.message.to), q(account.host)));
 }
 
 void ClosedTurnSender::record(const Turn& t, mail::SentState state, const std::string& way) {
     const mail::SentRecord r{t.turn, t.digest, now().toStdString(), t.message.to, way, state};
     if (const FileResult w = mail::writeSentRecord(t.dir, t.family, r); !w) {
-        ctx_.dialogs.warning("What was sent could not be noted in " +
-                             q((t.dir / mail::kSentRecordFile).string()) + ":\n" + q(w.reason));
+        ctx_.dialogs.warning(tr("What was sent could not be noted in %1:\n%2")
+                                 .arg(q((t.dir / mail::kSentRecordFile).string()), q(w.reason)));
     }
     emit recordsChanged();
 }

@@ -18,26 +18,26 @@ ConverterScreen::ConverterScreen(AppContext& ctx, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       ctx_(ctx) {
     setObjectName("ConverterScreen");
-    setWindowTitle("KORVANTH Converter");
+    setWindowTitle(tr("KORVANTH Converter"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(460, 560);
 
     notice_ = new QPlainTextEdit(this);
     notice_->setReadOnly(true);
-    notice_->setAccessibleName("About the converter");
+    notice_->setAccessibleName(tr("About the converter"));
     notice_->setPlainText(
-        "KORVANTH \"CONVERTER\" UTILITY\n"
-        "\n"
-        "This utility converts KVGAME.DAT and KVCLSn.DAT\n"
-        "from the old 0.10 beta format to the new, incompatible, 0.11 beta "
-        "format\n"
-        "Old files will be renamed as KVxxx.KVC\n"
-        "\n"
-        "- PLEASE USE CAREFUL -");
+        tr("KORVANTH \"CONVERTER\" UTILITY\n"
+           "\n"
+           "This utility converts KVGAME.DAT and KVCLSn.DAT\n"
+           "from the old 0.10 beta format to the new, incompatible, 0.11 beta "
+           "format\n"
+           "Old files will be renamed as KVxxx.KVC\n"
+           "\n"
+           "- PLEASE USE CAREFUL -"));
     notice_->setFixedHeight(130);
 
     auto* prompt =
-        new QLabel("Select the directory where the game files to convert can be found", this);
+        new QLabel(tr("Select the directory where the game files to convert can be found"), this);
     prompt->setWordWrap(true);
 
     // The picker's lists and path label serve here as they are; its own
@@ -60,8 +60,8 @@ ConverterScreen::ConverterScreen(AppContext& ctx, QWidget* parent)
 
     ScreenLook::apply(*this, ctx, "ConverterScreen");
 
-    convert_ = new QPushButton("CONVERT", this);
-    abort_ = new QPushButton("Abort", this);
+    convert_ = new QPushButton(tr("CONVERT"), this);
+    abort_ = new QPushButton(tr("Abort"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(convert_);
@@ -104,7 +104,7 @@ void ConverterScreen::convert() {
             ctx_.dialogs.warning(QString::fromStdString(conversionMessage(step)));
         }
     }
-    ctx_.dialogs.information("End of Conversion");
+    ctx_.dialogs.information(tr("End of Conversion"));
     convert_->setEnabled(true);
     abort_->setEnabled(true);
 }

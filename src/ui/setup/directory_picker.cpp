@@ -50,23 +50,27 @@ std::vector<fs::path> subdirectories(const fs::path& dir, std::error_code& ec) {
 DirectoryPicker::DirectoryPicker(Session& session, Dialogs& dialogs, int slot, QWidget* parent,
                                  const QStringList& volumes)
     : QDialog(parent), session_(session), dialogs_(dialogs), slot_(slot) {
-    setWindowTitle("Select the directory where the Game files are stored");
+    setWindowTitle(tr("Select the directory where the Game files are stored"));
     a11y::keepNamed(*this);
     setModal(true);
     setFixedSize(420, 380);
 
     drives_ = new QComboBox(this);
     dirs_ = new QListWidget(this);
-    drives_->setAccessibleName("Drive");
-    dirs_->setAccessibleName("Directories");
-    auto* caption = new QLabel("The selected directory is:", this);
+    drives_->setAccessibleName(tr("Drive"));
+    dirs_->setAccessibleName(tr("Directories"));
+    auto* caption = new QLabel(tr("The selected directory is:"), this);
     pathLabel_ = new QLabel(this);
     pathLabel_->setObjectName("selectedPath");
     pathLabel_->setWordWrap(true);
     pathLabel_->setMinimumHeight(34);
-    create_ = new QPushButton("Create Directory", this);
-    abort_ = new QPushButton("Abort", this);
-    ok_ = new QPushButton("OK", this);
+    // What these show are the disk's own names: no translation touches them.
+    for (QWidget* w : std::initializer_list<QWidget*>{drives_, dirs_, pathLabel_}) {
+        w->setProperty("kvFileNames", true);
+    }
+    create_ = new QPushButton(tr("Create Directory"), this);
+    abort_ = new QPushButton(tr("Abort"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
@@ -161,24 +165,24 @@ void DirectoryPicker::syncDriveToList() {
 
 QString DirectoryPicker::errorText(const std::error_code& ec) {
     if (ec == std::errc::invalid_argument || ec == std::errc::filename_too_long) {
-        return "File name was invalid. Try again.";
+        return tr("File name was invalid. Try again.");
     }
     if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory ||
         ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) {
-        return "File was not found. Try again.";
+        return tr("File was not found. Try again.");
     }
     if (ec == std::errc::no_such_device || ec == std::errc::no_such_device_or_address ||
         ec == std::errc::not_connected || ec == std::errc::host_unreachable) {
-        return "Device is not available. Try again.";
+        return tr("Device is not available. Try again.");
     }
 #ifdef ENOMEDIUM
     if (ec.value() == ENOMEDIUM && ec.category() == std::generic_category()) {
-        return "Close the drive door.";
+        return tr("Close the drive door.");
     }
 #endif
     // Any other failure is reported too, but the program goes on: ending it
     // here would throw away a turn in play.
-    return "DISK ERROR: " + QString::fromStdString(ec.message());
+    return tr("DISK ERROR: %1").arg(QString::fromStdString(ec.message()));
 }
 
 bool DirectoryPicker::openDirectory(const fs::path& dir) {
@@ -246,7 +250,7 @@ void DirectoryPicker::itemActivated(QListWidgetItem* item) {
 }
 
 void DirectoryPicker::createDirectory() {
-    const std::optional<QString> name = dialogs_.inputBox("Enter directory name");
+    const std::optional<QString> name = dialogs_.inputBox(tr("Enter directory name"));
     if (!name || name->isEmpty()) {
         return;
     }
@@ -276,7 +280,7 @@ void DirectoryPicker::accept() {
     // A longer path would be cut when stored and name another directory.
     if (dir.empty() || dir.size() > static_cast<size_t>(kSlotDirectoryWidth)) {
         dialogs_.beep();
-        dialogs_.error("File name was invalid. Try again.");
+        dialogs_.error(tr("File name was invalid. Try again."));
         return;
     }
     if (slot_ >= 1 && slot_ <= kSlotCount) {
@@ -284,7 +288,8 @@ void DirectoryPicker::accept() {
         s.directory = dir;
         s.used = true;
         if (!WriteSlot(session_.programDirectory, slot_, s.name, s.directory)) {
-            dialogs_.error("Cannot write " + shown(session_.programDirectory / kSlotsFileName));
+            dialogs_.error(
+                tr("Cannot write %1").arg(shown(session_.programDirectory / kSlotsFileName)));
         }
     }
     QDialog::accept();

@@ -32,6 +32,9 @@ class GameSlotsMail : public QObject {
     void sendClosedTurn();
     void importTurnFiles();
     void importFiles(const QStringList& files);
+    // A family's turn status, "; "-joined phrases in the rules' English, in
+    // the player's language; phrases it does not know stay as they are.
+    static QString statusInWords(const QString& english);
 
     // Seam: the file chooser. Tests replace it, and the sender's own seams.
     std::function<QStringList()> chooseImportFiles;

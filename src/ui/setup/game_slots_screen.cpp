@@ -27,7 +27,6 @@
 #include "ui/common/media_paths.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/screen_look.h"
-#include "ui/common/widget_lookup.h"
 #include "ui/setup/directory_picker.h"
 #include "ui/setup/game_slots_mail.h"
 #include "ui/setup/hot_seat.h"
@@ -52,12 +51,21 @@ constexpr int kFamilyHeight = 30;
 constexpr int kMarkColumn = 40;
 constexpr int kMarkLeft = kWidth - 4 - 3 * kMarkColumn;
 
-const char* kMarkNames[3] = {"New turn", "Opened turn", "Closed turn"};
-const char* kMarkTexts[3] = {"N", "O", "C"};
-const char* kMarkHeads[3] = {"New", "Open", "Closed"};
+const char* const kMarkNames[3] = {QT_TRANSLATE_NOOP("kv::ui::GameSlotsScreen", "New turn"),
+                                   QT_TRANSLATE_NOOP("kv::ui::GameSlotsScreen", "Opened turn"),
+                                   QT_TRANSLATE_NOOP("kv::ui::GameSlotsScreen", "Closed turn")};
+// The marks' letters are the first letters of their headings.
+const char* const kMarkTexts[3] = {QT_TRANSLATE_NOOP("kv::ui::GameSlotsScreen", "N"),
+                                   QT_TRANSLATE_NOOP("kv::ui::GameSlotsScreen", "O"),
+                                   QT_TRANSLATE_NOOP("kv::ui::GameSlotsScreen", "C")};
+const char* const kMarkHeads[3] = {QT_TRANSLATE_NOOP("kv::ui::GameSlotsScreen", "New"),
+                                   QT_TRANSLATE_NOOP("kv::ui::GameSlotsScreen", "Open"),
+                                   QT_TRANSLATE_NOOP("kv::ui::GameSlotsScreen", "Closed")};
 const QColor kMarkColours[3] = {QColor(0, 160, 0), QColor(230, 180, 0), QColor(200, 40, 30)};
 
-const QString kNamePrompt = QStringLiteral("Write here the Game Name");
+QString namePrompt() {
+    return GameSlotsScreen::tr("Write here the Game Name");
+}
 
 // The selected row takes the game's name as it is typed; an empty one says
 // so in faded letters, since nothing else on the screen tells a newcomer
@@ -86,7 +94,11 @@ void paintRow(QLineEdit& edit, bool selected, const QString& directory) {
     pal.setColor(QPalette::PlaceholderText, faded);
     edit.setPalette(pal);
     edit.setReadOnly(!selected);
-    edit.setPlaceholderText(selected ? kNamePrompt : directory);
+    edit.setPlaceholderText(selected ? namePrompt() : directory);
+}
+
+QString corruptedText(const QString& file) {
+    return GameSlotsScreen::tr("%1\nseems to be Corrupted\n\nGame file Opening Aborted").arg(file);
 }
 
 void paintOption(QWidget& option, bool highlighted) {
@@ -140,7 +152,7 @@ void GameSlotsScreen::buildControls() {
     QFont heading = font();
     heading.setPointSize(14);
     heading.setBold(true);
-    auto* slotsHeading = new QLabel("Game Slots", this);
+    auto* slotsHeading = new QLabel(tr("Game Slots"), this);
     slotsHeading->setFont(heading);
     slotsHeading->setGeometry(12, 62, 280, 26);
 
@@ -148,44 +160,47 @@ void GameSlotsScreen::buildControls() {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString("slotRow%1").arg(r));
         edit->setMaxLength(kSlotNameWidth);
-        edit->setToolTip(kNamePrompt);
+        edit->setToolTip(namePrompt());
         edit->setGeometry(12, kRowTop + r * kRowHeight, 280, kRowHeight - 2);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, &GameSlotsScreen::nameEdited);
         rows_[r] = edit;
     }
     scroll_ = new QScrollBar(Qt::Vertical, this);
-    scroll_->setAccessibleName("Game slots scroll");
+    scroll_->setAccessibleName(tr("Game slots scroll"));
     scroll_->setRange(1, kSlotCount - kRows + 1);
     scroll_->setPageStep(kRows);
     scroll_->setSingleStep(1);
     scroll_->setGeometry(294, kRowTop, 18, kRows * kRowHeight - 2);
     connect(scroll_, &QScrollBar::valueChanged, this, &GameSlotsScreen::scrolled);
 
-    auto addButton = [this](QWidget* parent, const QString& text, const QString& tip,
-                            void (GameSlotsScreen::*slot)()) {
+    // A button is found by its English name, whatever language it shows.
+    auto addButton = [this](QWidget* parent, const char* id, const QString& text,
+                            const QString& tip, void (GameSlotsScreen::*slot)()) {
         auto* b = new QPushButton(text, parent);
+        b->setObjectName(QString::fromLatin1(id));
         b->setToolTip(tip);
         connect(b, &QPushButton::clicked, this, slot);
         buttons_.append(b);
         return b;
     };
 
-    slotsFrame_ = new QGroupBox("Slots", this);
+    slotsFrame_ = new QGroupBox(tr("Slots"), this);
     slotsFrame_->setGeometry(12, 232, 300, 124);
-    addButton(slotsFrame_, "Select Game Directory", "Select the Disk-Directory for your Game",
-              &GameSlotsScreen::selectGameDirectory)
+    addButton(slotsFrame_, "Select Game Directory", tr("Select Game Directory"),
+              tr("Select the Disk-Directory for your Game"), &GameSlotsScreen::selectGameDirectory)
         ->setGeometry(10, 22, 280, 28);
-    addButton(slotsFrame_, "Erase Slot", "Erase the Slot Data (not the Game Directory)",
-              &GameSlotsScreen::eraseSlot)
+    addButton(slotsFrame_, "Erase Slot", tr("Erase Slot"),
+              tr("Erase the Slot Data (not the Game Directory)"), &GameSlotsScreen::eraseSlot)
         ->setGeometry(10, 56, 280, 28);
-    addButton(slotsFrame_, "Create New Game", "Start a New Exciting KORVANTH Game",
-              &GameSlotsScreen::createNewGame)
+    addButton(slotsFrame_, "Create New Game", tr("Create New Game"),
+              tr("Start a New Exciting KORVANTH Game"), &GameSlotsScreen::createNewGame)
         ->setGeometry(10, 90, 280, 28);
-    addButton(this, "Quit Korvanth", "Stop Playing this Wonderful Game", &GameSlotsScreen::quit)
+    addButton(this, "Quit Korvanth", tr("Quit Korvanth"), tr("Stop Playing this Wonderful Game"),
+              &GameSlotsScreen::quit)
         ->setGeometry(22, 380, 280, 30);
 
-    auto* familiesHeading = new QLabel("Families", this);
+    auto* familiesHeading = new QLabel(tr("Families"), this);
     familiesHeading->setFont(heading);
     familiesHeading->setGeometry(340, 62, 180, 26);
     familyHeadings_.append(familiesHeading);
@@ -194,11 +209,11 @@ void GameSlotsScreen::buildControls() {
     QFont small = font();
     small.setPointSize(7);
     for (int m = 0; m < 3; ++m) {
-        auto* head = new QLabel(kMarkHeads[m], this);
+        auto* head = new QLabel(tr(kMarkHeads[m]), this);
         head->setFont(small);
         head->setAlignment(Qt::AlignCenter);
         head->setGeometry(kMarkLeft + m * kMarkColumn, 70, kMarkColumn, 18);
-        head->setToolTip(kMarkNames[m]);
+        head->setToolTip(tr(kMarkNames[m]));
         familyHeadings_.append(head);
     }
     for (int f = 1; f <= kFamilyCount; ++f) {
@@ -217,14 +232,15 @@ void GameSlotsScreen::buildControls() {
             QString::number(f) + " - " + QString::fromStdString(world().familyName(f)), fr.option);
         fr.label->setGeometry(6, 0, kMarkLeft - 2 - 370 - 6, 26);
         fr.label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        fr.shield->setAccessibleName("Arms of " + QString::fromStdString(world().familyName(f)));
+        fr.shield->setAccessibleName(
+            tr("Arms of %1").arg(QString::fromStdString(world().familyName(f))));
         a11y::makePressable(
             *fr.option, QAccessible::RadioButton, [this, f] { chooseFamily(f); },
             [this, f] { return chosenFamily_ == f; });
         for (int m = 0; m < 3; ++m) {
-            auto* mark = new QLabel(kMarkTexts[m], this);
+            auto* mark = new QLabel(tr(kMarkTexts[m]), this);
             mark->setAlignment(Qt::AlignCenter);
-            mark->setToolTip(kMarkNames[m]);
+            mark->setToolTip(tr(kMarkNames[m]));
             mark->setGeometry(kMarkLeft + (kMarkColumn - 24) / 2 + m * kMarkColumn, y + 3, 24, 20);
             mark->setStyleSheet(QString("background-color: %1; color: white; font-weight: bold;"
                                         "border: 1px solid black;")
@@ -235,28 +251,33 @@ void GameSlotsScreen::buildControls() {
         fr.key->setObjectName(QString("password%1").arg(f));
         fr.key->setIcon(keyIcon());
         fr.key->setGeometry(314, y + 1, 24, 24);
-        fr.key->setToolTip("Hot-seat password of the " +
-                           QString::fromStdString(world().familyName(f)) +
-                           " family: asked before its turn is opened here");
-        fr.key->setAccessibleName("Password of " + QString::fromStdString(world().familyName(f)));
+        const QString familyName = QString::fromStdString(world().familyName(f));
+        fr.key->setToolTip(
+            tr("Hot-seat password of the %1 family: asked before its turn is opened here")
+                .arg(familyName));
+        fr.key->setAccessibleName(tr("Password of %1").arg(familyName));
         fr.key->hide();
         connect(fr.key, &QPushButton::clicked, this,
                 [this, f] { editSeatPassword(ctx_, slotDirectory(), f); });
     }
 
-    addButton(this, "Open Turn", "Open a New Game Turn", &GameSlotsScreen::openTurn)
+    addButton(this, "Open Turn", tr("Open Turn"), tr("Open a New Game Turn"),
+              &GameSlotsScreen::openTurn)
         ->setGeometry(336, 346, 140, 28);
-    addButton(this, "Play Turn", "Resume Playing an Opened Game Turn", &GameSlotsScreen::playTurn)
+    addButton(this, "Play Turn", tr("Play Turn"), tr("Resume Playing an Opened Game Turn"),
+              &GameSlotsScreen::playTurn)
         ->setGeometry(336, 378, 140, 28);
-    addButton(this, "Suspend Playing Turn", "Suspend Playing an Opened Game Turn",
-              &GameSlotsScreen::suspendPlayingTurn)
+    addButton(this, "Suspend Playing Turn", tr("Suspend Playing Turn"),
+              tr("Suspend Playing an Opened Game Turn"), &GameSlotsScreen::suspendPlayingTurn)
         ->setGeometry(336, 410, 140, 28);
-    addButton(this, "Close All Turns", "Close All Opened Game Turns",
+    addButton(this, "Close All Turns", tr("Close All Turns"), tr("Close All Opened Game Turns"),
               &GameSlotsScreen::closeAllTurns)
         ->setGeometry(484, 346, 140, 28);
-    addButton(this, "View Old Turns", "View Old Game Turns", &GameSlotsScreen::viewOldTurns)
+    addButton(this, "View Old Turns", tr("View Old Turns"), tr("View Old Game Turns"),
+              &GameSlotsScreen::viewOldTurns)
         ->setGeometry(484, 378, 140, 28);
-    addButton(this, "Turn Manager", "Check incoming Turns and Create a New Game Turn",
+    addButton(this, "Turn Manager", tr("Turn Manager"),
+              tr("Check incoming Turns and Create a New Game Turn"),
               &GameSlotsScreen::openTurnManager)
         ->setGeometry(484, 410, 140, 28);
 
@@ -277,8 +298,13 @@ LogWindow* GameSlotsScreen::logWindow() const {
     return static_cast<LogWindow*>(logWindow_.data());
 }
 
-QPushButton* GameSlotsScreen::button(const QString& text) const {
-    return findButtonByText(buttons_, text);
+QPushButton* GameSlotsScreen::button(const QString& name) const {
+    for (QPushButton* b : buttons_) {
+        if (b->objectName() == name) {
+            return b;
+        }
+    }
+    return nullptr;
 }
 
 fs::path GameSlotsScreen::slotDirectory() const {
@@ -332,7 +358,7 @@ void GameSlotsScreen::scrolled(int value) {
         rows_[r]->setText(slot <= kSlotCount ? QString::fromLatin1(stripTrailingBlanks(
                                                    ctx_.session.slotTable[slot - 1].name))
                                              : QString());
-        rows_[r]->setAccessibleName(QString("Game slot %1").arg(slot));
+        rows_[r]->setAccessibleName(tr("Game slot %1").arg(slot));
     }
     refreshing_ = false;
     if (mail_ != nullptr) {
@@ -377,7 +403,7 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
         button("Create New Game")->hide();
         mail_->refresh();
         showFirstTimeHint();
-        ctx_.dialogs.error("Game Directory Not Valid\nPlease Select New Directory");
+        ctx_.dialogs.error(tr("Game Directory Not Valid\nPlease Select New Directory"));
         rows_[r]->setFocus();
         return;
     }
@@ -386,16 +412,17 @@ void GameSlotsScreen::RefreshSlotRow(int r) {
     // cut short before that is dropped, and the old turn stands.
     if (turnRunPending(dir)) {
         if (const Recovery rec = recoverInterruptedTurnReport(dir); !rec.ok) {
-            ctx_.dialogs.warning(QString::fromStdString(
-                rec.busy ? "A new turn of this game is being made right now:\n" + rec.message
-                         : "The last turn of this game was interrupted and cannot be "
-                           "completed now:\n" +
-                               rec.message));
+            const QString why = QString::fromStdString(rec.message);
+            ctx_.dialogs.warning(rec.busy ? tr("A new turn of this game is being made right "
+                                               "now:\n%1")
+                                                .arg(why)
+                                          : tr("The last turn of this game was interrupted and "
+                                               "cannot be completed now:\n%1")
+                                                .arg(why));
         } else if (rec.completedTurn != 0) {
-            ctx_.dialogs.information(QString::fromStdString(
-                "The last Make New Turn of this game was interrupted after the new turn was "
-                "saved; " +
-                rec.message + "."));
+            ctx_.dialogs.information(tr("The last Make New Turn of this game was interrupted "
+                                        "after the new turn was saved; %1.")
+                                         .arg(QString::fromStdString(rec.message)));
         }
     }
     setTurnButtonsVisible(true);
@@ -420,11 +447,13 @@ void GameSlotsScreen::showFirstTimeHint() {
     const fs::path dir = slotDirectory();
     QString text;
     if (selectedRow_ < 0) {
-        text = "New game: click an empty slot, type a name for it, then Select Game Directory.";
+        text =
+            tr("New game: click an empty slot, type a name for it, then Select Game "
+               "Directory.");
     } else if (dir.empty() || !fs::is_directory(dir, ec)) {
-        text = "Next: Select Game Directory, and choose or create a folder for this game.";
+        text = tr("Next: Select Game Directory, and choose or create a folder for this game.");
     } else {
-        text = "Next: Create New Game, then Turn Manager makes turn 1 (F1 tells more).";
+        text = tr("Next: Create New Game, then Turn Manager makes turn 1 (F1 tells more).");
     }
     firstTime_->setText(text);
     firstTime_->setVisible(!ctx_.session.turnInPlay);
@@ -465,7 +494,7 @@ void GameSlotsScreen::showMarks(int d) {
     QStringList held;
     for (int m = 0; m < 3; ++m) {
         if (files[m]) {
-            held << kMarkNames[m];
+            held << tr(kMarkNames[m]);
         }
     }
     fr.option->setAccessibleDescription(held.join(", "));
@@ -638,16 +667,16 @@ bool GameSlotsScreen::LoadTurn(TurnMode mode) {
     }
     if (!read.ok) {
         closeProgress();
-        ctx_.dialogs.warning(QString::fromStdString(file.string()) +
-                             "\nseems to be Corrupted\n\nGame file Opening Aborted");
+        ctx_.dialogs.warning(corruptedText(QString::fromStdString(file.string())));
         lockForTurn(false);
         RefreshSlotRow(selectedRow_);
         return false;
     }
     const GameHeader& h = s.state.header;
-    turnInfo_->setText(QString::fromStdString(world().familyName(d)) + " family - Turn #" +
-                       classic(h.turnNumber()) + " - " + longDate(h.date()) + " - " +
-                       QString::fromStdString(h.time()));
+    turnInfo_->setText(tr("%1 family - Turn #%2 - %3 - %4")
+                           .arg(QString::fromStdString(world().familyName(d)),
+                                classic(h.turnNumber()), longDate(h.date()),
+                                QString::fromStdString(h.time())));
     button("Suspend Playing Turn")->setEnabled(true);
     if (const auto stale = staleTurnNote(s.gameDirectory, d, h)) {
         ctx_.dialogs.warning(QString::fromStdString(*stale));
@@ -758,13 +787,13 @@ void GameSlotsScreen::closeAllTurns() {
         });
     QApplication::restoreOverrideCursor();
     for (QPushButton* b : buttons_) {
-        b->setEnabled(b->text() != "Suspend Playing Turn");
+        b->setEnabled(b->objectName() != "Suspend Playing Turn");
     }
     closeProgress();
     for (const CloseReport::Failure& failure : report.failed) {
         const QString path = QString::fromStdString(failure.file.string());
         if (failure.file == openedTurnFile(s.gameDirectory, failure.family)) {
-            ctx_.dialogs.warning(path + "\nseems to be Corrupted\n\nGame file Opening Aborted");
+            ctx_.dialogs.warning(corruptedText(path));
         } else {
             ctx_.dialogs.error(path + "\n" + QString::fromStdString(failure.result.reason));
         }
@@ -798,8 +827,8 @@ void GameSlotsScreen::openTurnManager() {
     ctx_.progressValue = 6;
     closeProgress();
     if (!read.ok) {
-        ctx_.dialogs.warning(QString::fromStdString(gameFile(s.gameDirectory).string()) +
-                             "\nseems to be Corrupted\n\nGame file Opening Aborted");
+        ctx_.dialogs.warning(
+            corruptedText(QString::fromStdString(gameFile(s.gameDirectory).string())));
         setEnabled(true);
         return;
     }
@@ -842,7 +871,7 @@ void GameSlotsScreen::createNewGame() {
 void GameSlotsScreen::eraseSlot() {
     const int slot = ctx_.session.currentSlot;
     if (slot < 1 || slot > kSlotCount ||
-        !ctx_.dialogs.question("ERASE SLOT\nAre You Sure?", DefaultAnswer::No)) {
+        !ctx_.dialogs.question(tr("ERASE SLOT\nAre You Sure?"), DefaultAnswer::No)) {
         return;
     }
     ctx_.session.slotTable[slot - 1] = GameSlot{};
@@ -939,7 +968,7 @@ void GameSlotsScreen::requestQuit() {
     if (ctx_.session.turnInPlay == 1) {
         // Quitting is locked while a turn is in play; the orders given so
         // far are kept by suspending it first.
-        if (!ctx_.dialogs.question("A turn is in play.\nSuspend it and quit KORVANTH?")) {
+        if (!ctx_.dialogs.question(tr("A turn is in play.\nSuspend it and quit KORVANTH?"))) {
             return;
         }
         suspendPlayingTurn();

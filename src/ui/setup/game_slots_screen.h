@@ -67,7 +67,8 @@ class GameSlotsScreen : public MainScreen {
     QScrollBar* scrollBar() const { return scroll_; }
     QLineEdit* row(int r) const { return rows_[r]; }
     int selectedRow() const { return selectedRow_; }
-    QPushButton* button(const QString& text) const;
+    // A button by its English name, whatever language the screen speaks.
+    QPushButton* button(const QString& name) const;
     QWidget* familyOption(int family) const { return familyRows_[family - 1].option; }
     QLabel* familyShield(int family) const { return familyRows_[family - 1].shield; }
     // 0 new (KVPLA), 1 opened (KVOPN), 2 closed (KVCLS).

@@ -36,9 +36,10 @@ bool askSeatPassword(AppContext& ctx, const fs::path& dir, int family) {
     }
     SeatPasswords p;
     if (const FileResult r = readSeatPasswords(dir, p); !r) {
-        ctx.dialogs.warning("The hot-seat passwords of this game cannot be read (" +
-                            QString::fromStdString(r.reason) +
-                            "): turns open without them until they are set again.");
+        ctx.dialogs.warning(HandOverScreen::tr("The hot-seat passwords of this game cannot be "
+                                               "read (%1): turns open without them until they "
+                                               "are set again.")
+                                .arg(QString::fromStdString(r.reason)));
         return true;
     }
     const SeatPassword& stored = p[family - 1];
@@ -47,8 +48,9 @@ bool askSeatPassword(AppContext& ctx, const fs::path& dir, int family) {
     }
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         const auto typed = ctx.dialogs.passwordBox(
-            attempt == 1 ? "Password of the " + nameOf(family) + " family:"
-                         : "Wrong password. Password of the " + nameOf(family) + " family:");
+            (attempt == 1 ? HandOverScreen::tr("Password of the %1 family:")
+                          : HandOverScreen::tr("Wrong password. Password of the %1 family:"))
+                .arg(nameOf(family)));
         if (!typed) {
             return false;
         }
@@ -56,7 +58,8 @@ bool askSeatPassword(AppContext& ctx, const fs::path& dir, int family) {
             return true;
         }
     }
-    ctx.dialogs.error("Wrong password: the " + nameOf(family) + " turn stays closed.");
+    ctx.dialogs.error(
+        HandOverScreen::tr("Wrong password: the %1 turn stays closed.").arg(nameOf(family)));
     return false;
 }
 
@@ -65,10 +68,11 @@ bool confirmComputerFamily(AppContext& ctx, const fs::path& dir, int family) {
         return true;
     }
     return ctx.dialogs.question(
-        "The " + nameOf(family) +
-            " family is played by the computer.\n\nIf you open its turn and play it, the "
-            "Turn Manager will refuse the closed turn you send and play the family itself; "
-            "the family will show a refused turn.\n\nOpen it anyway?",
+        HandOverScreen::tr("The %1 family is played by the computer.\n\nIf you open its turn "
+                           "and play it, the Turn Manager will refuse the closed turn you send "
+                           "and play the family itself; the family will show a refused turn."
+                           "\n\nOpen it anyway?")
+            .arg(nameOf(family)),
         DefaultAnswer::No);
 }
 
@@ -82,33 +86,36 @@ void editSeatPassword(AppContext& ctx, const fs::path& dir, int family) {
     }
     SeatPassword& stored = p[family - 1];
     if (stored.isSet()) {
-        const auto old =
-            ctx.dialogs.passwordBox("Present password of the " + nameOf(family) + " family:");
+        const auto old = ctx.dialogs.passwordBox(
+            HandOverScreen::tr("Present password of the %1 family:").arg(nameOf(family)));
         if (!old) {
             return;
         }
         if (!checkSeatPassword(stored, old->toStdString())) {
-            ctx.dialogs.error("Wrong password: nothing was changed.");
+            ctx.dialogs.error(HandOverScreen::tr("Wrong password: nothing was changed."));
             return;
         }
     }
-    const auto first = ctx.dialogs.passwordBox("New hot-seat password of the " + nameOf(family) +
-                                               " family (leave empty for none):");
+    const auto first = ctx.dialogs.passwordBox(
+        HandOverScreen::tr("New hot-seat password of the %1 family (leave empty for none):")
+            .arg(nameOf(family)));
     if (!first) {
         return;
     }
     if (!first->isEmpty()) {
-        const auto again = ctx.dialogs.passwordBox("Type the new password again:");
+        const auto again =
+            ctx.dialogs.passwordBox(HandOverScreen::tr("Type the new password again:"));
         if (!again) {
             return;
         }
         if (*again != *first) {
-            ctx.dialogs.error("The two passwords differ: nothing was changed.");
+            ctx.dialogs.error(HandOverScreen::tr("The two passwords differ: nothing was changed."));
             return;
         }
         stored = makeSeatPassword(first->toStdString());
         if (!stored.isSet()) {
-            ctx.dialogs.error("The password could not be made safe: nothing was changed.");
+            ctx.dialogs.error(
+                HandOverScreen::tr("The password could not be made safe: nothing was changed."));
             return;
         }
     } else {
@@ -119,8 +126,9 @@ void editSeatPassword(AppContext& ctx, const fs::path& dir, int family) {
         return;
     }
     ctx.dialogs.information(
-        first->isEmpty() ? "The " + nameOf(family) + " family's turns open without a password."
-                         : "The " + nameOf(family) + " family's turns now ask for this password.");
+        (first->isEmpty() ? HandOverScreen::tr("The %1 family's turns open without a password.")
+                          : HandOverScreen::tr("The %1 family's turns now ask for this password."))
+            .arg(nameOf(family)));
 }
 
 int nextHotSeatFamily(const fs::path& dir, int family) {
@@ -154,17 +162,17 @@ HandOverScreen::HandOverScreen(AppContext& ctx, int family, QWidget& over)
     head->setAlignment(Qt::AlignCenter);
     head->setGeometry(20, height() / 2 - 90, width() - 40, 50);
 
-    auto* text = new QLabel("The last turn is put away. When the " + nameOf(family) +
-                                " player sits down, press Ready: Game Slots then has that "
-                                "family chosen.",
+    auto* text = new QLabel(tr("The last turn is put away. When the %1 player sits down, press "
+                               "Ready: Game Slots then has that family chosen.")
+                                .arg(nameOf(family)),
                             this);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setGeometry(60, height() / 2 - 30, width() - 120, 50);
 
-    ready_ = new QPushButton("Ready", this);
+    ready_ = new QPushButton(tr("Ready"), this);
     ready_->setObjectName("handOverReady");
-    ready_->setToolTip("The " + nameOf(family) + " player is here");
+    ready_->setToolTip(tr("The %1 player is here").arg(nameOf(family)));
     ready_->setGeometry(width() / 2 - 110, height() / 2 + 40, 100, 30);
     connect(ready_, &QPushButton::clicked, this, [this] {
         const int f = family_;
@@ -172,9 +180,9 @@ HandOverScreen::HandOverScreen(AppContext& ctx, int family, QWidget& over)
         deleteLater();
         emit ready(f);
     });
-    later_ = new QPushButton("Not now", this);
+    later_ = new QPushButton(tr("Not now"), this);
     later_->setObjectName("handOverLater");
-    later_->setToolTip("Back to Game Slots without choosing a family");
+    later_->setToolTip(tr("Back to Game Slots without choosing a family"));
     later_->setGeometry(width() / 2 + 10, height() / 2 + 40, 100, 30);
     connect(later_, &QPushButton::clicked, this, [this] {
         hide();
@@ -186,7 +194,7 @@ HandOverScreen::HandOverScreen(AppContext& ctx, int family, QWidget& over)
 }
 
 QString HandOverScreen::headline() const {
-    return "Pass the computer to " + nameOf(family_);
+    return tr("Pass the computer to %1").arg(nameOf(family_));
 }
 
 }  // namespace kv::ui

@@ -36,29 +36,31 @@ bool sendmailInstalled() {
 MailSettingsDialog::MailSettingsDialog(AppContext& ctx, PasswordStore& passwords, QWidget* parent,
                                        std::vector<mail::MailProgram> programs)
     : QDialog(parent), ctx_(ctx), passwords_(passwords), programs_(std::move(programs)) {
-    setWindowTitle("Mail Settings");
+    setWindowTitle(tr("Mail Settings"));
     a11y::keepNamed(*this);
     setObjectName("MailSettingsDialog");
     const mail::SendSettings s = mail::readSendSettings(ctx_.session.programDirectory);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel("How do your closed turns go to the game master?", this);
+    auto* intro = new QLabel(tr("How do your closed turns go to the game master?"), this);
     QFont bold = intro->font();
     bold.setBold(true);
     intro->setFont(bold);
     layout->addWidget(intro);
 
-    byHand_ = new QRadioButton("I attach the file myself (webmail, or any mail program)", this);
+    byHand_ = new QRadioButton(tr("I attach the file myself (webmail, or any mail program)"), this);
     layout->addWidget(byHand_);
 
     viaProgram_ =
-        new QRadioButton("My mail program opens a new message with the file attached:", this);
+        new QRadioButton(tr("My mail program opens a new message with the file attached:"), this);
     layout->addWidget(viaProgram_);
     program_ = new QComboBox(this);
     for (const mail::MailProgram& p : programs_) {
-        program_->addItem(q(p.name) + (p.terminal.empty() ? "" : " (in a terminal)"), q(p.id));
+        program_->addItem(p.terminal.empty() ? q(p.name) : tr("%1 (in a terminal)").arg(q(p.name)),
+                          q(p.id));
     }
     if (programs_.empty()) {
-        program_->addItem("none found: Thunderbird, Evolution, KMail, Claws Mail, Mutt, NeoMutt");
+        program_->addItem(
+            tr("none found: Thunderbird, Evolution, KMail, Claws Mail, Mutt, NeoMutt"));
         viaProgram_->setEnabled(false);
     }
     if (const int i = program_->findData(q(s.program)); i >= 0) {
@@ -69,40 +71,40 @@ MailSettingsDialog::MailSettingsDialog(AppContext& ctx, PasswordStore& passwords
     indentProgram->addWidget(program_, 1);
     layout->addLayout(indentProgram);
 
-    sendmail_ = new QRadioButton("This computer's mail system sends it (sendmail)", this);
+    sendmail_ = new QRadioButton(tr("This computer's mail system sends it (sendmail)"), this);
     sendmail_->setEnabled(sendmailInstalled() || s.way == mail::SendWay::Sendmail);
     layout->addWidget(sendmail_);
 
-    smtp_ = new QRadioButton("My mail provider's server sends it (SMTP, as a mail program does):",
-                             this);
+    smtp_ = new QRadioButton(
+        tr("My mail provider's server sends it (SMTP, as a mail program does):"), this);
     layout->addWidget(smtp_);
     auto* form = new QFormLayout;
     form->setContentsMargins(24, 0, 0, 0);
     from_ = new QLineEdit(q(s.smtp.from), this);
-    from_->setPlaceholderText("you@example.org");
-    form->addRow("Your e-mail address:", from_);
+    from_->setPlaceholderText(tr("you@example.org"));
+    form->addRow(tr("Your e-mail address:"), from_);
     host_ = new QLineEdit(q(s.smtp.host), this);
     host_->setPlaceholderText("smtp.example.org");
-    form->addRow("Outgoing mail server:", host_);
+    form->addRow(tr("Outgoing mail server:"), host_);
     security_ = new QComboBox(this);
     security_->addItem("STARTTLS", static_cast<int>(mail::SmtpSecurity::StartTls));
     security_->addItem("TLS (SSL)", static_cast<int>(mail::SmtpSecurity::Tls));
-    security_->addItem("None (a server on this computer only)",
+    security_->addItem(tr("None (a server on this computer only)"),
                        static_cast<int>(mail::SmtpSecurity::None));
     security_->setCurrentIndex(security_->findData(static_cast<int>(s.smtp.security)));
-    form->addRow("Encryption:", security_);
+    form->addRow(tr("Encryption:"), security_);
     port_ = new QSpinBox(this);
     port_->setRange(1, 65535);
     port_->setValue(s.smtp.port);
-    form->addRow("Port:", port_);
+    form->addRow(tr("Port:"), port_);
     user_ = new QLineEdit(q(s.smtp.user), this);
-    user_->setPlaceholderText("often your e-mail address");
-    form->addRow("User name:", user_);
+    user_->setPlaceholderText(tr("often your e-mail address"));
+    form->addRow(tr("User name:"), user_);
     password_ = new QLineEdit(this);
     password_->setEchoMode(QLineEdit::Password);
-    password_->setPlaceholderText("asked for when sending if left empty");
-    form->addRow("Password:", password_);
-    remember_ = new QCheckBox("Keep the password in the desktop's password store", this);
+    password_->setPlaceholderText(tr("asked for when sending if left empty"));
+    form->addRow(tr("Password:"), password_);
+    remember_ = new QCheckBox(tr("Keep the password in the desktop's password store"), this);
     remember_->setChecked(s.rememberPassword);
     form->addRow(QString(), remember_);
     layout->addLayout(form);
@@ -135,9 +137,9 @@ MailSettingsDialog::MailSettingsDialog(AppContext& ctx, PasswordStore& passwords
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton("Save", this);
+    auto* ok = new QPushButton(tr("Save"), this);
     ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
@@ -190,16 +192,16 @@ bool MailSettingsDialog::save() {
     s.rememberPassword = remember_->isChecked();
     if (s.way == mail::SendWay::Smtp) {
         if (const std::string problem = mail::accountProblem(s.smtp); !problem.empty()) {
-            ctx_.dialogs.error("Mail Settings: " + q(problem) + ".");
+            ctx_.dialogs.error(tr("Mail Settings: %1.").arg(q(problem)));
             return false;
         }
     } else if (s.way == mail::SendWay::Sendmail && !s.smtp.from.empty() &&
                !mail::isValidAddress(s.smtp.from)) {
-        ctx_.dialogs.error("\"" + q(s.smtp.from) + "\" is not an e-mail address.");
+        ctx_.dialogs.error(tr("\"%1\" is not an e-mail address.").arg(q(s.smtp.from)));
         return false;
     }
     if (const FileResult r = mail::writeSendSettings(ctx_.session.programDirectory, s); !r) {
-        ctx_.dialogs.error("The mail settings could not be kept:\n" + q(r.reason));
+        ctx_.dialogs.error(tr("The mail settings could not be kept:\n%1").arg(q(r.reason)));
         return false;
     }
     if (s.way == mail::SendWay::Smtp && !s.smtp.user.empty()) {
@@ -207,9 +209,10 @@ bool MailSettingsDialog::save() {
         if (!s.rememberPassword) {
             passwords_.forget(key);
         } else if (!password_->text().isEmpty() && !passwords_.write(key, password_->text())) {
-            ctx_.dialogs.warning(
-                "No password store is running on this desktop (" + passwords_.lastError() +
-                "). The password is kept nowhere: KORVANTH asks for it each time it sends.");
+            ctx_.dialogs.warning(tr("No password store is running on this desktop (%1). The "
+                                    "password is kept nowhere: KORVANTH asks for it each time it "
+                                    "sends.")
+                                     .arg(passwords_.lastError()));
         }
     }
     return true;

@@ -19,7 +19,7 @@
 #include "ui/common/map_picture.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/screen_scale.h"
-#include "ui/common/widget_lookup.h"
+#include "ui/common/translation.h"
 
 namespace kv::ui {
 
@@ -36,6 +36,26 @@ QString familyCaption(int f) {
     return QString::number(f) + " - " + QString::fromStdString(world().familyName(f));
 }
 
+// The computer levels as the rules name and describe them.
+[[maybe_unused]] constexpr const char* kRuleTexts[] = {
+    QT_TRANSLATE_NOOP("RuleText", "Classic"),
+    QT_TRANSLATE_NOOP("RuleText", "Squire"),
+    QT_TRANSLATE_NOOP("RuleText", "Knight"),
+    QT_TRANSLATE_NOOP("RuleText", "Warlord"),
+    QT_TRANSLATE_NOOP("RuleText", "the original computer player: simple rules and coin tosses"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "raises armies, takes the nearest free land, keeps an army on its borders, "
+                      "fills its castle guards and fights only the battles it has won in a "
+                      "forecast"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "also raises armies faster and larger, taxes harder and sends spies to look "
+                      "at enemy castles"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "also raises new castles, storms the castles its spies and forecasts say "
+                      "will fall, tries every standard tactics set in its forecasts and lets the "
+                      "tactics adviser choose the tactics of its attacks"),
+};
+
 }  // namespace
 
 NewGameScreen::NewGameScreen(AppContext& ctx, fs::path directory, QWidget* parent)
@@ -43,7 +63,7 @@ NewGameScreen::NewGameScreen(AppContext& ctx, fs::path directory, QWidget* paren
       ctx_(ctx),
       directory_(std::move(directory)) {
     setObjectName("NewGameScreen");
-    setWindowTitle("New Game Creation");
+    setWindowTitle(tr("New Game Creation"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
     build();
@@ -72,7 +92,7 @@ NewGameScreen::NewGameScreen(AppContext& ctx, fs::path directory, QWidget* paren
 }
 
 void NewGameScreen::build() {
-    auto* title = new QLabel("New Game Creation", this);
+    auto* title = new QLabel(tr("New Game Creation"), this);
     title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(12, 4, 400, 38);
 
@@ -82,7 +102,8 @@ void NewGameScreen::build() {
         shield->setGeometry(12, y, 22, 25);
         shield->setScaledContents(true);
         shield->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(f)));
-        shield->setAccessibleName("Arms of " + QString::fromStdString(world().familyName(f)));
+        shield->setAccessibleName(
+            tr("Arms of %1").arg(QString::fromStdString(world().familyName(f))));
         auto* box = new QCheckBox(familyCaption(f), this);
         box->setObjectName(QString("family%1").arg(f));
         box->setChecked(true);
@@ -92,17 +113,19 @@ void NewGameScreen::build() {
         families_[f - 1] = box;
         auto* level = new QComboBox(this);
         level->setObjectName(QString("level%1").arg(f));
-        level->setAccessibleName("Computer Level: " + familyCaption(f));
+        level->setAccessibleName(tr("Computer Level: %1").arg(familyCaption(f)));
+        // The levels file keeps the English name the item carries.
         for (const ComputerLevel* l : computerLevels()) {
-            level->addItem(QString::fromStdString(l->name()));
-            level->setItemData(
-                level->count() - 1,
-                QString::fromStdString(l->name() + ": " + l->strength() + "; " + l->summary()),
-                Qt::ToolTipRole);
+            level->addItem(ruleText(l->name()), QString::fromStdString(l->name()));
+            level->setItemData(level->count() - 1,
+                               tr("%1: %2; %3")
+                                   .arg(ruleText(l->name()), QString::fromStdString(l->strength()),
+                                        ruleText(l->summary())),
+                               Qt::ToolTipRole);
         }
         level->setToolTip(
-            "The computer level of the family when the Turn Manager marks it a "
-            "Computer Player");
+            tr("The computer level of the family when the Turn Manager marks it a "
+               "Computer Player"));
         level->setGeometry(140, y, 82, 25);
         levels_[f - 1] = level;
     }
@@ -124,12 +147,12 @@ void NewGameScreen::build() {
                 [value](int v) { value->setText(QString::number(v)); });
         return bar;
     };
-    gold_ = scale("Starting Gold", 274, kMinStartingGold, kMaxStartingGold, 100,
+    gold_ = scale(tr("Starting Gold"), 274, kMinStartingGold, kMaxStartingGold, 100,
                   kDefaultStartingGold, goldValue_);
-    population_ = scale("Starting average Population", 322, kMinStartingPopulation,
+    population_ = scale(tr("Starting average Population"), 322, kMinStartingPopulation,
                         kMaxStartingPopulation, 1000, kDefaultStartingPopulation, populationValue_);
 
-    territoriesLabel_ = new QLabel("Starting Territories", this);
+    territoriesLabel_ = new QLabel(tr("Starting Territories"), this);
     territoriesLabel_->setGeometry(kMapLeft, 48, kMapWidth, 22);
     QFont bold = territoriesLabel_->font();
     bold.setBold(true);
@@ -140,13 +163,13 @@ void NewGameScreen::build() {
     map_->setGeometry(kMapLeft, kMapTop, kMapWidth, kMapHeight);
     map_->setFrameShape(QFrame::Box);
     map_->setCursor(Qt::CrossCursor);
-    map_->setAccessibleName("Starting territories map");
+    map_->setAccessibleName(tr("Starting territories map"));
     map_->installEventFilter(this);
     vBar_ = new QScrollBar(Qt::Vertical, this);
     vBar_->setGeometry(kMapLeft + kMapWidth, kMapTop, 16, kMapHeight);
-    vBar_->setAccessibleName("Map scroll");
+    vBar_->setAccessibleName(tr("Map scroll"));
     hBar_ = new QScrollBar(Qt::Horizontal, this);
-    hBar_->setAccessibleName("Map side scroll");
+    hBar_->setAccessibleName(tr("Map side scroll"));
     hBar_->setGeometry(kMapLeft, kMapTop + kMapHeight, kMapWidth, 16);
     for (QScrollBar* bar : {hBar_, vBar_}) {
         bar->setRange(0, 100);
@@ -157,8 +180,10 @@ void NewGameScreen::build() {
         connect(bar, &QScrollBar::valueChanged, this, &NewGameScreen::refreshMap);
     }
 
-    auto addButton = [this](const QString& text, QRect where, void (NewGameScreen::*slot)()) {
+    auto addButton = [this](const char* id, const QString& text, QRect where,
+                            void (NewGameScreen::*slot)()) {
         auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(id));
         b->setGeometry(where);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, slot);
@@ -166,22 +191,31 @@ void NewGameScreen::build() {
         return b;
     };
     const int row = kMapTop + kMapHeight + 24;
-    addButton("Default", {kMapLeft, row, 78, 28}, &NewGameScreen::distributeDefault);
-    addButton("Random", {kMapLeft + 82, row, 78, 28}, &NewGameScreen::distributeRandom);
-    addButton("You Pick", {kMapLeft + 164, row, 78, 28}, &NewGameScreen::startPicking);
-    addButton("Zoom In", {kMapLeft + 250, row, 72, 28}, &NewGameScreen::zoomIn);
-    addButton("Zoom Out", {kMapLeft + 326, row, 72, 28}, &NewGameScreen::zoomOut);
-    addButton("Create New Game", {12, 372, 200, 30}, &NewGameScreen::createNewGame);
-    addButton("Abort Creation", {12, 408, 200, 28}, &NewGameScreen::reject);
-    auto* help = new QPushButton("Help", this);
+    addButton("Default", tr("Default"), {kMapLeft, row, 78, 28}, &NewGameScreen::distributeDefault);
+    addButton("Random", tr("Random"), {kMapLeft + 82, row, 78, 28},
+              &NewGameScreen::distributeRandom);
+    addButton("You Pick", tr("You Pick"), {kMapLeft + 164, row, 78, 28},
+              &NewGameScreen::startPicking);
+    addButton("Zoom In", tr("Zoom In"), {kMapLeft + 250, row, 72, 28}, &NewGameScreen::zoomIn);
+    addButton("Zoom Out", tr("Zoom Out"), {kMapLeft + 326, row, 72, 28}, &NewGameScreen::zoomOut);
+    addButton("Create New Game", tr("Create New Game"), {12, 372, 200, 30},
+              &NewGameScreen::createNewGame);
+    addButton("Abort Creation", tr("Abort Creation"), {12, 408, 200, 28}, &NewGameScreen::reject);
+    auto* help = new QPushButton(tr("Help"), this);
+    help->setObjectName("Help");
     help->setGeometry(12, 442, 200, 28);
     help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, [this] { ScreenLook::pressF1(*this); });
     buttons_.append(help);
 }
 
-QPushButton* NewGameScreen::button(const QString& text) const {
-    return findButtonByText(buttons_, text);
+QPushButton* NewGameScreen::button(const QString& name) const {
+    for (QPushButton* b : buttons_) {
+        if (b->objectName() == name) {
+            return b;
+        }
+    }
+    return nullptr;
 }
 
 FamilySet NewGameScreen::ticked() const {
@@ -230,7 +264,7 @@ void NewGameScreen::setPickingControlsEnabled(bool enabled) {
 }
 
 void NewGameScreen::showPickingFamily() {
-    territoriesLabel_->setText("Select territory for: " + familyCaption(pickingFamily_));
+    territoriesLabel_->setText(tr("Select territory for: %1").arg(familyCaption(pickingFamily_)));
 }
 
 QPoint NewGameScreen::mapPoint(QPoint at) const {
@@ -263,7 +297,7 @@ void NewGameScreen::pressOnMap(QPoint at) {
         return;
     }
     pickingMode_ = 0;
-    territoriesLabel_->setText("Starting Territories");
+    territoriesLabel_->setText(tr("Starting Territories"));
     setPickingControlsEnabled(true);
 }
 
@@ -336,7 +370,7 @@ void NewGameScreen::createNewGame() {
     }
     std::error_code ec;
     const bool exists = fs::exists(gameFile(directory_), ec);
-    if (exists && !ctx_.dialogs.question("There is yet a game in this directory, overwrite?",
+    if (exists && !ctx_.dialogs.question(tr("There is yet a game in this directory, overwrite?"),
                                          DefaultAnswer::No)) {
         return;
     }
@@ -354,12 +388,13 @@ void NewGameScreen::createNewGame() {
     }
     std::array<std::string, kFamilyCount> levels;
     for (int f = 0; f < kFamilyCount; ++f) {
-        levels[f] = levels_[f]->currentText().toStdString();
+        levels[f] = levels_[f]->currentData().toString().toStdString();
     }
     if (const FileResult kept = writeLevelsFile(directory_, levels); !kept) {
         ctx_.dialogs.error(QString::fromStdString(kept.reason));
     }
-    ctx_.dialogs.information("The configuration file of the New Game has been succesfully saved");
+    ctx_.dialogs.information(
+        tr("The configuration file of the New Game has been succesfully saved"));
     accept();
 }
 

@@ -55,7 +55,8 @@ class NewGameScreen : public QDialog {
     QScrollBar* verticalBar() const { return vBar_; }
     QLabel* territoriesLabel() const { return territoriesLabel_; }
     QLabel* mapView() const { return map_; }
-    QPushButton* button(const QString& text) const;
+    // A button by its English name, whatever language the screen speaks.
+    QPushButton* button(const QString& name) const;
     const QImage& paintedMap() const { return painted_; }
     void setClock(const Clock* clock) { clock_ = clock; }
 

@@ -29,7 +29,7 @@ OldTurnsScreen::OldTurnsScreen(AppContext& ctx, QWidget* parent)
     setObjectName("OldTurnsScreen");
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* caption = new QLabel("Game Name", this);
+    auto* caption = new QLabel(tr("Game Name"), this);
     caption->setGeometry(40, 80, 120, 22);
     gameName_ = new QLabel(this);
     gameName_->setObjectName("gameName");
@@ -44,7 +44,7 @@ OldTurnsScreen::OldTurnsScreen(AppContext& ctx, QWidget* parent)
     familyName_->setGeometry(76, 118, 300, 22);
     ScreenLook::markValueLabel(*familyName_);
 
-    auto* prompt = new QLabel("Select one of the available old turns", this);
+    auto* prompt = new QLabel(tr("Select one of the available old turns"), this);
     prompt->setGeometry(40, 156, 400, 22);
 
     list_ = new QListWidget(this);
@@ -54,7 +54,7 @@ OldTurnsScreen::OldTurnsScreen(AppContext& ctx, QWidget* parent)
     big.setBold(true);
     list_->setFont(big);
 
-    wait_ = new QLabel("WAIT", this);
+    wait_ = new QLabel(tr("WAIT"), this);
     wait_->setGeometry(270, 290, 120, 30);
     QFont waitFont = wait_->font();
     waitFont.setPointSize(16);
@@ -62,7 +62,7 @@ OldTurnsScreen::OldTurnsScreen(AppContext& ctx, QWidget* parent)
     wait_->setFont(waitFont);
     wait_->hide();
 
-    back_ = new QPushButton("Back to Game Slots", this);
+    back_ = new QPushButton(tr("Back to Game Slots"), this);
     back_->setGeometry(430, 400, 170, 30);
     back_->setEnabled(false);
 
@@ -90,7 +90,7 @@ void OldTurnsScreen::buildList() {
     if (isFamily(d)) {
         familyName_->setText(QString::fromStdString(world().familyName(d)));
         shield_->setPixmap(context().pictures.pixmap(QString("SCUDO%1.BMP").arg(d)));
-        shield_->setAccessibleName("Arms of " + familyName_->text());
+        shield_->setAccessibleName(tr("Arms of %1").arg(familyName_->text()));
     }
 
     list_->clear();
@@ -148,8 +148,8 @@ bool OldTurnsScreen::chooseTurn(int turn) {
     progress_->close();
     setEnabled(true);
     if (!read.ok) {
-        context().dialogs.warning(QString::fromStdString(file.string()) +
-                                  "\nseems to be Corrupted\n\nGame file Opening Aborted");
+        context().dialogs.warning(tr("%1\nseems to be Corrupted\n\nGame file Opening Aborted")
+                                      .arg(QString::fromStdString(file.string())));
         // The working tables still hold the turn shown before, if any, and
         // oldTurnNumber still names it, so its links and notes keep matching.
         return false;
@@ -160,9 +160,10 @@ bool OldTurnsScreen::chooseTurn(int turn) {
     setTurnLinksVisible(true);
     const GameHeader& h = s.state.header;
     if (showTurnInformation) {
-        showTurnInformation(QString::fromStdString(world().familyName(d)) + " family - Turn #" +
-                            classic(h.turnNumber()) + " - " + longDate(h.date()) + " - " +
-                            QString::fromStdString(h.time()));
+        showTurnInformation(tr("%1 family - Turn #%2 - %3 - %4")
+                                .arg(QString::fromStdString(world().familyName(d)),
+                                     classic(h.turnNumber()), longDate(h.date()),
+                                     QString::fromStdString(h.time())));
     }
     context().navigator.open(ScreenId::Messages);
     context().navigator.open(ScreenId::Map);

@@ -51,8 +51,9 @@ QImage fallbackPicture() {
 
 const std::array<const char*, 2>& TitleScreen::credits() {
     static const std::array<const char*, 2> lines = {
-        "KORVANTH ver 0.25  -  war and fortune in the Middle Ages",
-        "Rules, pictures and music by the KORVANTH team",
+        QT_TRANSLATE_NOOP("kv::ui::TitleScreen",
+                          "KORVANTH ver 0.25  -  war and fortune in the Middle Ages"),
+        QT_TRANSLATE_NOOP("kv::ui::TitleScreen", "Rules, pictures and music by the KORVANTH team"),
     };
     return lines;
 }
@@ -154,7 +155,7 @@ TitleScreen::TitleScreen(AppContext& ctx, QWidget* parent)
 
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName("KORVANTH");
-    setAccessibleDescription("Press Enter to go on to the Game Slots");
+    setAccessibleDescription(tr("Press Enter to go on to the Game Slots"));
     creditsLabel_ = new QLabel(this);
     creditsLabel_->setGeometry(0, 280, kWidth, 24);
     creditsLabel_->setAlignment(Qt::AlignCenter);
@@ -167,7 +168,7 @@ TitleScreen::TitleScreen(AppContext& ctx, QWidget* parent)
     // keeps it readable wherever it falls.
     creditsLabel_->setStyleSheet(
         "background-color: rgba(25, 18, 4, 185); color: rgb(226, 206, 27);");
-    creditsLabel_->setText(credits()[0]);
+    creditsLabel_->setText(tr(credits()[0]));
 
     creditsTimer_.setInterval(kCreditsMs);
     connect(&creditsTimer_, &QTimer::timeout, this, &TitleScreen::creditsTick);
@@ -197,7 +198,7 @@ QString TitleScreen::creditsText() const {
 
 void TitleScreen::creditsTick() {
     creditsIndex_ = (creditsIndex_ + 1) % static_cast<int>(credits().size());
-    creditsLabel_->setText(credits()[creditsIndex_]);
+    creditsLabel_->setText(tr(credits()[creditsIndex_]));
 }
 
 void TitleScreen::lightTick() {

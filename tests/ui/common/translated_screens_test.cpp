@@ -44,7 +44,9 @@ QList<ShownText> shownTexts(QWidget& screen) {
                                  text};
             }
         };
-        if (auto* label = qobject_cast<QLabel*>(w)) {
+        // Names of files and directories are the disk's, in no language.
+        const bool fileNames = w->property("kvFileNames").toBool();
+        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !fileNames) {
             add("text", label->text());
         }
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -53,12 +55,12 @@ QList<ShownText> shownTexts(QWidget& screen) {
         if (auto* group = qobject_cast<QGroupBox*>(w)) {
             add("title", group->title());
         }
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && !fileNames) {
             for (int i = 0; i < combo->count(); ++i) {
                 add("item", combo->itemText(i));
             }
         }
-        if (auto* list = qobject_cast<QListWidget*>(w)) {
+        if (auto* list = qobject_cast<QListWidget*>(w); list != nullptr && !fileNames) {
             for (int i = 0; i < list->count(); ++i) {
                 add("item", list->item(i)->text());
             }
