@@ -55,15 +55,17 @@ void DialogPrompts::status(StatusKind kind, const std::string& text) {
 
 namespace {
 
-const char* const kLeftColumn[] = {QT_TRANSLATE_NOOP("ArmyOrdersScreen", "Attack Enemy Army"),
-                                   QT_TRANSLATE_NOOP("ArmyOrdersScreen", "Attack Enemy Castle"),
-                                   QT_TRANSLATE_NOOP("ArmyOrdersScreen", "Pillage Territory"),
-                                   QT_TRANSLATE_NOOP("ArmyOrdersScreen", "Army's Tactics"),
-                                   QT_TRANSLATE_NOOP("ArmyOrdersScreen", "Help")};
-const char* const kRightColumn[] = {QT_TRANSLATE_NOOP("ArmyOrdersScreen", "Combine to Friend Army"),
-                                    QT_TRANSLATE_NOOP("ArmyOrdersScreen", "Build Ship"),
-                                    QT_TRANSLATE_NOOP("ArmyOrdersScreen", "Build/Upgrade Castle"),
-                                    QT_TRANSLATE_NOOP("ArmyOrdersScreen", "Quit")};
+const char* const kLeftColumn[] = {
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Attack Enemy Army"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Attack Enemy Castle"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Pillage Territory"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Army's Tactics"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Help")};
+const char* const kRightColumn[] = {
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Combine to Friend Army"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Build Ship"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Build/Upgrade Castle"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Quit")};
 
 bool pillageRule(GameState& state, const OrderContext& ctx, int army, OrderPrompts&) {
     return orderPillage(state, ctx, army);

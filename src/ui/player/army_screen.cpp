@@ -32,10 +32,12 @@ namespace {
 
 const char* const kQuantityTexts[5] = {"x 1", "x 10", "x 100", "x 1.000", "x 10.000"};
 // English, as the keys of the values; shown translated.
-const char* const kCastleCaptions[6] = {
-    QT_TRANSLATE_NOOP("ArmyScreen", "Gold:"),     QT_TRANSLATE_NOOP("ArmyScreen", "Iron:"),
-    QT_TRANSLATE_NOOP("ArmyScreen", "Wood:"),     QT_TRANSLATE_NOOP("ArmyScreen", "Horses:"),
-    QT_TRANSLATE_NOOP("ArmyScreen", "Textiles:"), QT_TRANSLATE_NOOP("ArmyScreen", "Damage %:")};
+const char* const kCastleCaptions[6] = {QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Gold:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Iron:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Wood:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Horses:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Textiles:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Damage %:")};
 
 // The rows and castle levels the screen names.
 [[maybe_unused]] constexpr const char* kRuleTexts[] = {

@@ -28,28 +28,29 @@ QCheckBox* lookBox(QWidget& screen, const QString& text, const QString& name, co
 
 LookChoices addLookChoices(QWidget& screen, AppContext& ctx, int top) {
     LookChoices c;
-    c.oneToOne = lookBox(
-        screen,
-        QCoreApplication::translate("OptionsScreen", "Keep the screens at their own size (1:1)"),
-        "lookOneToOne",
-        QCoreApplication::translate(
-            "OptionsScreen", "Off: the screens grow with the window to the largest size that fits"),
-        ctx.look.oneToOne, top);
+    c.oneToOne = lookBox(screen,
+                         QCoreApplication::translate("kv::ui::OptionsScreen",
+                                                     "Keep the screens at their own size (1:1)"),
+                         "lookOneToOne",
+                         QCoreApplication::translate(
+                             "kv::ui::OptionsScreen",
+                             "Off: the screens grow with the window to the largest size that fits"),
+                         ctx.look.oneToOne, top);
     c.highContrast = lookBox(
         screen,
-        QCoreApplication::translate("OptionsScreen",
+        QCoreApplication::translate("kv::ui::OptionsScreen",
                                     "High contrast (bright text on black, plain buttons)"),
         "lookHighContrast",
         QCoreApplication::translate(
-            "OptionsScreen",
+            "kv::ui::OptionsScreen",
             "Every text at least 4.5:1 against its background; the skin's pictures are not shown"),
         ctx.look.highContrast, top + 24);
     c.familyMarks = lookBox(
         screen,
-        QCoreApplication::translate("OptionsScreen",
+        QCoreApplication::translate("kv::ui::OptionsScreen",
                                     "Family marks (each family's number on battle pieces and map)"),
         "lookFamilyMarks",
-        QCoreApplication::translate("OptionsScreen",
+        QCoreApplication::translate("kv::ui::OptionsScreen",
                                     "Tells the families apart by more than their colours"),
         ctx.look.familyMarks, top + 48);
     auto choose = [&ctx](bool LookSettings::*field) {

@@ -35,12 +35,15 @@ namespace {
 
 static_assert(MapScreen::kUnitRows == kUnitRowCount, "the map lists the Army screen's rows");
 
-const char* const kShowTexts[kMapShowCount] = {
-    QT_TRANSLATE_NOOP("MapScreen", "(nothing)"), QT_TRANSLATE_NOOP("MapScreen", "Armies"),
-    QT_TRANSLATE_NOOP("MapScreen", "Spies"),     QT_TRANSLATE_NOOP("MapScreen", "Ships"),
-    QT_TRANSLATE_NOOP("MapScreen", "Iron"),      QT_TRANSLATE_NOOP("MapScreen", "Wood"),
-    QT_TRANSLATE_NOOP("MapScreen", "Horses"),    QT_TRANSLATE_NOOP("MapScreen", "Food"),
-    QT_TRANSLATE_NOOP("MapScreen", "Textiles")};
+const char* const kShowTexts[kMapShowCount] = {QT_TRANSLATE_NOOP("kv::ui::MapScreen", "(nothing)"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Armies"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Spies"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Ships"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Iron"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Wood"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Horses"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Food"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Textiles")};
 
 // The rows of a selected army, named as the rules name them.
 [[maybe_unused]] constexpr const char* kRuleTexts[] = {

@@ -13,7 +13,7 @@ class OptionsScreen : public MainScreen {
     Q_OBJECT
   public:
     static constexpr const char* kEnhancedGraphicsNote = QT_TRANSLATE_NOOP(
-        "OptionsScreen",
+        "kv::ui::OptionsScreen",
         "Your choice will have full effect on the windows next time you start KORVANTH");
 
     explicit OptionsScreen(AppContext& ctx, QWidget* parent = nullptr);

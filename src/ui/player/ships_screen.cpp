@@ -35,10 +35,13 @@ QString shipText(UnitRef u) {
 
 // The shipped army's rows as shown; the captions stay English as keys.
 [[maybe_unused]] constexpr const char* kRowCaptions[] = {
-    QT_TRANSLATE_NOOP("ShipsScreen", "Soldiers:"), QT_TRANSLATE_NOOP("ShipsScreen", "Archers:"),
-    QT_TRANSLATE_NOOP("ShipsScreen", "Knights:"),  QT_TRANSLATE_NOOP("ShipsScreen", "Rams:"),
-    QT_TRANSLATE_NOOP("ShipsScreen", "Towers:"),   QT_TRANSLATE_NOOP("ShipsScreen", "Catapults:"),
-    QT_TRANSLATE_NOOP("ShipsScreen", "Gold:")};
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Soldiers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Archers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Knights:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Rams:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Towers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Catapults:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Gold:")};
 
 QString rowCaption(int row) {
     return QString(unitRowName(row)) + ':';
