@@ -19,12 +19,11 @@ folders_of() {
 
 areas=("$@")
 [ ${#areas[@]} -gt 0 ] || areas=(common setup player turns battles)
-# -I src: lupdate follows the includes to see that a screen's class lies in
-# kv::ui, so that tr() gets the context the program asks for at run time.
 for area in "${areas[@]}"; do
     read -r -a folders <<<"$(folders_of "$area")"
     for lang in "${LANGUAGES[@]}"; do
-        "$LUPDATE" -silent -I src -locations none -no-obsolete -source-language en \
+        # -I src: the headers name each class's namespace, which is its context.
+        "$LUPDATE" -silent -locations none -no-obsolete -source-language en -I src \
             -target-language "$lang" "${folders[@]}" -ts "translations/${area}_${lang}.ts"
     done
 done
