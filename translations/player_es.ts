@@ -5,1197 +5,1201 @@
     <name>RuleText</name>
     <message>
         <source>Iron</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierro</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera</translation>
     </message>
     <message>
         <source>Horses</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballos</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Comida</translation>
     </message>
     <message>
         <source>Textiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Telas</translation>
     </message>
     <message>
         <source>Donjon</source>
-        <translation type="unfinished"></translation>
+        <translation>Torreón</translation>
     </message>
     <message>
         <source>Defenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortificado</translation>
     </message>
     <message>
         <source>Double Defenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy fortificado</translation>
     </message>
     <message>
         <source>Soldiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldados</translation>
     </message>
     <message>
         <source>Archers</source>
-        <translation type="unfinished"></translation>
+        <translation>Arqueros</translation>
     </message>
     <message>
         <source>Knights</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballeros</translation>
     </message>
     <message>
         <source>Rams</source>
-        <translation type="unfinished"></translation>
+        <translation>Arietes</translation>
     </message>
     <message>
         <source>Towers</source>
-        <translation type="unfinished"></translation>
+        <translation>Torres de asedio</translation>
     </message>
     <message>
         <source>Catapults</source>
-        <translation type="unfinished"></translation>
+        <translation>Catapultas</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro</translation>
     </message>
 </context>
 <context>
     <name>kv::ui::AdministrationScreen</name>
     <message>
         <source>Territory Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administración del territorio</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Territory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Territorio:</translation>
     </message>
     <message>
         <source>Population:</source>
-        <translation type="unfinished"></translation>
+        <translation>Población:</translation>
     </message>
     <message>
         <source>Castle Gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro del castillo:</translation>
     </message>
     <message>
         <source>Food Supply:</source>
-        <translation type="unfinished"></translation>
+        <translation>Víveres:</translation>
     </message>
     <message>
         <source>Castle Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de castillo:</translation>
     </message>
     <message>
         <source>Castle Damage %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daño castillo %:</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Territory Tax %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto del territorio %:</translation>
     </message>
     <message>
         <source>Next Gold Income:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo ingreso:</translation>
     </message>
     <message>
         <source>Tax Approval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptación impuesto:</translation>
     </message>
     <message>
         <source>Overall Spies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espías en total:</translation>
     </message>
     <message>
         <source>Buy 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar 1</translation>
     </message>
     <message>
         <source>Buy 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar 10</translation>
     </message>
     <message>
         <source>Buy/Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra/Venta</translation>
     </message>
     <message>
         <source>Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Precios</translation>
     </message>
     <message>
         <source>Undo All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer todo</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Castle
 Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad
+castillo</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <source>Territory
 Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad
+territorio</translation>
     </message>
     <message>
         <source>Territory
 Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Producción
+territorio</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar</translation>
     </message>
     <message>
         <source>Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vender</translation>
     </message>
     <message>
         <source>Buy %1 from the market into the castle&apos;s stores</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar %1 en el mercado para los almacenes del castillo</translation>
     </message>
     <message>
         <source>Sell %1 from the castle&apos;s stores to the market</source>
-        <translation type="unfinished"></translation>
+        <translation>Vender %1 de los almacenes del castillo al mercado</translation>
     </message>
     <message>
         <source>An old turn is only shown: nothing can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un turno anterior solo se muestra: no se puede cambiar nada.</translation>
     </message>
     <message>
         <source>Castle repaired by 1%: %1% damage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillo reparado un 1%: queda un %1% de daño</translation>
     </message>
     <message>
         <source>Recruited %1 spy for %2 Gold; it stays here until you move it on the Map</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espía reclutado por %2 de Oro; se queda aquí hasta que lo muevas en el Mapa</translation>
     </message>
     <message>
         <source>Recruited %1 spies for %2 Gold; they stay here until you move them on the Map</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espías reclutados por %2 de Oro; se quedan aquí hasta que los muevas en el Mapa</translation>
     </message>
     <message>
         <source>Every change on this screen undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshechos todos los cambios de esta pantalla</translation>
     </message>
 </context>
 <context>
     <name>kv::ui::ArmyOrdersScreen</name>
     <message>
         <source>Attack Enemy Army</source>
-        <translation type="unfinished"></translation>
+        <translation>Atacar ejército enemigo</translation>
     </message>
     <message>
         <source>Attack Enemy Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Atacar castillo enemigo</translation>
     </message>
     <message>
         <source>Pillage Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Saquear territorio</translation>
     </message>
     <message>
         <source>Army&apos;s Tactics</source>
-        <translation type="unfinished"></translation>
+        <translation>Táctica del ejército</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Combine to Friend Army</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a ejército propio</translation>
     </message>
     <message>
         <source>Build Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir barco</translation>
     </message>
     <message>
         <source>Build/Upgrade Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir/mejorar castillo</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Army Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes del ejército</translation>
     </message>
     <message>
         <source>Action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción:</translation>
     </message>
     <message>
         <source>An old turn is only shown: no orders can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un turno anterior solo se muestra: no se pueden dar órdenes.</translation>
     </message>
     <message>
         <source>Army # %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejército # %1: %2</translation>
     </message>
 </context>
 <context>
     <name>kv::ui::ArmyScreen</name>
     <message>
         <source>Gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro:</translation>
     </message>
     <message>
         <source>Iron:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierro:</translation>
     </message>
     <message>
         <source>Wood:</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera:</translation>
     </message>
     <message>
         <source>Horses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballos:</translation>
     </message>
     <message>
         <source>Textiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telas:</translation>
     </message>
     <message>
         <source>Damage %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daño %:</translation>
     </message>
     <message>
         <source>To the buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>A la reserva</translation>
     </message>
     <message>
         <source>From the buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la reserva</translation>
     </message>
     <message>
         <source>Manage Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar ejércitos</translation>
     </message>
     <message>
         <source>Overall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>Army list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de ejércitos</translation>
     </message>
     <message>
         <source>Armies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejércitos:</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillo</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia:</translation>
     </message>
     <message>
         <source>Army #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejército #:</translation>
     </message>
     <message>
         <source>Action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción:</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserva</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar</translation>
     </message>
     <message>
         <source>Recruit %1 into the selected army or garrison; each costs %2, paid by the castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Reclutar %1 en el ejército o la guarnición elegidos; cada uno cuesta %2, pagado por el castillo</translation>
     </message>
     <message>
         <source>Buy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar %1</translation>
     </message>
     <message>
         <source>All »</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo »</translation>
     </message>
     <message>
         <source>Move all of the selected row to the buffer (as far as the minimum an army keeps allows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar toda la fila elegida a la reserva (hasta donde lo permita el mínimo de un ejército)</translation>
     </message>
     <message>
         <source>« All</source>
-        <translation type="unfinished"></translation>
+        <translation>« Todo</translation>
     </message>
     <message>
         <source>Move all of the selected row from the buffer (as far as the army&apos;s or garrison&apos;s maximum allows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacar toda la fila elegida de la reserva (hasta donde lo permita el máximo del ejército o la guarnición)</translation>
     </message>
     <message>
         <source>Type how many the arrows and Buy move (or choose x 1 ... x 10.000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe cuántos mueven las flechas y Comprar (o elige x 1 ... x 10.000)</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Give Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar órdenes</translation>
     </message>
     <message>
         <source>Create New Army</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nuevo ejército</translation>
     </message>
     <message>
         <source>Undo Buy/Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer compra/reserva</translation>
     </message>
     <message>
         <source>Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Precios</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>%1 Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillo %1</translation>
     </message>
     <message>
         <source>%1 Army #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ejército #%2</translation>
     </message>
     <message>
         <source>No castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin castillo</translation>
     </message>
     <message>
         <source>Castle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillo: %1</translation>
     </message>
     <message>
         <source>Arms of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de %1</translation>
     </message>
     <message>
         <source>Moved %1 from %2 to the buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pasados a la reserva (desde: %2)</translation>
     </message>
     <message>
         <source>Moved %1 from the buffer to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sacados de la reserva (hacia: %2)</translation>
     </message>
     <message>
         <source>the garrison</source>
-        <translation type="unfinished"></translation>
+        <translation>la guarnición</translation>
     </message>
     <message>
         <source>Army # %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejército # %1</translation>
     </message>
     <message>
         <source>Use Units in the Buffer first</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa primero las unidades de la reserva</translation>
     </message>
     <message>
         <source>There must be at least 40 Soldiers and 5 Knights into the buffer in order to create a new Army</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe haber al menos 40 Soldados y 5 Caballeros en la reserva para crear un nuevo ejército</translation>
     </message>
     <message>
         <source>Created Army # %1 with %2 Soldiers and %3 Knights</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado el ejército # %1 con %2 Soldados y %3 Caballeros</translation>
     </message>
     <message>
         <source>Purchases and moves since the last selection undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshechas las compras y movimientos desde la última selección</translation>
     </message>
     <message>
         <source>Use the &apos;Manage Armies&apos; window to manage and create new Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la ventana &apos;Gestionar ejércitos&apos; para gestionar y crear ejércitos</translation>
     </message>
     <message>
         <source>You can use the mouse to select and deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes seleccionar y deseleccionar con el ratón</translation>
     </message>
     <message>
         <source>items or you can use these Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>o usar estas teclas:</translation>
     </message>
     <message>
         <source>A: set the focus on the Armies&apos; list</source>
-        <translation type="unfinished"></translation>
+        <translation>A: foco en la lista de ejércitos</translation>
     </message>
     <message>
         <source>    (Cursor Keys move among Armies)</source>
-        <translation type="unfinished"></translation>
+        <translation>    (las flechas recorren los ejércitos)</translation>
     </message>
     <message>
         <source>G: give orders to an Army</source>
-        <translation type="unfinished"></translation>
+        <translation>G: dar órdenes a un ejército</translation>
     </message>
     <message>
         <source>P: show prices for units</source>
-        <translation type="unfinished"></translation>
+        <translation>P: mostrar precios de las unidades</translation>
     </message>
     <message>
         <source>U: undo buffer/buy</source>
-        <translation type="unfinished"></translation>
+        <translation>U: deshacer reserva/compra</translation>
     </message>
     <message>
         <source>Q: quit window</source>
-        <translation type="unfinished"></translation>
+        <translation>Q: salir de la ventana</translation>
     </message>
     <message>
         <source>ESC: activate Buffer, then use:</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC: activar la reserva, luego:</translation>
     </message>
     <message>
         <source>          CTRL + Cursor &apos;Up&apos; &amp; &apos;Down&apos; to scroll among Units</source>
-        <translation type="unfinished"></translation>
+        <translation>          CTRL + cursor &apos;Arriba&apos; y &apos;Abajo&apos; recorre las unidades</translation>
     </message>
     <message>
         <source>Use &apos;F1&apos; key to recall the on line Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa &apos;F1&apos; para abrir la ayuda en línea</translation>
     </message>
     <message>
         <source>Put the units in the buffer into an army or the garrison, or Create New Army, before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon las unidades de la reserva en un ejército o la guarnición, o crea un nuevo ejército, antes de salir.</translation>
     </message>
     <message>
         <source>You must empty the buffer first</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero debes vaciar la reserva</translation>
     </message>
 </context>
 <context>
     <name>kv::ui::MapAreaList</name>
     <message>
         <source>%1 Army #%2 aboard Ship #%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ejército #%2 a bordo del barco #%3</translation>
     </message>
     <message>
         <source>%1 Army #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ejército #%2</translation>
     </message>
     <message>
         <source>%1 Ship #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Barco #%2</translation>
     </message>
     <message>
         <source>%1 Spy #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Espía #%2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>No castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin castillo</translation>
     </message>
     <message>
         <source>Sea Zone #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona marítima #%1</translation>
     </message>
     <message>
         <source>%1, owner %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, propietario %2, %3</translation>
     </message>
     <message>
         <source>%1, units seen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, unidades vistas: %2</translation>
     </message>
     <message>
         <source>Map as a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa como lista</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietario</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillo</translation>
     </message>
     <message>
         <source>Units seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades vistas</translation>
     </message>
     <message>
         <source>Every territory and sea zone with its owner, its castle and the units you see there. Enter makes the area the current area of the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada territorio y zona marítima con su propietario, su castillo y las unidades que ves allí. Enter la convierte en la zona actual del mapa.</translation>
     </message>
 </context>
 <context>
     <name>kv::ui::MapScreen</name>
     <message>
         <source>(nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nada)</translation>
     </message>
     <message>
         <source>Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejércitos</translation>
     </message>
     <message>
         <source>Spies</source>
-        <translation type="unfinished"></translation>
+        <translation>Espías</translation>
     </message>
     <message>
         <source>Ships</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcos</translation>
     </message>
     <message>
         <source>Iron</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierro</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera</translation>
     </message>
     <message>
         <source>Horses</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballos</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Comida</translation>
     </message>
     <message>
         <source>Textiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Telas</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Enemy</source>
-        <translation type="unfinished"></translation>
+        <translation>Enemigo</translation>
     </message>
     <message>
         <source>Area List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de zonas</translation>
     </message>
     <message>
         <source>Every area with its owner, its castle and the units seen there, as a table (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada zona con su propietario, su castillo y las unidades vistas, en una tabla (V)</translation>
     </message>
     <message>
         <source>%1 Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos %1</translation>
     </message>
     <message>
         <source>Territory Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de territorios</translation>
     </message>
     <message>
         <source>Write the territories&apos; names on the map (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los nombres de los territorios en el mapa (L)</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Territory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Territorio:</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia:</translation>
     </message>
     <message>
         <source>Population:</source>
-        <translation type="unfinished"></translation>
+        <translation>Población:</translation>
     </message>
     <message>
         <source>Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administración</translation>
     </message>
     <message>
         <source>Manage Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar ejércitos</translation>
     </message>
     <message>
         <source>Manage Ships</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar barcos</translation>
     </message>
     <message>
         <source>Page of the unit list</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de la lista de unidades</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción:</translation>
     </message>
     <message>
         <source>Ship Damage %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daño del barco %:</translation>
     </message>
     <message>
         <source>Ship Action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción del barco:</translation>
     </message>
     <message>
         <source>Notes on this area</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas sobre esta zona</translation>
     </message>
     <message>
         <source>Notes on this unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas sobre esta unidad</translation>
     </message>
     <message>
         <source>Notes on the shipped army</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas sobre el ejército embarcado</translation>
     </message>
     <message>
         <source>Give Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar órdenes</translation>
     </message>
     <message>
         <source>Sea Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona marítima:</translation>
     </message>
     <message>
         <source>%1. The arrow keys move among the areas; V lists every area, L writes the names.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Las flechas recorren las zonas; V lista todas las zonas, L escribe los nombres.</translation>
     </message>
     <message>
         <source>Ship #%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Barco #%1 de %2</translation>
     </message>
     <message>
         <source>Spy #%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Espía #%1 de %2</translation>
     </message>
     <message>
         <source>Army #%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejército #%1 de %2</translation>
     </message>
     <message>
         <source>Ship # %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Barco # %1 de %2</translation>
     </message>
     <message>
         <source>Spy # %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Espía # %1 de %2</translation>
     </message>
     <message>
         <source>Army # %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejército # %1 de %2</translation>
     </message>
     <message>
         <source>%1: click a marked area (or use the arrow keys) to move it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: haz clic en una zona marcada (o usa las flechas) para mover la unidad</translation>
     </message>
     <message>
         <source>Shipped Army: #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejército embarcado: #%1</translation>
     </message>
     <message>
         <source>Only your own units take orders; this one is %1&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tus unidades reciben órdenes; esta es de %1.</translation>
     </message>
     <message>
         <source>Choose Show: Armies to list your armies here</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige Mostrar: Ejércitos para ver aquí tus ejércitos</translation>
     </message>
     <message>
         <source>, or Show: Armies for your armies</source>
-        <translation type="unfinished"></translation>
+        <translation>, o Mostrar: Ejércitos para tus ejércitos</translation>
     </message>
     <message>
         <source>Choose Show: Ships to list your ships here</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige Mostrar: Barcos para ver aquí tus barcos</translation>
     </message>
     <message>
         <source>, or Show: Ships for your ships</source>
-        <translation type="unfinished"></translation>
+        <translation>, o Mostrar: Barcos para tus barcos</translation>
     </message>
     <message>
         <source>Choose Show: Spies to list your spies here</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige Mostrar: Espías para ver aquí tus espías</translation>
     </message>
     <message>
         <source>, or Show: Spies for your spies</source>
-        <translation type="unfinished"></translation>
+        <translation>, o Mostrar: Espías para tus espías</translation>
     </message>
     <message>
         <source>This is the first unit on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta es la primera unidad de esta página.</translation>
     </message>
     <message>
         <source>No more units on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay más unidades en esta página.</translation>
     </message>
     <message>
         <source>Use the Map window to move among Territories and</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la ventana Mapa para recorrer territorios y</translation>
     </message>
     <message>
         <source>Sea Zones and to move your Units among Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>zonas marítimas y mover tus unidades entre territorios</translation>
     </message>
     <message>
         <source>You can use the mouse to select and deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes seleccionar y deseleccionar con el ratón</translation>
     </message>
     <message>
         <source>items or you can use these Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>o usar estas teclas:</translation>
     </message>
     <message>
         <source>T: select Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>T: elegir territorios</translation>
     </message>
     <message>
         <source>S: select Sea Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>S: elegir zonas marítimas</translation>
     </message>
     <message>
         <source>Cursor Keys: move among Territories and Sea Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursores: recorrer territorios y zonas marítimas</translation>
     </message>
     <message>
         <source>ESC: select/deselect Units, then use:</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC: seleccionar/deseleccionar unidades, luego:</translation>
     </message>
     <message>
         <source>          Cursor &apos;Up&apos; &amp; &apos;Down&apos; to scroll among Units</source>
-        <translation type="unfinished"></translation>
+        <translation>          Cursor &apos;Arriba&apos; y &apos;Abajo&apos; recorre las unidades</translation>
     </message>
     <message>
         <source>          Cursor &apos;Left&apos; &amp; &apos;Right&apos; to move your Units</source>
-        <translation type="unfinished"></translation>
+        <translation>          Cursor &apos;Izquierda&apos; y &apos;Derecha&apos; mueve tus unidades</translation>
     </message>
     <message>
         <source>CTRL + Cursor &apos;Left&apos; &amp; &apos;Right&apos; to scroll among all Units</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + cursor &apos;Izquierda&apos; y &apos;Derecha&apos; recorre todas las unidades</translation>
     </message>
     <message>
         <source>A: show Armies</source>
-        <translation type="unfinished"></translation>
+        <translation>A: mostrar ejércitos</translation>
     </message>
     <message>
         <source>P: show Spies</source>
-        <translation type="unfinished"></translation>
+        <translation>P: mostrar espías</translation>
     </message>
     <message>
         <source>H: show Ships</source>
-        <translation type="unfinished"></translation>
+        <translation>H: mostrar barcos</translation>
     </message>
     <message>
         <source>I: show Iron</source>
-        <translation type="unfinished"></translation>
+        <translation>I: mostrar hierro</translation>
     </message>
     <message>
         <source>W: show Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>W: mostrar madera</translation>
     </message>
     <message>
         <source>O: show Horses</source>
-        <translation type="unfinished"></translation>
+        <translation>O: mostrar caballos</translation>
     </message>
     <message>
         <source>F: show Food</source>
-        <translation type="unfinished"></translation>
+        <translation>F: mostrar comida</translation>
     </message>
     <message>
         <source>X: show Textiles</source>
-        <translation type="unfinished"></translation>
+        <translation>X: mostrar telas</translation>
     </message>
     <message>
         <source>N: show nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>N: no mostrar nada</translation>
     </message>
     <message>
         <source>M: show/hide Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>M: mostrar/ocultar movimientos</translation>
     </message>
     <message>
         <source>Use &apos;F1&apos; key to recall the on line Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa &apos;F1&apos; para abrir la ayuda en línea</translation>
     </message>
 </context>
 <context>
     <name>kv::ui::MapView</name>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Scroll the map up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar el mapa arriba o abajo</translation>
     </message>
     <message>
         <source>Scroll the map left or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar el mapa a izquierda o derecha</translation>
     </message>
     <message>
         <source> Sea Zone #%1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Zona marítima #%1 </translation>
     </message>
 </context>
 <context>
     <name>kv::ui::NotesWindow</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>The note could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la nota:
+%1</translation>
     </message>
 </context>
 <context>
     <name>kv::ui::OptionsScreen</name>
     <message>
         <source>Keep the screens at their own size (1:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener las pantallas a su propio tamaño (1:1)</translation>
     </message>
     <message>
         <source>Off: the screens grow with the window to the largest size that fits</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado: las pantallas crecen con la ventana hasta el mayor tamaño que quepa</translation>
     </message>
     <message>
         <source>High contrast (bright text on black, plain buttons)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste (texto claro sobre negro, botones lisos)</translation>
     </message>
     <message>
         <source>Every text at least 4.5:1 against its background; the skin&apos;s pictures are not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo texto al menos 4,5:1 frente a su fondo; no se muestran las imágenes del aspecto</translation>
     </message>
     <message>
         <source>Family marks (each family&apos;s number on battle pieces and map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de familia (el número de cada familia en las piezas de batalla y en el mapa)</translation>
     </message>
     <message>
         <source>Tells the families apart by more than their colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Distingue las familias por algo más que sus colores</translation>
     </message>
     <message>
         <source>Show &apos;Territory Number/Name&apos; Tooltip when Mousepointer on the Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la información &apos;Número/Nombre del territorio&apos; con el puntero sobre el mapa</translation>
     </message>
     <message>
         <source>Enhanced Graphics (bitmap background for windows and buttons)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos mejorados (fondo de mapa de bits en ventanas y botones)</translation>
     </message>
     <message>
         <source>Enable MIDI music in all windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la música MIDI en todas las ventanas</translation>
     </message>
     <message>
         <source>Enable WAV sound effects in all windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar los efectos de sonido WAV en todas las ventanas</translation>
     </message>
     <message>
         <source>Mail Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de correo...</translation>
     </message>
     <message>
         <source>How your closed turns are mailed to the game master</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se envían tus turnos cerrados al director de juego</translation>
     </message>
     <message>
         <source>Your choice will have full effect on the windows next time you start KORVANTH</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu elección tendrá pleno efecto en las ventanas la próxima vez que inicies KORVANTH</translation>
     </message>
 </context>
 <context>
     <name>kv::ui::PricesScreen</name>
     <message>
         <source>Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Precios</translation>
     </message>
     <message>
         <source>Soldier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldado:</translation>
     </message>
     <message>
         <source>Archer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquero:</translation>
     </message>
     <message>
         <source>Knight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballero:</translation>
     </message>
     <message>
         <source>Spy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espía:</translation>
     </message>
     <message>
         <source>Ram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariete:</translation>
     </message>
     <message>
         <source>Tower:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torre:</translation>
     </message>
     <message>
         <source>Catapult:</source>
-        <translation type="unfinished"></translation>
+        <translation>Catapulta:</translation>
     </message>
     <message>
         <source>Men</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombres</translation>
     </message>
     <message>
         <source>Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Armas</translation>
     </message>
     <message>
         <source>Ships</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcos</translation>
     </message>
     <message>
         <source>Building:</source>
-        <translation type="unfinished"></translation>
+        <translation>Construcción:</translation>
     </message>
     <message>
         <source>1% Repairing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar 1%:</translation>
     </message>
     <message>
         <source>Castles Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Construcción de castillos</translation>
     </message>
     <message>
         <source>Castles 1% Repairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillos: reparar 1%</translation>
     </message>
     <message>
         <source>Donjon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torreón:</translation>
     </message>
     <message>
         <source>Defenced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortificado:</translation>
     </message>
     <message>
         <source>Double Defenced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy fortificado:</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>kv::ui::ShipsScreen</name>
     <message>
         <source>%1 Ship #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Barco #%2</translation>
     </message>
     <message>
         <source>Soldiers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldados:</translation>
     </message>
     <message>
         <source>Archers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arqueros:</translation>
     </message>
     <message>
         <source>Knights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballeros:</translation>
     </message>
     <message>
         <source>Rams:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arietes:</translation>
     </message>
     <message>
         <source>Towers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torres:</translation>
     </message>
     <message>
         <source>Catapults:</source>
-        <translation type="unfinished"></translation>
+        <translation>Catapultas:</translation>
     </message>
     <message>
         <source>Gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro:</translation>
     </message>
     <message>
         <source>Ships in Sea Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcos en la zona</translation>
     </message>
     <message>
         <source>Overall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Ships:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcos:</translation>
     </message>
     <message>
         <source>Ships in this sea zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcos de esta zona marítima</translation>
     </message>
     <message>
         <source>Family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia:</translation>
     </message>
     <message>
         <source>Ship #:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barco #:</translation>
     </message>
     <message>
         <source>Damage %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daño %:</translation>
     </message>
     <message>
         <source>Ship&apos;s notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas del barco</translation>
     </message>
     <message>
         <source>Action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción:</translation>
     </message>
     <message>
         <source>Repair Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar barco</translation>
     </message>
     <message>
         <source>Attack Enemy Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Atacar barco enemigo</translation>
     </message>
     <message>
         <source>Ship&apos;s Tactics</source>
-        <translation type="unfinished"></translation>
+        <translation>Táctica del barco</translation>
     </message>
     <message>
         <source>Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Precios</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Shipped Army</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejército embarcado</translation>
     </message>
     <message>
         <source>Army&apos;s notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas del ejército</translation>
     </message>
     <message>
         <source>Arms of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de %1</translation>
     </message>
     <message>
         <source>Army #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejército #%1</translation>
     </message>
     <message>
         <source>Ship # %1 repaired by 1% for %2 Gold: %3% damage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Barco # %1 reparado un 1% por %2 de Oro: queda un %3% de daño</translation>
     </message>
     <message>
         <source>%1 - not now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ahora no: %2</translation>
     </message>
     <message>
         <source>Only ships of other families in this sea zone can be attacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden atacar barcos de otras familias en esta zona marítima.</translation>
     </message>
     <message>
         <source>Selected Ship:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barco elegido:</translation>
     </message>
     <message>
         <source>Ship # %1 will attack %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El barco # %1 atacará a %2</translation>
     </message>
     <message>
         <source>No Visible Ship to Attack in this Sea Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún barco visible que atacar en esta zona marítima</translation>
     </message>
 </context>
 </TS>
