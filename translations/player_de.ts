@@ -63,6 +63,58 @@
         <source>Gold</source>
         <translation>Gold</translation>
     </message>
+    <message>
+        <source>No Visible Army to Attack in this Territory</source>
+        <translation>Keine sichtbare Armee zum Angreifen in diesem Gebiet</translation>
+    </message>
+    <message>
+        <source>An enemy army is visible only where you have a Spy: send a Spy here first.</source>
+        <translation>Eine feindliche Armee ist nur sichtbar, wo Sie einen Spion haben: schicken Sie zuerst einen Spion hierher.</translation>
+    </message>
+    <message>
+        <source>Selected Army:</source>
+        <translation>Gewählte Armee:</translation>
+    </message>
+    <message>
+        <source>No enemy castle to attack on this territory</source>
+        <translation>Keine feindliche Burg zum Angreifen in diesem Gebiet</translation>
+    </message>
+    <message>
+        <source>Only a castle of another family (or of none) can be attacked.</source>
+        <translation>Nur die Burg einer anderen Familie (oder ohne Familie) kann angegriffen werden.</translation>
+    </message>
+    <message>
+        <source>No Friend Army or Castle to combine to</source>
+        <translation>Keine eigene Armee oder Burg zum Vereinen</translation>
+    </message>
+    <message>
+        <source>Combining needs another army of yours here, or your own castle.</source>
+        <translation>Zum Vereinen brauchen Sie hier eine weitere eigene Armee oder Ihre eigene Burg.</translation>
+    </message>
+    <message>
+        <source>Selected Friend Army:</source>
+        <translation>Gewählte eigene Armee:</translation>
+    </message>
+    <message>
+        <source>Castle Guard</source>
+        <translation>Burgwache</translation>
+    </message>
+    <message>
+        <source>Select Sea Zone</source>
+        <translation>Seegebiet wählen</translation>
+    </message>
+    <message>
+        <source>Selected Ship:</source>
+        <translation>Gewähltes Schiff:</translation>
+    </message>
+    <message>
+        <source>A ship sails only into a neighbouring sea zone.</source>
+        <translation>Ein Schiff segelt nur in ein benachbartes Seegebiet.</translation>
+    </message>
+    <message>
+        <source>A spy travels only on land.</source>
+        <translation>Ein Spion reist nur über Land.</translation>
+    </message>
 </context>
 <context>
     <name>kv::ui::AdministrationScreen</name>

@@ -63,6 +63,58 @@
         <source>Gold</source>
         <translation>Oro</translation>
     </message>
+    <message>
+        <source>No Visible Army to Attack in this Territory</source>
+        <translation>No hay ningún ejército visible que atacar en este territorio</translation>
+    </message>
+    <message>
+        <source>An enemy army is visible only where you have a Spy: send a Spy here first.</source>
+        <translation>Un ejército enemigo solo es visible donde tienes un espía: envía primero un espía aquí.</translation>
+    </message>
+    <message>
+        <source>Selected Army:</source>
+        <translation>Ejército elegido:</translation>
+    </message>
+    <message>
+        <source>No enemy castle to attack on this territory</source>
+        <translation>No hay ningún castillo enemigo que atacar en este territorio</translation>
+    </message>
+    <message>
+        <source>Only a castle of another family (or of none) can be attacked.</source>
+        <translation>Solo se puede atacar el castillo de otra familia (o de ninguna).</translation>
+    </message>
+    <message>
+        <source>No Friend Army or Castle to combine to</source>
+        <translation>No hay ningún ejército propio ni castillo al que unirse</translation>
+    </message>
+    <message>
+        <source>Combining needs another army of yours here, or your own castle.</source>
+        <translation>Para unirse hace falta aquí otro ejército tuyo o tu propio castillo.</translation>
+    </message>
+    <message>
+        <source>Selected Friend Army:</source>
+        <translation>Ejército propio elegido:</translation>
+    </message>
+    <message>
+        <source>Castle Guard</source>
+        <translation>Guardia del castillo</translation>
+    </message>
+    <message>
+        <source>Select Sea Zone</source>
+        <translation>Elegir zona marítima</translation>
+    </message>
+    <message>
+        <source>Selected Ship:</source>
+        <translation>Barco elegido:</translation>
+    </message>
+    <message>
+        <source>A ship sails only into a neighbouring sea zone.</source>
+        <translation>Un barco solo navega a una zona marítima vecina.</translation>
+    </message>
+    <message>
+        <source>A spy travels only on land.</source>
+        <translation>Un espía solo viaja por tierra.</translation>
+    </message>
 </context>
 <context>
     <name>kv::ui::AdministrationScreen</name>

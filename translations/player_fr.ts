@@ -63,6 +63,58 @@
         <source>Gold</source>
         <translation>Or</translation>
     </message>
+    <message>
+        <source>No Visible Army to Attack in this Territory</source>
+        <translation>Aucune armée visible à attaquer dans ce territoire</translation>
+    </message>
+    <message>
+        <source>An enemy army is visible only where you have a Spy: send a Spy here first.</source>
+        <translation>Une armée ennemie n&apos;est visible que là où vous avez un espion : envoyez d&apos;abord un espion ici.</translation>
+    </message>
+    <message>
+        <source>Selected Army:</source>
+        <translation>Armée choisie :</translation>
+    </message>
+    <message>
+        <source>No enemy castle to attack on this territory</source>
+        <translation>Aucun château ennemi à attaquer dans ce territoire</translation>
+    </message>
+    <message>
+        <source>Only a castle of another family (or of none) can be attacked.</source>
+        <translation>Seul le château d&apos;une autre famille (ou sans famille) peut être attaqué.</translation>
+    </message>
+    <message>
+        <source>No Friend Army or Castle to combine to</source>
+        <translation>Aucune armée alliée ni château avec qui fusionner</translation>
+    </message>
+    <message>
+        <source>Combining needs another army of yours here, or your own castle.</source>
+        <translation>Pour fusionner, il faut ici une autre de vos armées, ou votre propre château.</translation>
+    </message>
+    <message>
+        <source>Selected Friend Army:</source>
+        <translation>Armée alliée choisie :</translation>
+    </message>
+    <message>
+        <source>Castle Guard</source>
+        <translation>Garde du château</translation>
+    </message>
+    <message>
+        <source>Select Sea Zone</source>
+        <translation>Choisir la zone maritime</translation>
+    </message>
+    <message>
+        <source>Selected Ship:</source>
+        <translation>Navire choisi :</translation>
+    </message>
+    <message>
+        <source>A ship sails only into a neighbouring sea zone.</source>
+        <translation>Un navire ne va que dans une zone maritime voisine.</translation>
+    </message>
+    <message>
+        <source>A spy travels only on land.</source>
+        <translation>Un espion ne voyage que sur terre.</translation>
+    </message>
 </context>
 <context>
     <name>kv::ui::AdministrationScreen</name>

@@ -14,6 +14,30 @@
 
 namespace kv::ui {
 
+namespace {
+
+// The orders' fixed questions, refusals and choices; those with numbers or
+// names in them stay as the rules word them.
+[[maybe_unused]] constexpr const char* kRuleTexts[] = {
+    QT_TRANSLATE_NOOP("RuleText", "No Visible Army to Attack in this Territory"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "An enemy army is visible only where you have a Spy: send a Spy here first."),
+    QT_TRANSLATE_NOOP("RuleText", "Selected Army:"),
+    QT_TRANSLATE_NOOP("RuleText", "No enemy castle to attack on this territory"),
+    QT_TRANSLATE_NOOP("RuleText", "Only a castle of another family (or of none) can be attacked."),
+    QT_TRANSLATE_NOOP("RuleText", "No Friend Army or Castle to combine to"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "Combining needs another army of yours here, or your own castle."),
+    QT_TRANSLATE_NOOP("RuleText", "Selected Friend Army:"),
+    QT_TRANSLATE_NOOP("RuleText", "Castle Guard"),
+    QT_TRANSLATE_NOOP("RuleText", "Select Sea Zone"),
+    QT_TRANSLATE_NOOP("RuleText", "Selected Ship:"),
+    QT_TRANSLATE_NOOP("RuleText", "A ship sails only into a neighbouring sea zone."),
+    QT_TRANSLATE_NOOP("RuleText", "A spy travels only on land."),
+};
+
+}  // namespace
+
 int DialogPrompts::select(const std::string& prompt, const std::vector<std::string>& items) {
     QStringList list;
     for (const std::string& item : items) {
