@@ -387,10 +387,6 @@ Gebiet</translation>
         <translation>Puffer</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>Buy</source>
         <translation>Kaufen</translation>
     </message>
@@ -561,6 +557,30 @@ Gebiet</translation>
     <message>
         <source>You must empty the buffer first</source>
         <translation>Sie müssen zuerst den Puffer leeren</translation>
+    </message>
+    <message>
+        <source>Soldiers:</source>
+        <translation>Soldaten:</translation>
+    </message>
+    <message>
+        <source>Archers:</source>
+        <translation>Schützen:</translation>
+    </message>
+    <message>
+        <source>Knights:</source>
+        <translation>Ritter:</translation>
+    </message>
+    <message>
+        <source>Rams:</source>
+        <translation>Rammböcke:</translation>
+    </message>
+    <message>
+        <source>Towers:</source>
+        <translation>Türme:</translation>
+    </message>
+    <message>
+        <source>Catapults:</source>
+        <translation>Katapulte:</translation>
     </message>
 </context>
 <context>
@@ -735,10 +755,6 @@ Gebiet</translation>
     <message>
         <source>Page of the unit list</source>
         <translation>Seite der Einheitenliste</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
     </message>
     <message>
         <source>Action:</source>
@@ -931,6 +947,34 @@ Gebiet</translation>
     <message>
         <source>Use &apos;F1&apos; key to recall the on line Help</source>
         <translation>Mit der Taste &apos;F1&apos; rufen Sie die Hilfe auf</translation>
+    </message>
+    <message>
+        <source>Soldiers:</source>
+        <translation>Soldaten:</translation>
+    </message>
+    <message>
+        <source>Archers:</source>
+        <translation>Schützen:</translation>
+    </message>
+    <message>
+        <source>Knights:</source>
+        <translation>Ritter:</translation>
+    </message>
+    <message>
+        <source>Rams:</source>
+        <translation>Rammböcke:</translation>
+    </message>
+    <message>
+        <source>Towers:</source>
+        <translation>Türme:</translation>
+    </message>
+    <message>
+        <source>Catapults:</source>
+        <translation>Katapulte:</translation>
+    </message>
+    <message>
+        <source>Gold:</source>
+        <translation>Gold:</translation>
     </message>
 </context>
 <context>
@@ -1127,7 +1171,7 @@ Gebiet</translation>
     </message>
     <message>
         <source>Archers:</source>
-        <translation>Bogensch.:</translation>
+        <translation>Schützen:</translation>
     </message>
     <message>
         <source>Knights:</source>

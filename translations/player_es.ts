@@ -387,10 +387,6 @@ territorio</translation>
         <translation>Reserva</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
-    </message>
-    <message>
         <source>Buy</source>
         <translation>Comprar</translation>
     </message>
@@ -561,6 +557,30 @@ territorio</translation>
     <message>
         <source>You must empty the buffer first</source>
         <translation>Primero debes vaciar la reserva</translation>
+    </message>
+    <message>
+        <source>Soldiers:</source>
+        <translation>Soldados:</translation>
+    </message>
+    <message>
+        <source>Archers:</source>
+        <translation>Arqueros:</translation>
+    </message>
+    <message>
+        <source>Knights:</source>
+        <translation>Caballeros:</translation>
+    </message>
+    <message>
+        <source>Rams:</source>
+        <translation>Arietes:</translation>
+    </message>
+    <message>
+        <source>Towers:</source>
+        <translation>Torres:</translation>
+    </message>
+    <message>
+        <source>Catapults:</source>
+        <translation>Catapultas:</translation>
     </message>
 </context>
 <context>
@@ -735,10 +755,6 @@ territorio</translation>
     <message>
         <source>Page of the unit list</source>
         <translation>Página de la lista de unidades</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <translation>%1:</translation>
     </message>
     <message>
         <source>Action:</source>
@@ -931,6 +947,34 @@ territorio</translation>
     <message>
         <source>Use &apos;F1&apos; key to recall the on line Help</source>
         <translation>Pulsa &apos;F1&apos; para abrir la ayuda en línea</translation>
+    </message>
+    <message>
+        <source>Soldiers:</source>
+        <translation>Soldados:</translation>
+    </message>
+    <message>
+        <source>Archers:</source>
+        <translation>Arqueros:</translation>
+    </message>
+    <message>
+        <source>Knights:</source>
+        <translation>Caballeros:</translation>
+    </message>
+    <message>
+        <source>Rams:</source>
+        <translation>Arietes:</translation>
+    </message>
+    <message>
+        <source>Towers:</source>
+        <translation>Torres:</translation>
+    </message>
+    <message>
+        <source>Catapults:</source>
+        <translation>Catapultas:</translation>
+    </message>
+    <message>
+        <source>Gold:</source>
+        <translation>Oro:</translation>
     </message>
 </context>
 <context>

@@ -387,10 +387,6 @@ territoire</translation>
         <translation>Réserve</translation>
     </message>
     <message>
-        <source>%1:</source>
-        <translation>%1 :</translation>
-    </message>
-    <message>
         <source>Buy</source>
         <translation>Acheter</translation>
     </message>
@@ -561,6 +557,30 @@ territoire</translation>
     <message>
         <source>You must empty the buffer first</source>
         <translation>Vous devez d&apos;abord vider la réserve</translation>
+    </message>
+    <message>
+        <source>Soldiers:</source>
+        <translation>Soldats :</translation>
+    </message>
+    <message>
+        <source>Archers:</source>
+        <translation>Archers :</translation>
+    </message>
+    <message>
+        <source>Knights:</source>
+        <translation>Chevaliers :</translation>
+    </message>
+    <message>
+        <source>Rams:</source>
+        <translation>Béliers :</translation>
+    </message>
+    <message>
+        <source>Towers:</source>
+        <translation>Tours :</translation>
+    </message>
+    <message>
+        <source>Catapults:</source>
+        <translation>Catapultes :</translation>
     </message>
 </context>
 <context>
@@ -735,10 +755,6 @@ territoire</translation>
     <message>
         <source>Page of the unit list</source>
         <translation>Page de la liste des unités</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <translation>%1 :</translation>
     </message>
     <message>
         <source>Action:</source>
@@ -931,6 +947,34 @@ territoire</translation>
     <message>
         <source>Use &apos;F1&apos; key to recall the on line Help</source>
         <translation>La touche &apos;F1&apos; ouvre l&apos;aide en ligne</translation>
+    </message>
+    <message>
+        <source>Soldiers:</source>
+        <translation>Soldats :</translation>
+    </message>
+    <message>
+        <source>Archers:</source>
+        <translation>Archers :</translation>
+    </message>
+    <message>
+        <source>Knights:</source>
+        <translation>Chevaliers :</translation>
+    </message>
+    <message>
+        <source>Rams:</source>
+        <translation>Béliers :</translation>
+    </message>
+    <message>
+        <source>Towers:</source>
+        <translation>Tours :</translation>
+    </message>
+    <message>
+        <source>Catapults:</source>
+        <translation>Catapultes :</translation>
+    </message>
+    <message>
+        <source>Gold:</source>
+        <translation>Or :</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,16 @@ const char* const kCastleCaptions[6] = {QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", 
                                         QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Textiles:"),
                                         QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Damage %:")};
 
+// The rows' captions, shown in a narrow column.
+[[maybe_unused]] constexpr const char* kRowCaptions[] = {
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Soldiers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Archers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Knights:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Rams:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Towers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Catapults:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Gold:")};
+
 // The rows and castle levels the screen names.
 [[maybe_unused]] constexpr const char* kRuleTexts[] = {
     QT_TRANSLATE_NOOP("RuleText", "Soldiers"), QT_TRANSLATE_NOOP("RuleText", "Archers"),
@@ -243,7 +253,7 @@ void ArmyScreen::buildControls() {
     for (int r = 0; r < kUnitRowCount; ++r) {
         const int top = 160 + 26 * r;
         UnitLine& line = units_[r];
-        line.caption = new QLabel(tr("%1:").arg(ruleText(unitRowName(r))), this);
+        line.caption = new QLabel(tr((std::string(unitRowName(r)) + ':').c_str()), this);
         line.caption->setGeometry(220, top, 80, 22);
         line.value = new QLabel(this);
         line.value->setGeometry(300, top, 72, 22);

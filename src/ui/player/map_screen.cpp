@@ -20,7 +20,6 @@
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
-#include "ui/common/translation.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/administration_screen.h"
 #include "ui/player/map_area_list.h"
@@ -45,12 +44,16 @@ const char* const kShowTexts[kMapShowCount] = {QT_TRANSLATE_NOOP("kv::ui::MapScr
                                                QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Food"),
                                                QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Textiles")};
 
-// The rows of a selected army, named as the rules name them.
-[[maybe_unused]] constexpr const char* kRuleTexts[] = {
-    QT_TRANSLATE_NOOP("RuleText", "Soldiers"), QT_TRANSLATE_NOOP("RuleText", "Archers"),
-    QT_TRANSLATE_NOOP("RuleText", "Knights"),  QT_TRANSLATE_NOOP("RuleText", "Rams"),
-    QT_TRANSLATE_NOOP("RuleText", "Towers"),   QT_TRANSLATE_NOOP("RuleText", "Catapults"),
-    QT_TRANSLATE_NOOP("RuleText", "Gold")};
+// The rows of a selected army: the rules' names with a colon, shown in
+// captions narrow enough to want their own (shorter) translations.
+[[maybe_unused]] constexpr const char* kRowCaptions[] = {
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Soldiers:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Archers:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Knights:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Rams:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Towers:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Catapults:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Gold:")};
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -265,7 +268,7 @@ void MapScreen::buildItemList() {
 void MapScreen::buildUnitPanel() {
     for (int r = 0; r < kUnitRows; ++r) {
         unitRows_[r].caption =
-            makeLabel(this, tr("%1:").arg(ruleText(unitRowName(r))), {466, 0, 74, 17});
+            makeLabel(this, tr((std::string(unitRowName(r)) + ":").c_str()), {466, 0, 74, 17});
         unitRows_[r].value = makeLabel(this, QString(), {542, 0, 56, 17}, true);
     }
     placeUnitRows(208);
