@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Undo All</source>
-        <translation>Alles rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -428,11 +428,11 @@ Gebiet</translation>
     </message>
     <message>
         <source>Create New Army</source>
-        <translation>Neue Armee aufstellen</translation>
+        <translation>Armee aufstellen</translation>
     </message>
     <message>
         <source>Undo Buy/Buffer</source>
-        <translation>Kauf/Puffer rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Prices</source>
@@ -706,7 +706,7 @@ Gebiet</translation>
     </message>
     <message>
         <source>Area List</source>
-        <translation>Gebietsliste</translation>
+        <translation>Gebiete</translation>
     </message>
     <message>
         <source>Every area with its owner, its castle and the units seen there, as a table (V)</source>
@@ -738,7 +738,7 @@ Gebiet</translation>
     </message>
     <message>
         <source>Population:</source>
-        <translation>Bevölkerung:</translation>
+        <translation>Einwohner:</translation>
     </message>
     <message>
         <source>Administration</source>
@@ -746,11 +746,11 @@ Gebiet</translation>
     </message>
     <message>
         <source>Manage Armies</source>
-        <translation>Armeen verwalten</translation>
+        <translation>Armeen</translation>
     </message>
     <message>
         <source>Manage Ships</source>
-        <translation>Schiffe verwalten</translation>
+        <translation>Schiffe</translation>
     </message>
     <message>
         <source>Page of the unit list</source>
@@ -962,7 +962,7 @@ Gebiet</translation>
     </message>
     <message>
         <source>Rams:</source>
-        <translation>Rammböcke:</translation>
+        <translation>Rammen:</translation>
     </message>
     <message>
         <source>Towers:</source>
@@ -1049,7 +1049,7 @@ Gebiet</translation>
     </message>
     <message>
         <source>Show &apos;Territory Number/Name&apos; Tooltip when Mousepointer on the Map</source>
-        <translation>Tooltip „Gebietsnummer/-name“ zeigen, wenn der Mauszeiger auf der Karte ist</translation>
+        <translation>Tooltip „Gebietsnummer/-name“ auf der Karte zeigen</translation>
     </message>
     <message>
         <source>Enhanced Graphics (bitmap background for windows and buttons)</source>

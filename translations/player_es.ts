@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Territory Tax %:</source>
-        <translation>Impuesto del territorio %:</translation>
+        <translation>Impuesto %:</translation>
     </message>
     <message>
         <source>Next Gold Income:</source>
@@ -172,15 +172,15 @@
     </message>
     <message>
         <source>Buy 1</source>
-        <translation>Comprar 1</translation>
+        <translation>1 espía</translation>
     </message>
     <message>
         <source>Buy 10</source>
-        <translation>Comprar 10</translation>
+        <translation>10 espías</translation>
     </message>
     <message>
         <source>Buy/Sell</source>
-        <translation>Compra/Venta</translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Prices</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Undo All</source>
-        <translation>Deshacer todo</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -432,7 +432,7 @@ territorio</translation>
     </message>
     <message>
         <source>Undo Buy/Buffer</source>
-        <translation>Deshacer compra/reserva</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Prices</source>
@@ -706,7 +706,7 @@ territorio</translation>
     </message>
     <message>
         <source>Area List</source>
-        <translation>Lista de zonas</translation>
+        <translation>Zonas</translation>
     </message>
     <message>
         <source>Every area with its owner, its castle and the units seen there, as a table (V)</source>
@@ -718,7 +718,7 @@ territorio</translation>
     </message>
     <message>
         <source>Territory Names</source>
-        <translation>Nombres de territorios</translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>Write the territories&apos; names on the map (L)</source>
@@ -726,7 +726,7 @@ territorio</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>Mostrar</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Territory:</source>
@@ -746,11 +746,11 @@ territorio</translation>
     </message>
     <message>
         <source>Manage Armies</source>
-        <translation>Gestionar ejércitos</translation>
+        <translation>Ejércitos</translation>
     </message>
     <message>
         <source>Manage Ships</source>
-        <translation>Gestionar barcos</translation>
+        <translation>Barcos</translation>
     </message>
     <message>
         <source>Page of the unit list</source>
@@ -830,27 +830,27 @@ territorio</translation>
     </message>
     <message>
         <source>Choose Show: Armies to list your armies here</source>
-        <translation>Elige Mostrar: Ejércitos para ver aquí tus ejércitos</translation>
+        <translation>Elige Ver: Ejércitos para listar aquí tus ejércitos</translation>
     </message>
     <message>
         <source>, or Show: Armies for your armies</source>
-        <translation>, o Mostrar: Ejércitos para tus ejércitos</translation>
+        <translation>, o Ver: Ejércitos para tus ejércitos</translation>
     </message>
     <message>
         <source>Choose Show: Ships to list your ships here</source>
-        <translation>Elige Mostrar: Barcos para ver aquí tus barcos</translation>
+        <translation>Elige Ver: Barcos para listar aquí tus barcos</translation>
     </message>
     <message>
         <source>, or Show: Ships for your ships</source>
-        <translation>, o Mostrar: Barcos para tus barcos</translation>
+        <translation>, o Ver: Barcos para tus barcos</translation>
     </message>
     <message>
         <source>Choose Show: Spies to list your spies here</source>
-        <translation>Elige Mostrar: Espías para ver aquí tus espías</translation>
+        <translation>Elige Ver: Espías para listar aquí tus espías</translation>
     </message>
     <message>
         <source>, or Show: Spies for your spies</source>
-        <translation>, o Mostrar: Espías para tus espías</translation>
+        <translation>, o Ver: Espías para tus espías</translation>
     </message>
     <message>
         <source>This is the first unit on this page.</source>
@@ -1041,7 +1041,7 @@ territorio</translation>
     </message>
     <message>
         <source>Family marks (each family&apos;s number on battle pieces and map)</source>
-        <translation>Marcas de familia (el número de cada familia en las piezas de batalla y en el mapa)</translation>
+        <translation>Marcas de familia (número de familia en piezas y mapa)</translation>
     </message>
     <message>
         <source>Tells the families apart by more than their colours</source>
@@ -1049,7 +1049,7 @@ territorio</translation>
     </message>
     <message>
         <source>Show &apos;Territory Number/Name&apos; Tooltip when Mousepointer on the Map</source>
-        <translation>Mostrar la información &apos;Número/Nombre del territorio&apos; con el puntero sobre el mapa</translation>
+        <translation>Mostrar &apos;Número/Nombre del territorio&apos; sobre el mapa</translation>
     </message>
     <message>
         <source>Enhanced Graphics (bitmap background for windows and buttons)</source>

@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Territory Tax %:</source>
-        <translation>Impôt du territoire % :</translation>
+        <translation>Taux d&apos;impôt % :</translation>
     </message>
     <message>
         <source>Next Gold Income:</source>
@@ -428,11 +428,11 @@ territoire</translation>
     </message>
     <message>
         <source>Create New Army</source>
-        <translation>Créer une nouvelle armée</translation>
+        <translation>Nouvelle armée</translation>
     </message>
     <message>
         <source>Undo Buy/Buffer</source>
-        <translation>Annuler achat/réserve</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Prices</source>
@@ -686,11 +686,11 @@ territoire</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation>Zoom avant</translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation>Zoom arrière</translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -706,7 +706,7 @@ territoire</translation>
     </message>
     <message>
         <source>Area List</source>
-        <translation>Liste des zones</translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <source>Every area with its owner, its castle and the units seen there, as a table (V)</source>
@@ -726,7 +726,7 @@ territoire</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>Afficher</translation>
+        <translation>Voir</translation>
     </message>
     <message>
         <source>Territory:</source>
@@ -746,11 +746,11 @@ territoire</translation>
     </message>
     <message>
         <source>Manage Armies</source>
-        <translation>Gérer les armées</translation>
+        <translation>Armées</translation>
     </message>
     <message>
         <source>Manage Ships</source>
-        <translation>Gérer les navires</translation>
+        <translation>Navires</translation>
     </message>
     <message>
         <source>Page of the unit list</source>
@@ -782,7 +782,7 @@ territoire</translation>
     </message>
     <message>
         <source>Give Orders</source>
-        <translation>Donner des ordres</translation>
+        <translation>Ordonner</translation>
     </message>
     <message>
         <source>Sea Zone:</source>
@@ -830,27 +830,27 @@ territoire</translation>
     </message>
     <message>
         <source>Choose Show: Armies to list your armies here</source>
-        <translation>Choisissez Afficher : Armées pour lister vos armées ici</translation>
+        <translation>Choisissez Voir : Armées pour lister vos armées ici</translation>
     </message>
     <message>
         <source>, or Show: Armies for your armies</source>
-        <translation>, ou Afficher : Armées pour vos armées</translation>
+        <translation>, ou Voir : Armées pour vos armées</translation>
     </message>
     <message>
         <source>Choose Show: Ships to list your ships here</source>
-        <translation>Choisissez Afficher : Navires pour lister vos navires ici</translation>
+        <translation>Choisissez Voir : Navires pour lister vos navires ici</translation>
     </message>
     <message>
         <source>, or Show: Ships for your ships</source>
-        <translation>, ou Afficher : Navires pour vos navires</translation>
+        <translation>, ou Voir : Navires pour vos navires</translation>
     </message>
     <message>
         <source>Choose Show: Spies to list your spies here</source>
-        <translation>Choisissez Afficher : Espions pour lister vos espions ici</translation>
+        <translation>Choisissez Voir : Espions pour lister vos espions ici</translation>
     </message>
     <message>
         <source>, or Show: Spies for your spies</source>
-        <translation>, ou Afficher : Espions pour vos espions</translation>
+        <translation>, ou Voir : Espions pour vos espions</translation>
     </message>
     <message>
         <source>This is the first unit on this page.</source>
@@ -1041,7 +1041,7 @@ territoire</translation>
     </message>
     <message>
         <source>Family marks (each family&apos;s number on battle pieces and map)</source>
-        <translation>Marques de famille (numéro de chaque famille sur les pièces de bataille et la carte)</translation>
+        <translation>Marques de famille (numéro de famille sur pièces et carte)</translation>
     </message>
     <message>
         <source>Tells the families apart by more than their colours</source>
@@ -1049,7 +1049,7 @@ territoire</translation>
     </message>
     <message>
         <source>Show &apos;Territory Number/Name&apos; Tooltip when Mousepointer on the Map</source>
-        <translation>Afficher l&apos;info-bulle « Numéro/Nom du territoire » quand le pointeur est sur la carte</translation>
+        <translation>Info-bulle « Numéro/Nom du territoire » sur la carte</translation>
     </message>
     <message>
         <source>Enhanced Graphics (bitmap background for windows and buttons)</source>
