@@ -115,6 +115,26 @@
         <source>A spy travels only on land.</source>
         <translation>Ein Spion reist nur über Land.</translation>
     </message>
+    <message>
+        <source>Stay Still</source>
+        <translation>Stillstehen</translation>
+    </message>
+    <message>
+        <source>Attack Castle</source>
+        <translation>Burg angreifen</translation>
+    </message>
+    <message>
+        <source>Build/Upgrade Castle</source>
+        <translation>Burg bauen/ausbauen</translation>
+    </message>
+    <message>
+        <source>Combine to Castle Guard</source>
+        <translation>Mit der Burgwache vereinen</translation>
+    </message>
+    <message>
+        <source>Pillage Territory</source>
+        <translation>Gebiet plündern</translation>
+    </message>
 </context>
 <context>
     <name>kv::ui::AdministrationScreen</name>

@@ -115,6 +115,26 @@
         <source>A spy travels only on land.</source>
         <translation>Un espía solo viaja por tierra.</translation>
     </message>
+    <message>
+        <source>Stay Still</source>
+        <translation>Quedarse quieto</translation>
+    </message>
+    <message>
+        <source>Attack Castle</source>
+        <translation>Atacar el castillo</translation>
+    </message>
+    <message>
+        <source>Build/Upgrade Castle</source>
+        <translation>Construir/mejorar castillo</translation>
+    </message>
+    <message>
+        <source>Combine to Castle Guard</source>
+        <translation>Unirse a la guardia del castillo</translation>
+    </message>
+    <message>
+        <source>Pillage Territory</source>
+        <translation>Saquear territorio</translation>
+    </message>
 </context>
 <context>
     <name>kv::ui::AdministrationScreen</name>

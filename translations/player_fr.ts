@@ -115,6 +115,26 @@
         <source>A spy travels only on land.</source>
         <translation>Un espion ne voyage que sur terre.</translation>
     </message>
+    <message>
+        <source>Stay Still</source>
+        <translation>Rester sur place</translation>
+    </message>
+    <message>
+        <source>Attack Castle</source>
+        <translation>Attaquer le château</translation>
+    </message>
+    <message>
+        <source>Build/Upgrade Castle</source>
+        <translation>Bâtir/agrandir le château</translation>
+    </message>
+    <message>
+        <source>Combine to Castle Guard</source>
+        <translation>Rejoindre la garde du château</translation>
+    </message>
+    <message>
+        <source>Pillage Territory</source>
+        <translation>Piller le territoire</translation>
+    </message>
 </context>
 <context>
     <name>kv::ui::AdministrationScreen</name>

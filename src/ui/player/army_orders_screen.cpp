@@ -34,6 +34,12 @@ namespace {
     QT_TRANSLATE_NOOP("RuleText", "Selected Ship:"),
     QT_TRANSLATE_NOOP("RuleText", "A ship sails only into a neighbouring sea zone."),
     QT_TRANSLATE_NOOP("RuleText", "A spy travels only on land."),
+    // The orders without a number in them, as the screens describe them.
+    QT_TRANSLATE_NOOP("RuleText", "Stay Still"),
+    QT_TRANSLATE_NOOP("RuleText", "Attack Castle"),
+    QT_TRANSLATE_NOOP("RuleText", "Build/Upgrade Castle"),
+    QT_TRANSLATE_NOOP("RuleText", "Combine to Castle Guard"),
+    QT_TRANSLATE_NOOP("RuleText", "Pillage Territory"),
 };
 
 }  // namespace
@@ -176,8 +182,8 @@ void ArmyOrdersScreen::run(bool (*rule)(GameState&, const OrderContext&, int, Or
         }
         return;
     }
-    const QString text = QString::fromStdString(
-        describeArmyOrderNamed(ctx_.session.state, ctx_.session.playerFamily, army_));
+    const QString text =
+        ruleText(describeArmyOrderNamed(ctx_.session.state, ctx_.session.playerFamily, army_));
     if (!prompts.statusShown()) {
         status_->showDone(tr("Army # %1: %2").arg(army_).arg(text));
     }

@@ -438,8 +438,7 @@ void ArmyScreen::showRow() {
     actionCaption_->setVisible(ownArmy);
     action_->setVisible(ownArmy);
     if (ownArmy) {
-        action_->setText(
-            QString::fromStdString(describeArmyOrderNamed(s.state, row.family, row.number)));
+        action_->setText(ruleText(describeArmyOrderNamed(s.state, row.family, row.number)));
     }
     button("Give Orders")->setVisible(ownArmy);
     notesKey_ = !any         ? 0
@@ -731,8 +730,7 @@ void ArmyScreen::giveOrders() {
     const ArmyListRow row = rows_[listRow_];
     openers_.armyOrders(this, row.number, action_);
     // The order as stored, whatever the other screen showed.
-    action_->setText(
-        QString::fromStdString(describeArmyOrderNamed(ctx_.session.state, row.family, row.number)));
+    action_->setText(ruleText(describeArmyOrderNamed(ctx_.session.state, row.family, row.number)));
     tableRow_ = kept;
     showTableSelection();
 }

@@ -20,6 +20,7 @@
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
+#include "ui/common/translation.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/administration_screen.h"
 #include "ui/player/map_area_list.h"
@@ -614,7 +615,7 @@ void MapScreen::showSelectedItem() {
             button("Give Orders")->setVisible(own && isLandArea(a.location));
             if (own) {
                 armyActionCaption_->show();
-                armyAction_->setText(qs(describeArmyOrderNamed(s.state, u.family, u.number)));
+                armyAction_->setText(ruleText(describeArmyOrderNamed(s.state, u.family, u.number)));
                 armyAction_->show();
                 unitNotesKey_ = notesKeyOfArmy(u.number);
                 showNotesIcon(unitNotes_, unitNotesKey_);
@@ -636,7 +637,7 @@ void MapScreen::showSelectedItem() {
                 break;
             }
             shipActionCaption_->show();
-            shipAction_->setText(qs(describeShipOrder(s.state, u.family, u.number)));
+            shipAction_->setText(ruleText(describeShipOrder(s.state, u.family, u.number)));
             shipAction_->show();
             unitNotesKey_ = notesKeyOfShip(u.number);
             showNotesIcon(unitNotes_, unitNotesKey_);

@@ -16,6 +16,7 @@
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
+#include "ui/common/translation.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/notes_window.h"
 #include "ui/player/prices_screen.h"
@@ -242,7 +243,7 @@ void ShipsScreen::showShip() {
         armyFrame_->hide();
         return;
     }
-    action_->setText(qs(describeShipOrder(state, u.family, u.number)));
+    action_->setText(ruleText(describeShipOrder(state, u.family, u.number)));
     showNotesIcon(shipNotes_, notesKeyOfShip(u.number));
     button("Repair Ship")
         ->setEnabled(!viewingOldTurn() && canRepairShip(state, u.family, u.number));
@@ -336,7 +337,7 @@ void ShipsScreen::attackEnemyShip() {
         return;
     }
     if (orderShipAttack(state, u.family, u.number, enemies[size_t(*chosen - 1)])) {
-        action_->setText(qs(describeShipOrder(state, u.family, u.number)));
+        action_->setText(ruleText(describeShipOrder(state, u.family, u.number)));
         status_->showDone(tr("Ship # %1 will attack %2").arg(u.number).arg(items[*chosen - 1]));
     }
 }
