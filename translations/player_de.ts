@@ -472,11 +472,11 @@ Gebiet</translation>
     </message>
     <message>
         <source>%1 Castle</source>
-        <translation>%1 Burg</translation>
+        <translation>Burg %1</translation>
     </message>
     <message>
         <source>%1 Army #%2</source>
-        <translation>%1 Armee #%2</translation>
+        <translation>Armee #%2 von %1</translation>
     </message>
     <message>
         <source>No castle</source>
@@ -607,19 +607,19 @@ Gebiet</translation>
     <name>kv::ui::MapAreaList</name>
     <message>
         <source>%1 Army #%2 aboard Ship #%3</source>
-        <translation>%1 Armee #%2 an Bord von Schiff #%3</translation>
+        <translation>Armee #%2 von %1 an Bord von Schiff #%3</translation>
     </message>
     <message>
         <source>%1 Army #%2</source>
-        <translation>%1 Armee #%2</translation>
+        <translation>Armee #%2 von %1</translation>
     </message>
     <message>
         <source>%1 Ship #%2</source>
-        <translation>%1 Schiff #%2</translation>
+        <translation>Schiff #%2 von %1</translation>
     </message>
     <message>
         <source>%1 Spy #%2</source>
-        <translation>%1 Spion #%2</translation>
+        <translation>Spion #%2 von %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1183,7 +1183,7 @@ Gebiet</translation>
     <name>kv::ui::ShipsScreen</name>
     <message>
         <source>%1 Ship #%2</source>
-        <translation>%1 Schiff #%2</translation>
+        <translation>Schiff #%2 von %1</translation>
     </message>
     <message>
         <source>Soldiers:</source>

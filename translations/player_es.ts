@@ -476,7 +476,7 @@ territorio</translation>
     </message>
     <message>
         <source>%1 Army #%2</source>
-        <translation>%1 Ejército #%2</translation>
+        <translation>Ejército #%2 de %1</translation>
     </message>
     <message>
         <source>No castle</source>
@@ -607,19 +607,19 @@ territorio</translation>
     <name>kv::ui::MapAreaList</name>
     <message>
         <source>%1 Army #%2 aboard Ship #%3</source>
-        <translation>%1 Ejército #%2 a bordo del barco #%3</translation>
+        <translation>Ejército #%2 de %1 a bordo del barco #%3</translation>
     </message>
     <message>
         <source>%1 Army #%2</source>
-        <translation>%1 Ejército #%2</translation>
+        <translation>Ejército #%2 de %1</translation>
     </message>
     <message>
         <source>%1 Ship #%2</source>
-        <translation>%1 Barco #%2</translation>
+        <translation>Barco #%2 de %1</translation>
     </message>
     <message>
         <source>%1 Spy #%2</source>
-        <translation>%1 Espía #%2</translation>
+        <translation>Espía #%2 de %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1183,7 +1183,7 @@ territorio</translation>
     <name>kv::ui::ShipsScreen</name>
     <message>
         <source>%1 Ship #%2</source>
-        <translation>%1 Barco #%2</translation>
+        <translation>Barco #%2 de %1</translation>
     </message>
     <message>
         <source>Soldiers:</source>

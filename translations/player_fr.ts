@@ -476,7 +476,7 @@ territoire</translation>
     </message>
     <message>
         <source>%1 Army #%2</source>
-        <translation>%1 Armée #%2</translation>
+        <translation>Armée #%2 de %1</translation>
     </message>
     <message>
         <source>No castle</source>
@@ -607,19 +607,19 @@ territoire</translation>
     <name>kv::ui::MapAreaList</name>
     <message>
         <source>%1 Army #%2 aboard Ship #%3</source>
-        <translation>%1 Armée #%2 à bord du navire #%3</translation>
+        <translation>Armée #%2 de %1 à bord du navire #%3</translation>
     </message>
     <message>
         <source>%1 Army #%2</source>
-        <translation>%1 Armée #%2</translation>
+        <translation>Armée #%2 de %1</translation>
     </message>
     <message>
         <source>%1 Ship #%2</source>
-        <translation>%1 Navire #%2</translation>
+        <translation>Navire #%2 de %1</translation>
     </message>
     <message>
         <source>%1 Spy #%2</source>
-        <translation>%1 Espion #%2</translation>
+        <translation>Espion #%2 de %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1183,7 +1183,7 @@ territoire</translation>
     <name>kv::ui::ShipsScreen</name>
     <message>
         <source>%1 Ship #%2</source>
-        <translation>%1 Navire #%2</translation>
+        <translation>Navire #%2 de %1</translation>
     </message>
     <message>
         <source>Soldiers:</source>
