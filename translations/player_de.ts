@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s (%1)</source>
+        <translation>Wie Desktop (%1)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The screens&apos; language; game files, turns, messages and logs stay in English, so that players of every language share one game</source>
+        <translation>Die Sprache der Bildschirme; Spieldateien, Züge, Nachrichten und Protokolle bleiben englisch, damit Spieler jeder Sprache ein Spiel teilen</translation>
+    </message>
+</context>
+<context>
     <name>RuleText</name>
     <message>
         <source>Iron</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s (%1)</source>
+        <translation>La del escritorio (%1)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The screens&apos; language; game files, turns, messages and logs stay in English, so that players of every language share one game</source>
+        <translation>El idioma de las pantallas; los archivos de partida, turnos, mensajes y registros siguen en inglés, para que jugadores de todos los idiomas compartan una partida</translation>
+    </message>
+</context>
+<context>
     <name>RuleText</name>
     <message>
         <source>Iron</source>

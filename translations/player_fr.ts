@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s (%1)</source>
+        <translation>Celle du bureau (%1)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The screens&apos; language; game files, turns, messages and logs stay in English, so that players of every language share one game</source>
+        <translation>La langue des écrans ; fichiers de partie, tours, messages et journaux restent en anglais, pour que les joueurs de toutes langues partagent une partie</translation>
+    </message>
+</context>
+<context>
     <name>RuleText</name>
     <message>
         <source>Iron</source>
