@@ -119,7 +119,9 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
     auto* caption = new QLabel(tr("Action:"), this);
     caption->setGeometry(14, 50, 56, 20);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    action_ = new QLabel(action, this);
+    // The caller's words for the order; an order still in the rules' English
+    // is shown in the player's language.
+    action_ = new QLabel(ruleText(action.toStdString()), this);
     action_->setGeometry(72, 50, 316, 36);
     action_->setWordWrap(true);
     action_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
