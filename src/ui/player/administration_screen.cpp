@@ -15,6 +15,7 @@
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
+#include "ui/common/translation.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -24,6 +25,13 @@ namespace {
 QString rgb(const QColor& c) {
     return QString("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
+
+// The goods and castle levels the screen names.
+[[maybe_unused]] constexpr const char* kRuleTexts[] = {
+    QT_TRANSLATE_NOOP("RuleText", "Iron"),     QT_TRANSLATE_NOOP("RuleText", "Wood"),
+    QT_TRANSLATE_NOOP("RuleText", "Horses"),   QT_TRANSLATE_NOOP("RuleText", "Food"),
+    QT_TRANSLATE_NOOP("RuleText", "Textiles"), QT_TRANSLATE_NOOP("RuleText", "Donjon"),
+    QT_TRANSLATE_NOOP("RuleText", "Defenced"), QT_TRANSLATE_NOOP("RuleText", "Double Defenced")};
 
 }  // namespace
 
@@ -88,7 +96,7 @@ AdministrationScreen::AdministrationScreen(AppContext& ctx, UnitScreenOpeners op
       openers_(std::move(openers)),
       area_(ctx.session.currentArea) {
     setObjectName("AdministrationScreen");
-    setWindowTitle("Territory Administration");
+    setWindowTitle(tr("Territory Administration"));
     setFixedSize(kWidth, kHeight);
     buildControls();
     ScreenLook::apply(*this, ctx, "AdministrationScreen");
@@ -119,7 +127,8 @@ bool AdministrationScreen::editable() const {
 }
 
 QLabel* AdministrationScreen::addValue(const QString& caption, int top, int width) {
-    auto* c = new QLabel(caption, this);
+    // Shown in the player's language, found by its English caption.
+    auto* c = new QLabel(tr(caption.toUtf8().constData()), this);
     c->setGeometry(14, top, 132, 22);
     auto* v = new QLabel(this);
     v->setGeometry(150, top, width, 22);
@@ -129,7 +138,7 @@ QLabel* AdministrationScreen::addValue(const QString& caption, int top, int widt
 }
 
 QPushButton* AdministrationScreen::addButton(const QString& text, QRect where) {
-    auto* b = new QPushButton(text, this);
+    auto* b = new QPushButton(tr(text.toUtf8().constData()), this);
     b->setGeometry(where);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::TabFocus);
@@ -138,7 +147,7 @@ QPushButton* AdministrationScreen::addButton(const QString& text, QRect where) {
 }
 
 void AdministrationScreen::buildControls() {
-    auto* title = new QLabel("Territory Administration", this);
+    auto* title = new QLabel(tr("Territory Administration"), this);
     title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(14, 6, 440, 38);
 
@@ -146,19 +155,19 @@ void AdministrationScreen::buildControls() {
     notes_->setGeometry(596, 12, 24, 24);
     notes_->setScaledContents(true);
     notes_->setCursor(Qt::PointingHandCursor);
-    notes_->setToolTip("Notes");
+    notes_->setToolTip(tr("Notes"));
     notes_->installEventFilter(this);
     a11y::makePressable(*notes_, QAccessible::PushButton, [this] { openNotes(); });
 
-    addValue("Territory:", 50, 290);
-    addValue("Population:", 74);
-    addValue("Castle Gold:", 98);
-    auto* foodCaption = new QLabel("Food Supply:", this);
+    addValue(QT_TR_NOOP("Territory:"), 50, 290);
+    addValue(QT_TR_NOOP("Population:"), 74);
+    addValue(QT_TR_NOOP("Castle Gold:"), 98);
+    auto* foodCaption = new QLabel(tr("Food Supply:"), this);
     foodCaption->setGeometry(14, 122, 132, 22);
-    addValue("Castle Type:", 146);
-    addValue("Castle Damage %:", 170, 50);
-    addButton("Repair", QRect(210, 168, 80, 26));
-    auto* taxCaption = new QLabel("Territory Tax %:", this);
+    addValue(QT_TR_NOOP("Castle Type:"), 146);
+    addValue(QT_TR_NOOP("Castle Damage %:"), 170, 50);
+    addButton(QT_TR_NOOP("Repair"), QRect(210, 168, 80, 26));
+    auto* taxCaption = new QLabel(tr("Territory Tax %:"), this);
     taxCaption->setGeometry(14, 198, 132, 22);
     tax_ = new QScrollBar(Qt::Horizontal, this);
     tax_->setGeometry(150, 200, 200, 18);
@@ -169,12 +178,12 @@ void AdministrationScreen::buildControls() {
     taxValue->setGeometry(360, 198, 40, 22);
     ScreenLook::markValueLabel(*taxValue);
     values_.append({"Territory Tax %:", taxValue});
-    addValue("Next Gold Income:", 222);
-    auto* approval = new QLabel("Tax Approval:", this);
+    addValue(QT_TR_NOOP("Next Gold Income:"), 222);
+    auto* approval = new QLabel(tr("Tax Approval:"), this);
     approval->setGeometry(14, 246, 132, 22);
-    addValue("Overall Spies:", 270, 50);
-    addButton("Buy 1", QRect(210, 268, 70, 26));
-    addButton("Buy 10", QRect(286, 268, 70, 26));
+    addValue(QT_TR_NOOP("Overall Spies:"), 270, 50);
+    addButton(QT_TR_NOOP("Buy 1"), QRect(210, 268, 70, 26));
+    addButton(QT_TR_NOOP("Buy 10"), QRect(286, 268, 70, 26));
 
     const auto makeLamps = [this](std::array<QLabel*, 3>& lamps, int top) {
         for (int i = 0; i < 3; ++i) {
@@ -186,7 +195,7 @@ void AdministrationScreen::buildControls() {
     makeLamps(taxLamps_, 246);
 
     // Quantity options and the screen's buttons on the right.
-    auto* head = new QLabel("Buy/Sell", this);
+    auto* head = new QLabel(tr("Buy/Sell"), this);
     head->setGeometry(452, 50, 76, 22);
     head->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 5; ++i) {
@@ -194,23 +203,24 @@ void AdministrationScreen::buildControls() {
         options_[i]->setGeometry(452, 74 + 26 * i, 76, 22);
         options_[i]->clicked = [this, i] { chooseQuantity(i); };
     }
-    addButton("Prices", QRect(540, 74, 82, 28));
-    addButton("Undo All", QRect(540, 110, 82, 28));
-    addButton("Quit", QRect(540, 146, 82, 28));
+    addButton(QT_TR_NOOP("Prices"), QRect(540, 74, 82, 28));
+    addButton(QT_TR_NOOP("Undo All"), QRect(540, 110, 82, 28));
+    addButton(QT_TR_NOOP("Quit"), QRect(540, 146, 82, 28));
     status_ = new StatusLine(this, QRect(412, 208, 210, 88));
 
     // The goods table.
     const int heads[] = {100, 186, 262, 352};
-    const char* const headTexts[] = {"Castle\nQuantity", "Price", "Territory\nQuantity",
-                                     "Territory\nProduction"};
+    const char* const headTexts[] = {QT_TR_NOOP("Castle\nQuantity"), QT_TR_NOOP("Price"),
+                                     QT_TR_NOOP("Territory\nQuantity"),
+                                     QT_TR_NOOP("Territory\nProduction")};
     for (int i = 0; i < 4; ++i) {
-        auto* h = new QLabel(headTexts[i], this);
+        auto* h = new QLabel(tr(headTexts[i]), this);
         h->setGeometry(heads[i], 302, 86, 34);
         h->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     }
     for (int k = 0; k < kGoodCount; ++k) {
         const int top = 340 + 26 * k;
-        auto* name = new QLabel(QString(kGoodNames[k]) + ':', this);
+        auto* name = new QLabel(tr("%1:").arg(ruleText(kGoodNames[k])), this);
         name->setGeometry(14, top, 80, 22);
         GoodRow& row = goods_[k];
         const auto cell = [this, top](int left, int width) {
@@ -224,12 +234,12 @@ void AdministrationScreen::buildControls() {
         row.price = cell(186, 86);
         row.market = cell(262, 86);
         row.production = cell(352, 86);
-        row.buy = addButton("Buy", QRect(462, top - 2, 70, 24));
-        row.sell = addButton("Sell", QRect(540, top - 2, 70, 24));
+        row.buy = addButton(QT_TR_NOOP("Buy"), QRect(462, top - 2, 70, 24));
+        row.sell = addButton(QT_TR_NOOP("Sell"), QRect(540, top - 2, 70, 24));
         row.buy->setToolTip(
-            QString("Buy %1 from the market into the castle's stores").arg(kGoodNames[k]));
+            tr("Buy %1 from the market into the castle's stores").arg(ruleText(kGoodNames[k])));
         row.sell->setToolTip(
-            QString("Sell %1 from the castle's stores to the market").arg(kGoodNames[k]));
+            tr("Sell %1 from the castle's stores to the market").arg(ruleText(kGoodNames[k])));
         connect(row.buy, &QPushButton::clicked, this, [this, k] { buy(k); });
         connect(row.sell, &QPushButton::clicked, this, [this, k] { sell(k); });
     }
@@ -256,7 +266,8 @@ void AdministrationScreen::buildControls() {
 }
 
 QPushButton* AdministrationScreen::button(const QString& text) const {
-    return findButtonByText(buttons_, text);
+    // Asked by its English name or by what it shows.
+    return findButtonByText(buttons_, tr(text.toUtf8().constData()));
 }
 
 QLabel* AdministrationScreen::value(const QString& caption) const {
@@ -297,7 +308,7 @@ void AdministrationScreen::fillValues() {
                                     : QString());
     value("Population:")->setText(QString::number(t.population));
     value("Castle Gold:")->setText(hundredths(castleMoney(t)));
-    value("Castle Type:")->setText(QString(castleLevelName(t.castleLevel)));
+    value("Castle Type:")->setText(ruleText(castleLevelName(t.castleLevel)));
     value("Castle Damage %:")->setText(QString::number(t.castleDamage));
     {
         const QSignalBlocker block(tax_);
@@ -391,9 +402,8 @@ void AdministrationScreen::chooseQuantity(int index) {
 
 void AdministrationScreen::refuse(const std::string& why) {
     ctx_.dialogs.beep();
-    status_->showRefusal(editable() ? why
-                                    : std::string("An old turn is only shown: nothing can be "
-                                                  "changed."));
+    status_->showRefusal(editable() ? QString::fromStdString(why)
+                                    : tr("An old turn is only shown: nothing can be changed."));
 }
 
 void AdministrationScreen::trade(int good, bool buying) {
@@ -432,8 +442,7 @@ void AdministrationScreen::repair() {
         refuse(why);
         return;
     }
-    status_->showDone(
-        QString("Castle repaired by 1%: %1% damage left").arg(territory().castleDamage));
+    status_->showDone(tr("Castle repaired by 1%: %1% damage left").arg(territory().castleDamage));
     fillValues();
 }
 
@@ -448,13 +457,12 @@ void AdministrationScreen::buySpies(int count) {
         refuse(why);
         return;
     }
-    status_->showDone(QString("Recruited %1 %2 for %3 Gold; %4 here until you move %5 "
-                              "on the Map")
-                          .arg(count)
-                          .arg(count == 1 ? "spy" : "spies")
-                          .arg(count * kSpyPrice)
-                          .arg(count == 1 ? "it stays" : "they stay")
-                          .arg(count == 1 ? "it" : "them"));
+    status_->showDone(
+        (count == 1 ? tr("Recruited %1 spy for %2 Gold; it stays here until you move it on the Map")
+                    : tr("Recruited %1 spies for %2 Gold; they stay here until you move them on "
+                         "the Map"))
+            .arg(count)
+            .arg(count * kSpyPrice));
     fillValues();
 }
 
@@ -472,7 +480,7 @@ void AdministrationScreen::undoAll() {
     }
     restoreUndoSnapshot(ctx_.session.state, snapshot_);
     fillValues();
-    status_->showDone(QString("Every change on this screen undone"));
+    status_->showDone(tr("Every change on this screen undone"));
 }
 
 void AdministrationScreen::quit() {

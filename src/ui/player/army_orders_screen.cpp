@@ -9,20 +9,51 @@
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
+#include "ui/common/translation.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
 
+namespace {
+
+// The orders' fixed questions, refusals and choices; those with numbers or
+// names in them stay as the rules word them.
+[[maybe_unused]] constexpr const char* kRuleTexts[] = {
+    QT_TRANSLATE_NOOP("RuleText", "No Visible Army to Attack in this Territory"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "An enemy army is visible only where you have a Spy: send a Spy here first."),
+    QT_TRANSLATE_NOOP("RuleText", "Selected Army:"),
+    QT_TRANSLATE_NOOP("RuleText", "No enemy castle to attack on this territory"),
+    QT_TRANSLATE_NOOP("RuleText", "Only a castle of another family (or of none) can be attacked."),
+    QT_TRANSLATE_NOOP("RuleText", "No Friend Army or Castle to combine to"),
+    QT_TRANSLATE_NOOP("RuleText",
+                      "Combining needs another army of yours here, or your own castle."),
+    QT_TRANSLATE_NOOP("RuleText", "Selected Friend Army:"),
+    QT_TRANSLATE_NOOP("RuleText", "Castle Guard"),
+    QT_TRANSLATE_NOOP("RuleText", "Select Sea Zone"),
+    QT_TRANSLATE_NOOP("RuleText", "Selected Ship:"),
+    QT_TRANSLATE_NOOP("RuleText", "A ship sails only into a neighbouring sea zone."),
+    QT_TRANSLATE_NOOP("RuleText", "A spy travels only on land."),
+    // The orders without a number in them, as the screens describe them.
+    QT_TRANSLATE_NOOP("RuleText", "Stay Still"),
+    QT_TRANSLATE_NOOP("RuleText", "Attack Castle"),
+    QT_TRANSLATE_NOOP("RuleText", "Build/Upgrade Castle"),
+    QT_TRANSLATE_NOOP("RuleText", "Combine to Castle Guard"),
+    QT_TRANSLATE_NOOP("RuleText", "Pillage Territory"),
+};
+
+}  // namespace
+
 int DialogPrompts::select(const std::string& prompt, const std::vector<std::string>& items) {
     QStringList list;
     for (const std::string& item : items) {
-        list.append(QString::fromStdString(item));
+        list.append(ruleText(item));
     }
-    return dialogs_.selectFromList(QString::fromStdString(prompt), list).value_or(1);
+    return dialogs_.selectFromList(ruleText(prompt), list).value_or(1);
 }
 
 void DialogPrompts::show(PromptIcon icon, const std::string& text) {
-    const QString t = QString::fromStdString(text);
+    const QString t = ruleText(text);
     switch (icon) {
         case PromptIcon::Error:
             dialogs_.error(t);
@@ -46,18 +77,25 @@ void DialogPrompts::status(StatusKind kind, const std::string& text) {
     }
     statusShown_ = true;
     if (kind == StatusKind::Refused) {
-        status_->showRefusal(text);
+        status_->showRefusal(ruleText(text));
     } else {
-        status_->showDone(text);
+        status_->showDone(ruleText(text));
     }
 }
 
 namespace {
 
-const char* const kLeftColumn[] = {"Attack Enemy Army", "Attack Enemy Castle", "Pillage Territory",
-                                   "Army's Tactics", "Help"};
-const char* const kRightColumn[] = {"Combine to Friend Army", "Build Ship", "Build/Upgrade Castle",
-                                    "Quit"};
+const char* const kLeftColumn[] = {
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Attack Enemy Army"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Attack Enemy Castle"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Pillage Territory"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Army's Tactics"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Help")};
+const char* const kRightColumn[] = {
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Combine to Friend Army"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Build Ship"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Build/Upgrade Castle"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyOrdersScreen", "Quit")};
 
 bool pillageRule(GameState& state, const OrderContext& ctx, int army, OrderPrompts&) {
     return orderPillage(state, ctx, army);
@@ -69,19 +107,21 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
                                    QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx_(ctx), army_(army) {
     setObjectName("ArmyOrdersScreen");
-    setWindowTitle("Army Orders");
+    setWindowTitle(tr("Army Orders"));
     setFixedSize(kWidth, kHeight);
     ScreenLook::apply(*this, ctx, "ArmyOrdersScreen");
     new OldTurnMark(*this, ctx.session, QRect(200, 14, 190, 22));
 
-    auto* title = new QLabel("Army Orders", this);
+    auto* title = new QLabel(tr("Army Orders"), this);
     title->setFont(ScreenLook::titleFont(18));
     title->setGeometry(14, 8, 374, 34);
 
-    auto* caption = new QLabel("Action:", this);
+    auto* caption = new QLabel(tr("Action:"), this);
     caption->setGeometry(14, 50, 56, 20);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    action_ = new QLabel(action, this);
+    // The caller's words for the order; an order still in the rules' English
+    // is shown in the player's language.
+    action_ = new QLabel(ruleText(action.toStdString()), this);
     action_->setGeometry(72, 50, 316, 36);
     action_->setWordWrap(true);
     action_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -90,7 +130,7 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
     auto addColumn = [this](const auto& texts, int left) {
         int top = 94;
         for (const char* text : texts) {
-            auto* b = new QPushButton(text, this);
+            auto* b = new QPushButton(tr(text), this);
             b->setGeometry(left, top, 176, 30);
             b->setAutoDefault(false);
             buttons_.append(b);
@@ -126,7 +166,8 @@ ArmyOrdersScreen::ArmyOrdersScreen(AppContext& ctx, int army, const QString& act
 }
 
 QPushButton* ArmyOrdersScreen::button(const QString& text) const {
-    return findButtonByText(buttons_, text);
+    // Asked by its English name or by what it shows.
+    return findButtonByText(buttons_, tr(text.toUtf8().constData()));
 }
 
 OrderContext ArmyOrdersScreen::orderContext() const {
@@ -139,14 +180,14 @@ void ArmyOrdersScreen::run(bool (*rule)(GameState&, const OrderContext&, int, Or
     DialogPrompts prompts(ctx_.dialogs, status_);
     if (!rule(ctx_.session.state, orderContext(), army_, prompts)) {
         if (!prompts.statusShown() && ctx_.session.viewingOldTurn) {
-            status_->showRefusal(QString("An old turn is only shown: no orders can be given."));
+            status_->showRefusal(tr("An old turn is only shown: no orders can be given."));
         }
         return;
     }
-    const QString text = QString::fromStdString(
-        describeArmyOrderNamed(ctx_.session.state, ctx_.session.playerFamily, army_));
+    const QString text =
+        ruleText(describeArmyOrderNamed(ctx_.session.state, ctx_.session.playerFamily, army_));
     if (!prompts.statusShown()) {
-        status_->showDone(QString("Army # %1: %2").arg(army_).arg(text));
+        status_->showDone(tr("Army # %1: %2").arg(army_).arg(text));
     }
     action_->setText(text);
     if (orderChanged) {

@@ -23,6 +23,7 @@
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
+#include "ui/common/translation.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -30,8 +31,31 @@ namespace kv::ui {
 namespace {
 
 const char* const kQuantityTexts[5] = {"x 1", "x 10", "x 100", "x 1.000", "x 10.000"};
-const char* const kCastleCaptions[6] = {
-    "Gold:", "Iron:", "Wood:", "Horses:", "Textiles:", "Damage %:"};
+// English, as the keys of the values; shown translated.
+const char* const kCastleCaptions[6] = {QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Gold:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Iron:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Wood:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Horses:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Textiles:"),
+                                        QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Damage %:")};
+
+// The rows' captions, shown in a narrow column.
+[[maybe_unused]] constexpr const char* kRowCaptions[] = {
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Soldiers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Archers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Knights:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Rams:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Towers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Catapults:"),
+    QT_TRANSLATE_NOOP("kv::ui::ArmyScreen", "Gold:")};
+
+// The rows and castle levels the screen names.
+[[maybe_unused]] constexpr const char* kRuleTexts[] = {
+    QT_TRANSLATE_NOOP("RuleText", "Soldiers"), QT_TRANSLATE_NOOP("RuleText", "Archers"),
+    QT_TRANSLATE_NOOP("RuleText", "Knights"),  QT_TRANSLATE_NOOP("RuleText", "Rams"),
+    QT_TRANSLATE_NOOP("RuleText", "Towers"),   QT_TRANSLATE_NOOP("RuleText", "Catapults"),
+    QT_TRANSLATE_NOOP("RuleText", "Gold"),     QT_TRANSLATE_NOOP("RuleText", "Donjon"),
+    QT_TRANSLATE_NOOP("RuleText", "Defenced"), QT_TRANSLATE_NOOP("RuleText", "Double Defenced")};
 const char* const kCastlePictures[4] = {"TERRA.BMP", "MASCHIO.BMP", "CASTELA.BMP", "CASTELB.BMP"};
 
 QString familyName(int family) {
@@ -60,7 +84,8 @@ class ArrowButton : public QPushButton {
             connect(this, &QPushButton::pressed, this, [this] { setIcon(pressed_); });
             connect(this, &QPushButton::released, this, [this] { setIcon(normal_); });
         }
-        setToolTip(towardBuffer ? "To the buffer" : "From the buffer");
+        setToolTip(towardBuffer ? ArmyScreen::tr("To the buffer")
+                                : ArmyScreen::tr("From the buffer"));
         setFocusPolicy(Qt::TabFocus);
         setAutoDefault(false);
     }
@@ -78,13 +103,13 @@ ArmyScreen::ArmyScreen(AppContext& ctx, UnitScreenOpeners openers, QWidget* pare
       openers_(std::move(openers)),
       area_(ctx.session.currentArea) {
     setObjectName("ArmyScreen");
-    setWindowTitle("Manage Armies");
+    setWindowTitle(tr("Manage Armies"));
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
     buildControls();
     ScreenLook::apply(*this, ctx, "ArmyScreen");
     new OldTurnMark(*this, ctx.session, QRect(220, 108, 230, 22));
-    familyTotal_->setText("Overall " + familyName(ctx.session.playerFamily));
+    familyTotal_->setText(tr("Overall %1").arg(familyName(ctx.session.playerFamily)));
     buffer_.fill(0);
     chooseQuantity(0);
     fillList(0);
@@ -115,7 +140,7 @@ bool ArmyScreen::ownRow() const {
 }
 
 QPushButton* ArmyScreen::addButton(const QString& text, QRect where) {
-    auto* b = new QPushButton(text, this);
+    auto* b = new QPushButton(tr(text.toUtf8().constData()), this);
     b->setGeometry(where);
     b->setAutoDefault(false);
     // A click leaves the focus where it was; Tab still reaches the button.
@@ -125,7 +150,8 @@ QPushButton* ArmyScreen::addButton(const QString& text, QRect where) {
 }
 
 QPushButton* ArmyScreen::button(const QString& text) const {
-    return findButtonByText(buttons_, text);
+    // Asked by its English name or by what it shows.
+    return findButtonByText(buttons_, tr(text.toUtf8().constData()));
 }
 
 QLabel* ArmyScreen::castleValue(const QString& caption) const {
@@ -138,13 +164,13 @@ QLabel* ArmyScreen::castleValue(const QString& caption) const {
 }
 
 void ArmyScreen::buildControls() {
-    auto* title = new QLabel("Manage Armies", this);
+    auto* title = new QLabel(tr("Manage Armies"), this);
     title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(14, 6, 400, 38);
 
     list_ = new QListWidget(this);
     list_->setGeometry(14, 50, 190, 176);
-    list_->setAccessibleName("Army list");
+    list_->setAccessibleName(tr("Army list"));
     list_->setFocusPolicy(Qt::StrongFocus);
     list_->installEventFilter(this);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -155,7 +181,7 @@ void ArmyScreen::buildControls() {
 
     familyTotal_ = new QLabel(this);
     familyTotal_->setGeometry(14, 232, 190, 20);
-    armiesCaption_ = new QLabel("Armies:", this);
+    armiesCaption_ = new QLabel(tr("Armies:"), this);
     armiesCaption_->setGeometry(14, 254, 70, 20);
     armies_ = new QLabel(this);
     armies_->setGeometry(90, 254, 60, 20);
@@ -168,13 +194,13 @@ void ArmyScreen::buildControls() {
     shield_->setGeometry(146, 290, 50, 60);
     shield_->setScaledContents(true);
 
-    auto* castleTitle = new QLabel("Castle", this);
+    auto* castleTitle = new QLabel(tr("Castle"), this);
     castleTitle->setGeometry(14, 376, 190, 20);
     castleSection_.append(castleTitle);
     for (int i = 0; i < 6; ++i) {
         const bool first = i < 3;
         const int top = 398 + 22 * (i % 3);
-        auto* c = new QLabel(kCastleCaptions[i], this);
+        auto* c = new QLabel(tr(kCastleCaptions[i]), this);
         c->setGeometry(first ? 14 : 112, top, first ? 40 : 64, 20);
         auto* v = new QLabel(this);
         v->setGeometry(first ? 54 : 176, top, first ? 54 : 28, 20);
@@ -190,17 +216,17 @@ void ArmyScreen::buildControls() {
         castleValues_.append({kCastleCaptions[i], v});
     }
 
-    auto* familyCaption = new QLabel("Family:", this);
+    auto* familyCaption = new QLabel(tr("Family:"), this);
     familyCaption->setGeometry(220, 50, 70, 20);
     family_ = new QLabel(this);
     family_->setGeometry(292, 50, 200, 20);
     ScreenLook::markValueLabel(*family_);
-    auto* armyCaption = new QLabel("Army #:", this);
+    auto* armyCaption = new QLabel(tr("Army #:"), this);
     armyCaption->setGeometry(220, 72, 70, 20);
     armyNumber_ = new QLabel(this);
     armyNumber_->setGeometry(292, 72, 200, 20);
     ScreenLook::markValueLabel(*armyNumber_);
-    actionCaption_ = new QLabel("Action:", this);
+    actionCaption_ = new QLabel(tr("Action:"), this);
     actionCaption_->setGeometry(220, 94, 70, 20);
     action_ = new QLabel(this);
     action_->setGeometry(292, 94, 328, 36);
@@ -212,7 +238,7 @@ void ArmyScreen::buildControls() {
     notes_->setGeometry(596, 50, 24, 24);
     notes_->setScaledContents(true);
     notes_->setCursor(Qt::PointingHandCursor);
-    notes_->setToolTip("Notes");
+    notes_->setToolTip(tr("Notes"));
     notes_->installEventFilter(this);
     a11y::makePressable(*notes_, QAccessible::PushButton, [this] {
         if (openers_.notes && isNotesKey(notesKey_)) {
@@ -221,13 +247,13 @@ void ArmyScreen::buildControls() {
         }
     });
 
-    bufferTitle_ = new QLabel("Buffer", this);
+    bufferTitle_ = new QLabel(tr("Buffer"), this);
     bufferTitle_->setGeometry(456, 136, 72, 20);
     bufferTitle_->setAlignment(Qt::AlignCenter);
     for (int r = 0; r < kUnitRowCount; ++r) {
         const int top = 160 + 26 * r;
         UnitLine& line = units_[r];
-        line.caption = new QLabel(QString(unitRowName(r)) + ':', this);
+        line.caption = new QLabel(tr((std::string(unitRowName(r)) + ':').c_str()), this);
         line.caption->setGeometry(220, top, 80, 22);
         line.value = new QLabel(this);
         line.value->setGeometry(300, top, 72, 22);
@@ -243,13 +269,13 @@ void ArmyScreen::buildControls() {
             l->installEventFilter(this);
         }
         if (r < kRecruitRowCount) {
-            line.buy = addButton("Buy", QRect(540, top - 1, 70, 24));
+            line.buy = addButton(QT_TR_NOOP("Buy"), QRect(540, top - 1, 70, 24));
             line.buy->setToolTip(
-                QString("Recruit %1 into the selected army or garrison; each costs %2, paid by "
-                        "the castle")
-                    .arg(unitRowName(r))
+                tr("Recruit %1 into the selected army or garrison; each costs %2, paid by "
+                   "the castle")
+                    .arg(ruleText(unitRowName(r)))
                     .arg(QString::fromStdString(costText(recruitCost(r)))));
-            line.buy->setAccessibleName(QString("Buy ") + unitRowName(r));
+            line.buy->setAccessibleName(tr("Buy %1").arg(ruleText(unitRowName(r))));
             connect(line.buy, &QPushButton::clicked, this, [this, r] { buy(r); });
         }
     }
@@ -261,18 +287,18 @@ void ArmyScreen::buildControls() {
     connect(toUnit_, &QPushButton::clicked, this, [this] { toUnit(); });
 
     // "All" moves a whole row in one go: a 160-man army is two clicks.
-    allToBuffer_ = new QPushButton("All \u00bb", this);
+    allToBuffer_ = new QPushButton(tr("All \u00bb"), this);
     allToBuffer_->setObjectName("allToBuffer");
     allToBuffer_->setGeometry(394, 180, 48, 24);
     allToBuffer_->setToolTip(
-        "Move all of the selected row to the buffer (as far as the "
-        "minimum an army keeps allows)");
-    allToUnit_ = new QPushButton("\u00ab All", this);
+        tr("Move all of the selected row to the buffer (as far as the "
+           "minimum an army keeps allows)"));
+    allToUnit_ = new QPushButton(tr("\u00ab All"), this);
     allToUnit_->setObjectName("allToUnit");
     allToUnit_->setGeometry(394, 288, 48, 24);
     allToUnit_->setToolTip(
-        "Move all of the selected row from the buffer (as far as the "
-        "army's or garrison's maximum allows)");
+        tr("Move all of the selected row from the buffer (as far as the "
+           "army's or garrison's maximum allows)"));
     connect(allToBuffer_, &QPushButton::clicked, this, [this] { allToBuffer(); });
     connect(allToUnit_, &QPushButton::clicked, this, [this] { allToUnit(); });
 
@@ -286,17 +312,18 @@ void ArmyScreen::buildControls() {
     quantityBox_->setRange(1, static_cast<int>(kMaxCastleGold));
     quantityBox_->setValue(1);
     quantityBox_->setGeometry(552, 347, 68, 24);
-    quantityBox_->setToolTip("Type how many the arrows and Buy move (or choose x 1 ... x 10.000)");
-    quantityBox_->setAccessibleName("Quantity");
+    quantityBox_->setToolTip(
+        tr("Type how many the arrows and Buy move (or choose x 1 ... x 10.000)"));
+    quantityBox_->setAccessibleName(tr("Quantity"));
     connect(quantityBox_, &QSpinBox::valueChanged, this, [this](int v) { typeQuantity(v); });
 
-    addButton("Give Orders", QRect(220, 382, 124, 28));
-    addButton("Create New Army", QRect(350, 382, 134, 28));
-    addButton("Undo Buy/Buffer", QRect(490, 382, 130, 28));
-    addButton("Prices", QRect(220, 424, 92, 28));
-    addButton("Keys", QRect(318, 424, 92, 28));
-    addButton("Help", QRect(416, 424, 92, 28));
-    addButton("Quit", QRect(514, 424, 106, 28));
+    addButton(QT_TR_NOOP("Give Orders"), QRect(220, 382, 124, 28));
+    addButton(QT_TR_NOOP("Create New Army"), QRect(350, 382, 134, 28));
+    addButton(QT_TR_NOOP("Undo Buy/Buffer"), QRect(490, 382, 130, 28));
+    addButton(QT_TR_NOOP("Prices"), QRect(220, 424, 92, 28));
+    addButton(QT_TR_NOOP("Keys"), QRect(318, 424, 92, 28));
+    addButton(QT_TR_NOOP("Help"), QRect(416, 424, 92, 28));
+    addButton(QT_TR_NOOP("Quit"), QRect(514, 424, 106, 28));
     // Beside the title, where nothing else is: room for an explanation of
     // a few lines, such as the way to a first army.
     status_ = new StatusLine(this, QRect(262, 4, 358, 44));
@@ -321,9 +348,10 @@ void ArmyScreen::fillList(int select) {
     filling_ = true;
     list_->clear();
     for (const ArmyListRow& r : rows_) {
-        list_->addItem(r.castle ? familyName(r.family) + " Castle"
-                                : familyName(r.family) + " Army #" +
-                                      QString::fromStdString(numText(r.number)));
+        list_->addItem(
+            r.castle ? tr("%1 Castle").arg(familyName(r.family))
+                     : tr("%1 Army #%2")
+                           .arg(familyName(r.family), QString::fromStdString(numText(r.number))));
     }
     filling_ = false;
 
@@ -333,9 +361,9 @@ void ArmyScreen::fillList(int select) {
     const int level = isLandArea(area_) ? int{s.state.territory(area_).castleLevel} : int{NoCastle};
     const QPixmap picture = ctx_.pictures.pixmap(kCastlePictures[std::clamp(level, 1, 4) - 1]);
     castlePicture_->setPixmap(picture);
-    const QString castle = castleLevelName(level);
-    castlePicture_->setAccessibleName(castle.isEmpty() ? QString("No castle")
-                                                       : "Castle: " + castle);
+    const QString castle = ruleText(castleLevelName(level));
+    castlePicture_->setAccessibleName(castle.isEmpty() ? tr("No castle")
+                                                       : tr("Castle: %1").arg(castle));
     showCastleSection();
 
     if (rows_.empty()) {
@@ -398,7 +426,7 @@ void ArmyScreen::showRow() {
         family_->clear();
         armyNumber_->clear();
     } else if (row.castle) {
-        armyNumber_->setText("Castle");
+        armyNumber_->setText(tr("Castle"));
         family_->setText(familyName(row.family));
     } else {
         armyNumber_->setText(QString::number(row.number));
@@ -410,8 +438,7 @@ void ArmyScreen::showRow() {
     actionCaption_->setVisible(ownArmy);
     action_->setVisible(ownArmy);
     if (ownArmy) {
-        action_->setText(
-            QString::fromStdString(describeArmyOrderNamed(s.state, row.family, row.number)));
+        action_->setText(ruleText(describeArmyOrderNamed(s.state, row.family, row.number)));
     }
     button("Give Orders")->setVisible(ownArmy);
     notesKey_ = !any         ? 0
@@ -466,7 +493,8 @@ void ArmyScreen::showShield(int family) {
         return;
     }
     shield_->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(family)));
-    shield_->setAccessibleName("Arms of " + QString::fromStdString(world().familyName(family)));
+    shield_->setAccessibleName(
+        tr("Arms of %1").arg(QString::fromStdString(world().familyName(family))));
     shield_->show();
 }
 
@@ -589,7 +617,7 @@ void ArmyScreen::toBuffer() {
             armyScreenRefusalText(ctx_.session.state, place(), holder(), tableRow_, buffer_, why));
         return;
     }
-    status_->showDone(QString("Moved %1 from %2 to the buffer")
+    status_->showDone(tr("Moved %1 from %2 to the buffer")
                           .arg(QString::fromStdString(unitCountText(tableRow_, moved)))
                           .arg(holderName()));
     setUndoEnabled(true);
@@ -610,7 +638,7 @@ void ArmyScreen::toUnit() {
             armyScreenRefusalText(ctx_.session.state, place(), holder(), tableRow_, buffer_, why));
         return;
     }
-    status_->showDone(QString("Moved %1 from the buffer to %2")
+    status_->showDone(tr("Moved %1 from the buffer to %2")
                           .arg(QString::fromStdString(unitCountText(tableRow_, moved)))
                           .arg(holderName()));
     setUndoEnabled(true);
@@ -619,7 +647,7 @@ void ArmyScreen::toUnit() {
 
 QString ArmyScreen::holderName() const {
     const UnitHolder h = holder();
-    return h.isCastle() ? QString("the garrison") : QString("Army # %1").arg(h.army.number);
+    return h.isCastle() ? tr("the garrison") : tr("Army # %1").arg(h.army.number);
 }
 
 void ArmyScreen::buy(int row) {
@@ -636,7 +664,7 @@ void ArmyScreen::buy(int row) {
     };
     if (r.bufferInUse) {
         refuse();
-        ctx_.dialogs.error("Use Units in the Buffer first");
+        ctx_.dialogs.error(tr("Use Units in the Buffer first"));
         return;
     }
     if (r.bought == 0) {
@@ -663,15 +691,15 @@ void ArmyScreen::createNewArmy() {
     if (made.result == CreateArmyResult::TooFewInBuffer) {
         ctx_.dialogs.beep();
         ctx_.dialogs.warning(
-            "There must be at least 40 Soldiers and 5 Knights into the buffer in order to "
-            "create a new Army");
+            tr("There must be at least 40 Soldiers and 5 Knights into the buffer in order to "
+               "create a new Army"));
         return;
     }
     if (made.result != CreateArmyResult::Created) {
         return;
     }
     fillList(0);
-    status_->showDone(QString("Created Army # %1 with %2 Soldiers and %3 Knights")
+    status_->showDone(tr("Created Army # %1 with %2 Soldiers and %3 Knights")
                           .arg(made.army)
                           .arg(kNewArmySoldiers)
                           .arg(kNewArmyKnights));
@@ -687,7 +715,7 @@ void ArmyScreen::undo() {
     const int chosen = quantity_;
     fillList(row);
     typeQuantity(chosen);
-    status_->showDone(QString("Purchases and moves since the last selection undone"));
+    status_->showDone(tr("Purchases and moves since the last selection undone"));
 }
 
 void ArmyScreen::giveOrders() {
@@ -702,35 +730,34 @@ void ArmyScreen::giveOrders() {
     const ArmyListRow row = rows_[listRow_];
     openers_.armyOrders(this, row.number, action_);
     // The order as stored, whatever the other screen showed.
-    action_->setText(
-        QString::fromStdString(describeArmyOrderNamed(ctx_.session.state, row.family, row.number)));
+    action_->setText(ruleText(describeArmyOrderNamed(ctx_.session.state, row.family, row.number)));
     tableRow_ = kept;
     showTableSelection();
 }
 
 QString ArmyScreen::keysText() {
     const char* const lines[] = {
-        "Use the 'Manage Armies' window to manage and create new Armies",
+        QT_TR_NOOP("Use the 'Manage Armies' window to manage and create new Armies"),
         "",
-        "You can use the mouse to select and deselect",
-        "items or you can use these Keys:",
+        QT_TR_NOOP("You can use the mouse to select and deselect"),
+        QT_TR_NOOP("items or you can use these Keys:"),
         "",
-        "A: set the focus on the Armies' list",
-        "    (Cursor Keys move among Armies)",
-        "G: give orders to an Army",
-        "P: show prices for units",
-        "U: undo buffer/buy",
-        "Q: quit window",
+        QT_TR_NOOP("A: set the focus on the Armies' list"),
+        QT_TR_NOOP("    (Cursor Keys move among Armies)"),
+        QT_TR_NOOP("G: give orders to an Army"),
+        QT_TR_NOOP("P: show prices for units"),
+        QT_TR_NOOP("U: undo buffer/buy"),
+        QT_TR_NOOP("Q: quit window"),
         "",
-        "ESC: activate Buffer, then use:",
-        "          CTRL + Cursor 'Up' & 'Down' to scroll among Units",
+        QT_TR_NOOP("ESC: activate Buffer, then use:"),
+        QT_TR_NOOP("          CTRL + Cursor 'Up' & 'Down' to scroll among Units"),
         "",
         "",
-        "Use 'F1' key to recall the on line Help",
+        QT_TR_NOOP("Use 'F1' key to recall the on line Help"),
     };
     QString text;
     for (const char* line : lines) {
-        text += QString(line) + "\r\n";
+        text += (*line != '\0' ? tr(line) : QString()) + "\r\n";
     }
     return text;
 }
@@ -753,9 +780,9 @@ void ArmyScreen::closeEvent(QCloseEvent* event) {
 void ArmyScreen::quit() {
     if (!bufferEmpty(buffer_)) {
         status_->showRefusal(
-            QString("Put the units in the buffer into an army or the garrison, "
-                    "or Create New Army, before leaving."));
-        ctx_.dialogs.warning("You must empty the buffer first");
+            tr("Put the units in the buffer into an army or the garrison, "
+               "or Create New Army, before leaving."));
+        ctx_.dialogs.warning(tr("You must empty the buffer first"));
         return;
     }
     accept();

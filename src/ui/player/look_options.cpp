@@ -1,6 +1,7 @@
 #include "ui/player/look_options.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QtDebug>
 
 #include "ui/common/app_context.h"
@@ -27,16 +28,31 @@ QCheckBox* lookBox(QWidget& screen, const QString& text, const QString& name, co
 
 LookChoices addLookChoices(QWidget& screen, AppContext& ctx, int top) {
     LookChoices c;
-    c.oneToOne = lookBox(screen, "Keep the screens at their own size (1:1)", "lookOneToOne",
-                         "Off: the screens grow with the window to the largest size that fits",
+    c.oneToOne = lookBox(screen,
+                         QCoreApplication::translate("kv::ui::OptionsScreen",
+                                                     "Keep the screens at their own size (1:1)"),
+                         "lookOneToOne",
+                         QCoreApplication::translate(
+                             "kv::ui::OptionsScreen",
+                             "Off: the screens grow with the window to the largest size that fits"),
                          ctx.look.oneToOne, top);
     c.highContrast = lookBox(
-        screen, "High contrast (bright text on black, plain buttons)", "lookHighContrast",
-        "Every text at least 4.5:1 against its background; the skin's pictures are not shown",
+        screen,
+        QCoreApplication::translate("kv::ui::OptionsScreen",
+                                    "High contrast (bright text on black, plain buttons)"),
+        "lookHighContrast",
+        QCoreApplication::translate(
+            "kv::ui::OptionsScreen",
+            "Every text at least 4.5:1 against its background; the skin's pictures are not shown"),
         ctx.look.highContrast, top + 24);
     c.familyMarks = lookBox(
-        screen, "Family marks (each family's number on battle pieces and map)", "lookFamilyMarks",
-        "Tells the families apart by more than their colours", ctx.look.familyMarks, top + 48);
+        screen,
+        QCoreApplication::translate("kv::ui::OptionsScreen",
+                                    "Family marks (each family's number on battle pieces and map)"),
+        "lookFamilyMarks",
+        QCoreApplication::translate("kv::ui::OptionsScreen",
+                                    "Tells the families apart by more than their colours"),
+        ctx.look.familyMarks, top + 48);
     auto choose = [&ctx](bool LookSettings::*field) {
         return [&ctx, field](bool on) {
             ctx.look.*field = on;

@@ -8,6 +8,7 @@
 #include "gamedata/world_tables.h"
 #include "turns/order_rules.h"
 #include "ui/common/game_text.h"
+#include "ui/common/translation.h"
 
 namespace kv::ui {
 
@@ -16,6 +17,13 @@ namespace {
 QString familyText(int family) {
     return QString::fromStdString(world().familyName(family));
 }
+
+// The castle levels the list names.
+[[maybe_unused]] constexpr const char* kRuleTexts[] = {
+    QT_TRANSLATE_NOOP("RuleText", "Donjon"),
+    QT_TRANSLATE_NOOP("RuleText", "Defenced"),
+    QT_TRANSLATE_NOOP("RuleText", "Double Defenced"),
+};
 
 }  // namespace
 
@@ -29,29 +37,30 @@ MapAreaRow mapAreaRow(const Session& session, int area) {
     row.area = area;
     QStringList units;
     for (const UnitRef& u : armiesPresent(state, player, area)) {
-        QString text = familyText(u.family) + " Army #" + classic(u.number);
         const Army& a = state.army(u.family, u.number);
-        if (a.aboard()) {
-            text += " aboard Ship #" + classic(a.carrierShip());
-        }
+        const QString text =
+            a.aboard()
+                ? MapAreaList::tr("%1 Army #%2 aboard Ship #%3")
+                      .arg(familyText(u.family), classic(u.number), classic(a.carrierShip()))
+                : MapAreaList::tr("%1 Army #%2").arg(familyText(u.family), classic(u.number));
         units << text;
     }
     for (const UnitRef& u : shipsPresent(state, area)) {
-        units << familyText(u.family) + " Ship #" + classic(u.number);
+        units << MapAreaList::tr("%1 Ship #%2").arg(familyText(u.family), classic(u.number));
     }
     for (const UnitRef& u : ownSpiesPresent(state, player, area)) {
-        units << familyText(u.family) + " Spy #" + classic(u.number);
+        units << MapAreaList::tr("%1 Spy #%2").arg(familyText(u.family), classic(u.number));
     }
-    row.units = units.isEmpty() ? QString("none") : units.join(", ");
+    row.units = units.isEmpty() ? MapAreaList::tr("none") : units.join(", ");
     if (isLandArea(area)) {
         const Territory& t = state.territory(area);
         row.name = "#" + QString::number(area) + " : " +
                    QString::fromStdString(world().territoryName(area));
         row.owner = familyText(isFamily(t.owner) ? t.owner : kNoFamily);
         const char* castle = castleLevelName(t.castleLevel);
-        row.castle = *castle != '\0' ? QString(castle) : QString("No castle");
+        row.castle = *castle != '\0' ? ruleText(castle) : MapAreaList::tr("No castle");
     } else {
-        row.name = "Sea Zone #" + classic(seaZoneOfArea(area));
+        row.name = MapAreaList::tr("Sea Zone #%1").arg(classic(seaZoneOfArea(area)));
     }
     return row;
 }
@@ -68,24 +77,24 @@ std::vector<MapAreaRow> mapAreaRows(const Session& session) {
 QString describeMapArea(const MapAreaRow& row) {
     QString text = row.name;
     if (!row.owner.isEmpty()) {
-        text += ", owner " + row.owner + ", " + row.castle;
+        text = MapAreaList::tr("%1, owner %2, %3").arg(text, row.owner, row.castle);
     }
-    return text + ", units seen: " + row.units;
+    return MapAreaList::tr("%1, units seen: %2").arg(text, row.units);
 }
 
 MapAreaList::MapAreaList(const Session& session, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setWindowTitle("Map as a list");
+    setWindowTitle(tr("Map as a list"));
     setModal(false);
     resize(560, 420);
     table_ = new QTreeWidget(this);
     table_->setRootIsDecorated(false);
     table_->setUniformRowHeights(true);
-    table_->setHeaderLabels({"Area", "Owner", "Castle", "Units seen"});
-    table_->setAccessibleName("Map as a list");
+    table_->setHeaderLabels({tr("Area"), tr("Owner"), tr("Castle"), tr("Units seen")});
+    table_->setAccessibleName(tr("Map as a list"));
     table_->setAccessibleDescription(
-        "Every territory and sea zone with its owner, its castle and the units you see there. "
-        "Enter makes the area the current area of the map.");
+        tr("Every territory and sea zone with its owner, its castle and the units you see there. "
+           "Enter makes the area the current area of the map."));
     table_->header()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

@@ -20,6 +20,7 @@
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
+#include "ui/common/translation.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/administration_screen.h"
 #include "ui/player/map_area_list.h"
@@ -34,8 +35,26 @@ namespace {
 
 static_assert(MapScreen::kUnitRows == kUnitRowCount, "the map lists the Army screen's rows");
 
-const char* const kShowTexts[kMapShowCount] = {"(nothing)", "Armies", "Spies", "Ships",   "Iron",
-                                               "Wood",      "Horses", "Food",  "Textiles"};
+const char* const kShowTexts[kMapShowCount] = {QT_TRANSLATE_NOOP("kv::ui::MapScreen", "(nothing)"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Armies"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Spies"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Ships"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Iron"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Wood"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Horses"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Food"),
+                                               QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Textiles")};
+
+// The rows of a selected army: the rules' names with a colon, shown in
+// captions narrow enough to want their own (shorter) translations.
+[[maybe_unused]] constexpr const char* kRowCaptions[] = {
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Soldiers:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Archers:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Knights:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Rams:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Towers:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Catapults:"),
+    QT_TRANSLATE_NOOP("kv::ui::MapScreen", "Gold:")};
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -135,13 +154,13 @@ void MapScreen::buildControls() {
         buttons_.append(b);
         return b;
     };
-    connect(addButton("Zoom In", {12, 396, 74, 24}), &QPushButton::clicked, view_,
+    connect(addButton(tr("Zoom In"), {12, 396, 74, 24}), &QPushButton::clicked, view_,
             &MapView::zoomIn);
-    connect(addButton("Zoom Out", {89, 396, 74, 24}), &QPushButton::clicked, view_,
+    connect(addButton(tr("Zoom Out"), {89, 396, 74, 24}), &QPushButton::clicked, view_,
             &MapView::zoomOut);
-    connect(addButton("Keys", {166, 396, 74, 24}), &QPushButton::clicked, this,
+    connect(addButton(tr("Keys"), {166, 396, 74, 24}), &QPushButton::clicked, this,
             [this] { context().dialogs.information(keySummary()); });
-    addButton("Search", {243, 396, 74, 24})->setEnabled(false);
+    addButton(tr("Search"), {243, 396, 74, 24})->setEnabled(false);
 
     const int player = context().session.playerFamily;
     const QString family = qs(world().familyName(player));
@@ -152,31 +171,31 @@ void MapScreen::buildControls() {
     auto* enemySymbol = new QLabel(this);
     enemySymbol->setPixmap(legendSymbol(false, QColor(255, 0, 0)));
     enemySymbol->setGeometry(150, 430, 12, 12);
-    makeLabel(this, "Enemy", {166, 426, 80, 20});
+    makeLabel(this, tr("Enemy"), {166, 426, 80, 20});
     // The map as a list, for screen readers and keyboard players (key V).
-    auto* list = addButton("Area List", {250, 423, 67, 22});
+    auto* list = addButton(tr("Area List"), {250, 423, 67, 22});
     list->setToolTip(
-        "Every area with its owner, its castle and the units seen there, as a table (V)");
+        tr("Every area with its owner, its castle and the units seen there, as a table (V)"));
     connect(list, &QPushButton::clicked, this, &MapScreen::openAreaList);
-    movements_ = new QCheckBox(family + " Movements", this);
+    movements_ = new QCheckBox(tr("%1 Movements").arg(family), this);
     movements_->setGeometry(12, 448, 170, 20);
     movements_->setChecked(true);
     movements_->setFocusPolicy(Qt::TabFocus);
     connect(movements_, &QCheckBox::toggled, view_, &MapView::setMovements);
-    names_ = new QCheckBox("Territory Names", this);
+    names_ = new QCheckBox(tr("Territory Names"), this);
     names_->setGeometry(186, 448, 140, 20);
     names_->setFocusPolicy(Qt::TabFocus);
-    names_->setToolTip("Write the territories' names on the map (L)");
+    names_->setToolTip(tr("Write the territories' names on the map (L)"));
     connect(names_, &QCheckBox::toggled, view_, &MapView::setTerritoryNames);
 
     buildAreaPanel();
 
-    makeLabel(this, "Show", {345, 180, 40, 20});
+    makeLabel(this, tr("Show"), {345, 180, 40, 20});
     showList_ = new QComboBox(this);
     showList_->setGeometry(386, 178, 130, 22);
-    showList_->setAccessibleName("Show");
+    showList_->setAccessibleName(tr("Show"));
     for (const char* text : kShowTexts) {
-        showList_->addItem(text);
+        showList_->addItem(tr(text));
     }
     showList_->setCurrentIndex(0);
     connect(showList_, &QComboBox::currentIndexChanged, this,
@@ -191,11 +210,11 @@ void MapScreen::buildAreaPanel() {
     areaPicture_->setGeometry(345, 68, 96, 72);
     areaPicture_->setScaledContents(true);
     areaPicture_->setFrameShape(QFrame::Box);
-    areaCaption_ = makeLabel(this, "Territory:", {450, 66, 100, 18});
+    areaCaption_ = makeLabel(this, tr("Territory:"), {450, 66, 100, 18});
     areaValue_ = makeLabel(this, QString(), {450, 84, 146, 18}, true);
-    familyCaption_ = makeLabel(this, "Family:", {450, 104, 74, 18});
+    familyCaption_ = makeLabel(this, tr("Family:"), {450, 104, 74, 18});
     familyValue_ = makeLabel(this, QString(), {526, 104, 70, 18}, true);
-    populationCaption_ = makeLabel(this, "Population:", {450, 122, 74, 18});
+    populationCaption_ = makeLabel(this, tr("Population:"), {450, 122, 74, 18});
     populationValue_ = makeLabel(this, QString(), {526, 122, 70, 18}, true);
     shield_ = new QLabel(this);
     shield_->setGeometry(598, 94, 24, 30);
@@ -212,12 +231,12 @@ void MapScreen::buildAreaPanel() {
         buttons_.append(b);
         return b;
     };
-    connect(addButton("Administration", {345, 148, 100, 24}), &QPushButton::clicked, this,
+    connect(addButton(tr("Administration"), {345, 148, 100, 24}), &QPushButton::clicked, this,
             [this] { runUnitsScreen(openers.administration); });
     // Never shown together: armies on land, ships at sea.
-    connect(addButton("Manage Armies", {449, 148, 110, 24}), &QPushButton::clicked, this,
+    connect(addButton(tr("Manage Armies"), {449, 148, 110, 24}), &QPushButton::clicked, this,
             [this] { runUnitsScreen(openers.armyScreen); });
-    connect(addButton("Manage Ships", {449, 148, 110, 24}), &QPushButton::clicked, this,
+    connect(addButton(tr("Manage Ships"), {449, 148, 110, 24}), &QPushButton::clicked, this,
             [this] { runUnitsScreen(openers.shipsScreen); });
 }
 
@@ -238,7 +257,7 @@ void MapScreen::buildItemList() {
     pageScroll_ = new QScrollBar(Qt::Vertical, this);
     pageScroll_->setGeometry(443, 208, 16, 174);
     pageScroll_->setRange(1, kPageCount);
-    pageScroll_->setAccessibleName("Page of the unit list");
+    pageScroll_->setAccessibleName(tr("Page of the unit list"));
     pageScroll_->setFocusPolicy(Qt::StrongFocus);
     connect(pageScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         page_ = value;
@@ -249,22 +268,23 @@ void MapScreen::buildItemList() {
 
 void MapScreen::buildUnitPanel() {
     for (int r = 0; r < kUnitRows; ++r) {
-        unitRows_[r].caption = makeLabel(this, QString(unitRowName(r)) + ":", {466, 0, 74, 17});
+        unitRows_[r].caption =
+            makeLabel(this, tr((std::string(unitRowName(r)) + ":").c_str()), {466, 0, 74, 17});
         unitRows_[r].value = makeLabel(this, QString(), {542, 0, 56, 17}, true);
     }
     placeUnitRows(208);
-    armyActionCaption_ = makeLabel(this, "Action:", {466, 330, 80, 17});
+    armyActionCaption_ = makeLabel(this, tr("Action:"), {466, 330, 80, 17});
     armyAction_ = makeLabel(this, QString(), {466, 347, 156, 34}, true);
     armyAction_->setWordWrap(true);
     armyAction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The caption is as wide as its text in the font in use; the value
     // follows it and ends before the notes icon.
-    shipDamageCaption_ = makeLabel(this, "Ship Damage %:", {466, 208, 96, 17});
+    shipDamageCaption_ = makeLabel(this, tr("Ship Damage %:"), {466, 208, 96, 17});
     shipDamageCaption_->resize(shipDamageCaption_->sizeHint().width(), 17);
     const int damageLeft = shipDamageCaption_->geometry().right() + 5;
     shipDamage_ =
         makeLabel(this, QString(), {damageLeft, 208, std::max(598 - damageLeft, 24), 17}, true);
-    shipActionCaption_ = makeLabel(this, "Ship Action:", {466, 225, 96, 17});
+    shipActionCaption_ = makeLabel(this, tr("Ship Action:"), {466, 225, 96, 17});
     shipAction_ = makeLabel(this, QString(), {466, 242, 156, 32}, true);
     shipAction_->setWordWrap(true);
     shipAction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -273,14 +293,14 @@ void MapScreen::buildUnitPanel() {
     unitNotes_->setGeometry(600, 206, 22, 22);
     passengerNotes_ = new QLabel(this);
     passengerNotes_->setGeometry(600, 274, 22, 22);
-    areaNotes_->setAccessibleName("Notes on this area");
-    unitNotes_->setAccessibleName("Notes on this unit");
-    passengerNotes_->setAccessibleName("Notes on the shipped army");
+    areaNotes_->setAccessibleName(tr("Notes on this area"));
+    unitNotes_->setAccessibleName(tr("Notes on this unit"));
+    passengerNotes_->setAccessibleName(tr("Notes on the shipped army"));
     for (QLabel* icon : {unitNotes_, passengerNotes_}) {
         icon->setScaledContents(true);
         icon->setCursor(Qt::PointingHandCursor);
     }
-    auto* give = new QPushButton("Give Orders", this);
+    auto* give = new QPushButton(tr("Give Orders"), this);
     give->setGeometry(466, 386, 110, 24);
     give->setFocusPolicy(Qt::TabFocus);
     buttons_.append(give);
@@ -297,7 +317,8 @@ void MapScreen::placeUnitRows(int top) {
 }
 
 QPushButton* MapScreen::button(const QString& text) const {
-    return findButtonByText(buttons_, text);
+    // Asked by its English name or by what it shows.
+    return findButtonByText(buttons_, tr(text.toUtf8().constData()));
 }
 
 int MapScreen::currentArea() const {
@@ -361,7 +382,7 @@ void MapScreen::showAreaInfo() {
     populationValue_->setVisible(land);
     if (land) {
         const Territory& t = s.state.territory(area);
-        areaCaption_->setText("Territory:");
+        areaCaption_->setText(tr("Territory:"));
         areaValue_->setText("#" + QString::number(area) + " : " + qs(world().territoryName(area)));
         familyValue_->setText(qs(world().familyName(t.owner)));
         populationValue_->setText(t.population == 0 ? QString("?") : QString::number(t.population));
@@ -376,14 +397,14 @@ void MapScreen::showAreaInfo() {
             shield_->hide();
         }
     } else {
-        areaCaption_->setText("Sea Zone:");
+        areaCaption_->setText(tr("Sea Zone:"));
         areaValue_->setText("#" + QString::number(seaZoneOfArea(area)));
         shield_->hide();
     }
     showNotesIcon(areaNotes_, notesKeyOfArea(area));
     view_->viewport()->setAccessibleDescription(
-        describeMapArea(mapAreaRow(s, area)) +
-        ". The arrow keys move among the areas; V lists every area, L writes the names.");
+        tr("%1. The arrow keys move among the areas; V lists every area, L writes the names.")
+            .arg(describeMapArea(mapAreaRow(s, area))));
 
     const int player = s.playerFamily;
     bool castle = false;
@@ -445,7 +466,6 @@ void MapScreen::refreshItemList() {
             return other.number == u.number && other.family != u.family;
         });
     };
-    const char* kind = show_ == MapShow::Ships ? "Ship" : show_ == MapShow::Spies ? "Spy" : "Army";
     const int pages = n == 0 ? 1 : 1 + (n - 1) / kSlotCount;
     if (page_ > pages) {
         page_ = pages;
@@ -464,8 +484,11 @@ void MapScreen::refreshItemList() {
         slots_[s].square->setPixmap(square);
         const QString owner = qs(world().familyName(u.family));
         slots_[s].text->setText("#" + classic(u.number) + (numberShared(u) ? " " + owner : ""));
+        const QString number = classic(u.number);
         slots_[s].text->setAccessibleName(
-            QString("%1 #%2 of %3").arg(kind, classic(u.number), owner));
+            show_ == MapShow::Ships   ? tr("Ship #%1 of %2").arg(number, owner)
+            : show_ == MapShow::Spies ? tr("Spy #%1 of %2").arg(number, owner)
+                                      : tr("Army #%1 of %2").arg(number, owner));
         slots_[s].text->setToolTip(owner);
         slots_[s].square->setToolTip(owner);
         slots_[s].square->show();
@@ -520,13 +543,13 @@ void MapScreen::clickSlot(int slot) {
     } else {
         selectSlot(slot);
         const UnitRef u = slotUnits_[slot];
-        const char* kind = show_ == MapShow::Ships   ? "Ship"
-                           : show_ == MapShow::Spies ? "Spy"
-                                                     : "Army";
-        QString text =
-            QString("%1 # %2 of %3").arg(kind).arg(u.number).arg(qs(world().familyName(u.family)));
+        const QString number = QString::number(u.number);
+        const QString owner = qs(world().familyName(u.family));
+        QString text = show_ == MapShow::Ships   ? tr("Ship # %1 of %2").arg(number, owner)
+                       : show_ == MapShow::Spies ? tr("Spy # %1 of %2").arg(number, owner)
+                                                 : tr("Army # %1 of %2").arg(number, owner);
         if (u.family == context().session.playerFamily && show_ != MapShow::Nothing) {
-            text += ": click a marked area (or use the arrow keys) to move it";
+            text = tr("%1: click a marked area (or use the arrow keys) to move it").arg(text);
         }
         status_->showDone(text);
     }
@@ -592,7 +615,7 @@ void MapScreen::showSelectedItem() {
             button("Give Orders")->setVisible(own && isLandArea(a.location));
             if (own) {
                 armyActionCaption_->show();
-                armyAction_->setText(qs(describeArmyOrderNamed(s.state, u.family, u.number)));
+                armyAction_->setText(ruleText(describeArmyOrderNamed(s.state, u.family, u.number)));
                 armyAction_->show();
                 unitNotesKey_ = notesKeyOfArmy(u.number);
                 showNotesIcon(unitNotes_, unitNotesKey_);
@@ -614,14 +637,14 @@ void MapScreen::showSelectedItem() {
                 break;
             }
             shipActionCaption_->show();
-            shipAction_->setText(qs(describeShipOrder(s.state, u.family, u.number)));
+            shipAction_->setText(ruleText(describeShipOrder(s.state, u.family, u.number)));
             shipAction_->show();
             unitNotesKey_ = notesKeyOfShip(u.number);
             showNotesIcon(unitNotes_, unitNotesKey_);
             for (int n = 1; n <= kUnitsPerFamily; ++n) {
                 const Army& a = s.state.army(u.family, n);
                 if (a.carrierShip() == u.number) {
-                    passenger_->setText("Shipped Army: #" + classic(n));
+                    passenger_->setText(tr("Shipped Army: #%1").arg(classic(n)));
                     passenger_->show();
                     placeUnitRows(296);
                     showArmyCounts(a, true);
@@ -677,7 +700,7 @@ void MapScreen::applyMapOrder(int area) {
     if (result == MapOrderResult::Stored) {
         status_->showDone(mapOrderDoneText(context().session.state, show_, unit));
     } else if (result == MapOrderResult::NoOrder && unit.family != context().session.playerFamily) {
-        status_->showRefusal(QString("Only your own units take orders; this one is %1's.")
+        status_->showRefusal(tr("Only your own units take orders; this one is %1's.")
                                  .arg(qs(world().familyName(unit.family))));
     }
 }
@@ -713,24 +736,26 @@ QString MapScreen::hiddenUnitsHint() const {
     };
     struct Kind {
         MapShow show;
-        const char* choice;
-        const char* units;
+        QString first;  // the hint's start
+        QString more;   // a further kind after it
         bool present;
     };
     const Kind kinds[] = {
-        {MapShow::Armies, "Armies", "armies",
+        {MapShow::Armies, tr("Choose Show: Armies to list your armies here"),
+         tr(", or Show: Armies for your armies"),
          anyOwn(armiesPresent(s.state, player, s.currentArea))},
-        {MapShow::Ships, "Ships", "ships", anyOwn(shipsPresent(s.state, s.currentArea))},
-        {MapShow::Spies, "Spies", "spies", anyOwn(ownSpiesPresent(s.state, player, s.currentArea))},
+        {MapShow::Ships, tr("Choose Show: Ships to list your ships here"),
+         tr(", or Show: Ships for your ships"), anyOwn(shipsPresent(s.state, s.currentArea))},
+        {MapShow::Spies, tr("Choose Show: Spies to list your spies here"),
+         tr(", or Show: Spies for your spies"),
+         anyOwn(ownSpiesPresent(s.state, player, s.currentArea))},
     };
     QString hint;
     for (const Kind& k : kinds) {
         if (!k.present || k.show == show_) {
             continue;
         }
-        hint += hint.isEmpty()
-                    ? QString("Choose Show: %1 to list your %2 here").arg(k.choice, k.units)
-                    : QString(", or Show: %1 for your %2").arg(k.choice, k.units);
+        hint += hint.isEmpty() ? k.first : k.more;
     }
     return hint;
 }
@@ -823,9 +848,8 @@ bool MapScreen::handleKey(QKeyEvent* e) {
             const int next = selected_ + (key == Qt::Key_Up ? -1 : 1);
             if (next < 0 || next >= kSlotCount || slotUnits_[next].family == 0) {
                 context().dialogs.beep();
-                status_->showRefusal(QString(key == Qt::Key_Up
-                                                 ? "This is the first unit on this page."
-                                                 : "No more units on this page."));
+                status_->showRefusal(key == Qt::Key_Up ? tr("This is the first unit on this page.")
+                                                       : tr("No more units on this page."));
             } else {
                 selectSlot(next);
             }
@@ -905,36 +929,36 @@ bool MapScreen::eventFilter(QObject* watched, QEvent* event) {
 
 QString MapScreen::keySummary() {
     const QStringList lines = {
-        "Use the Map window to move among Territories and",
-        "Sea Zones and to move your Units among Territories",
+        tr("Use the Map window to move among Territories and"),
+        tr("Sea Zones and to move your Units among Territories"),
         "",
-        "You can use the mouse to select and deselect",
-        "items or you can use these Keys:",
+        tr("You can use the mouse to select and deselect"),
+        tr("items or you can use these Keys:"),
         "",
-        "T: select Territories",
-        "S: select Sea Zones",
-        "Cursor Keys: move among Territories and Sea Zones",
+        tr("T: select Territories"),
+        tr("S: select Sea Zones"),
+        tr("Cursor Keys: move among Territories and Sea Zones"),
         "",
-        "ESC: select/deselect Units, then use:",
-        "          Cursor 'Up' & 'Down' to scroll among Units",
-        "          Cursor 'Left' & 'Right' to move your Units",
+        tr("ESC: select/deselect Units, then use:"),
+        tr("          Cursor 'Up' & 'Down' to scroll among Units"),
+        tr("          Cursor 'Left' & 'Right' to move your Units"),
         "",
-        "CTRL + Cursor 'Left' & 'Right' to scroll among all Units",
+        tr("CTRL + Cursor 'Left' & 'Right' to scroll among all Units"),
         "",
-        "A: show Armies",
-        "P: show Spies",
-        "H: show Ships",
-        "I: show Iron",
-        "W: show Wood",
-        "O: show Horses",
-        "F: show Food",
-        "X: show Textiles",
-        "N: show nothing",
+        tr("A: show Armies"),
+        tr("P: show Spies"),
+        tr("H: show Ships"),
+        tr("I: show Iron"),
+        tr("W: show Wood"),
+        tr("O: show Horses"),
+        tr("F: show Food"),
+        tr("X: show Textiles"),
+        tr("N: show nothing"),
         "",
-        "M: show/hide Movements",
+        tr("M: show/hide Movements"),
         "",
         "",
-        "Use 'F1' key to recall the on line Help",
+        tr("Use 'F1' key to recall the on line Help"),
     };
     return lines.join("\r\n") + "\r\n";
 }

@@ -77,17 +77,17 @@ MapView::MapView(const Session& session, QWidget* parent) : QWidget(parent), ses
     resize(kViewportSize + 1 + kScrollBarWidth, kViewportSize + 1 + kScrollBarWidth);
     viewport_ = new MapCanvas(this);
     viewport_->setGeometry(0, 0, kViewportSize, kViewportSize);
-    viewport_->setAccessibleName("Map");
+    viewport_->setAccessibleName(tr("Map"));
     // Reachable with Tab, so that a screen reader says the current area;
     // the screen takes the keys before it.
     viewport_->setFocusPolicy(Qt::StrongFocus);
 
     vScroll_ = new QScrollBar(Qt::Vertical, this);
     vScroll_->setGeometry(kViewportSize + 1, 0, kScrollBarWidth, kViewportSize);
-    vScroll_->setAccessibleName("Scroll the map up or down");
+    vScroll_->setAccessibleName(tr("Scroll the map up or down"));
     hScroll_ = new QScrollBar(Qt::Horizontal, this);
     hScroll_->setGeometry(0, kViewportSize + 1, kViewportSize, kScrollBarWidth);
-    hScroll_->setAccessibleName("Scroll the map left or right");
+    hScroll_->setAccessibleName(tr("Scroll the map left or right"));
     for (QScrollBar* bar : {hScroll_, vScroll_}) {
         bar->setRange(0, 100);
         bar->setSingleStep(5);
@@ -253,7 +253,7 @@ QString MapView::areaTooltip(int area) {
     if (isLandArea(area)) {
         return " #" + classic(area) + " : " + qs(world().territoryName(area)) + " ";
     }
-    return " Sea Zone #" + classic(seaZoneOfArea(area)) + " ";
+    return tr(" Sea Zone #%1 ").arg(classic(seaZoneOfArea(area)));
 }
 
 QString MapView::familyMark(int family) {

@@ -55,11 +55,11 @@ NotesWindow::NotesWindow(AppContext& ctx, int notesKey, QWidget* parent)
       readOnly_(ctx.session.viewingOldTurn),
       file_(sessionNotesFile(ctx.session)) {
     setObjectName("NotesWindow");
-    setWindowTitle("Notes");
+    setWindowTitle(tr("Notes"));
     setFixedSize(kWidth, kHeight);
     ScreenLook::apply(*this, ctx, "NotesWindow");
 
-    auto* title = new QLabel("Notes", this);
+    auto* title = new QLabel(tr("Notes"), this);
     title->setFont(ScreenLook::titleFont(16));
     title->setGeometry(14, 6, 300, 30);
 
@@ -82,7 +82,7 @@ NotesWindow::NotesWindow(AppContext& ctx, int notesKey, QWidget* parent)
     text_->setReadOnly(readOnly_);
 
     int left = 14;
-    for (const char* label : {"Erase", "Help", "Quit"}) {
+    for (const QString& label : {tr("Erase"), tr("Help"), tr("Quit")}) {
         auto* b = new QPushButton(label, this);
         b->setGeometry(left, 272, 120, 28);
         b->setAutoDefault(false);
@@ -100,7 +100,8 @@ NotesWindow::NotesWindow(AppContext& ctx, int notesKey, QWidget* parent)
 }
 
 QPushButton* NotesWindow::button(const QString& text) const {
-    return findButtonByText(buttons_, text);
+    // Asked by its English name or by what it shows.
+    return findButtonByText(buttons_, tr(text.toUtf8().constData()));
 }
 
 void NotesWindow::trim() {
@@ -125,8 +126,8 @@ void NotesWindow::quit() {
         const QString text = withoutTrailingBlanks(text_->toPlainText()).left(kNotesTextWidth);
         const FileResult written = WriteNote(file_, key_, text.toLatin1().toStdString());
         if (!written) {
-            ctx_.dialogs.warning("The note could not be saved:\n" +
-                                 QString::fromStdString(written.reason));
+            ctx_.dialogs.warning(
+                tr("The note could not be saved:\n%1").arg(QString::fromStdString(written.reason)));
         }
     }
     accept();

@@ -35,12 +35,13 @@ OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
                  "OptionsScreen", parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     Settings& s = ctx.session.settings;
-    tooltip_ = makeBox(this, "Show 'Territory Number/Name' Tooltip when Mousepointer on the Map",
-                       s.territoryTooltip, 120);
-    graphics_ = makeBox(this, "Enhanced Graphics (bitmap background for windows and buttons)",
+    tooltip_ =
+        makeBox(this, tr("Show 'Territory Number/Name' Tooltip when Mousepointer on the Map"),
+                s.territoryTooltip, 120);
+    graphics_ = makeBox(this, tr("Enhanced Graphics (bitmap background for windows and buttons)"),
                         s.enhancedGraphics, 170);
-    music_ = makeBox(this, "Enable MIDI music in all windows", s.musicOn, 220);
-    sound_ = makeBox(this, "Enable WAV sound effects in all windows", s.soundOn, 270);
+    music_ = makeBox(this, tr("Enable MIDI music in all windows"), s.musicOn, 220);
+    sound_ = makeBox(this, tr("Enable WAV sound effects in all windows"), s.soundOn, 270);
 
     connect(tooltip_, &QCheckBox::toggled, this,
             [this](bool on) { context().session.settings.territoryTooltip = on ? 1 : 0; });
@@ -51,7 +52,7 @@ OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
     // The open screens take the new look at once; the box's own message
     // is shown all the same when it is let go.
     connect(graphics_, &QCheckBox::clicked, this,
-            [this] { context().dialogs.message(kEnhancedGraphicsNote); });
+            [this] { context().dialogs.message(tr(kEnhancedGraphicsNote)); });
     connect(music_, &QCheckBox::toggled, this, [this](bool on) {
         context().session.settings.musicOn = on ? 1 : 0;
         if (!on) {
@@ -61,8 +62,8 @@ OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
     });
     connect(sound_, &QCheckBox::toggled, this,
             [this](bool on) { context().session.settings.soundOn = on ? 1 : 0; });
-    mailSettings_ = new QPushButton("Mail Settings...", this);
-    mailSettings_->setToolTip("How your closed turns are mailed to the game master");
+    mailSettings_ = new QPushButton(tr("Mail Settings..."), this);
+    mailSettings_->setToolTip(tr("How your closed turns are mailed to the game master"));
     mailSettings_->setGeometry(40, 330, 160, 30);
     connect(mailSettings_, &QPushButton::clicked, this, [this] {
         MailSettingsDialog dialog(context(), desktopPasswordStore(), this);

@@ -13,8 +13,9 @@ namespace kv::ui {
 class OptionsScreen : public MainScreen {
     Q_OBJECT
   public:
-    static constexpr const char* kEnhancedGraphicsNote =
-        "Your choice will have full effect on the windows next time you start KORVANTH";
+    static constexpr const char* kEnhancedGraphicsNote = QT_TRANSLATE_NOOP(
+        "kv::ui::OptionsScreen",
+        "Your choice will have full effect on the windows next time you start KORVANTH");
 
     explicit OptionsScreen(AppContext& ctx, QWidget* parent = nullptr);
 

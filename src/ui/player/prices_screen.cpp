@@ -7,6 +7,7 @@
 #include "turns/costs.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
+#include "ui/common/translation.h"
 #include "ui/common/widget_lookup.h"
 
 namespace kv::ui {
@@ -14,7 +15,11 @@ namespace kv::ui {
 namespace {
 
 constexpr int N = PricesScreen::kNoCost;
-const char* const kColumns[] = {"Gold", "Iron", "Wood", "Horses", "Textiles"};
+// The goods, named as the rules name them.
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("RuleText", "Gold"), QT_TRANSLATE_NOOP("RuleText", "Iron"),
+    QT_TRANSLATE_NOOP("RuleText", "Wood"), QT_TRANSLATE_NOOP("RuleText", "Horses"),
+    QT_TRANSLATE_NOOP("RuleText", "Textiles")};
 const QColor kOrange(255, 128, 0);
 const QColor kYellow(255, 255, 0);
 
@@ -61,11 +66,11 @@ QString PricesScreen::priceText(int value) {
 PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("PricesScreen");
-    setWindowTitle("Prices");
+    setWindowTitle(tr("Prices"));
     setFixedSize(kWidth, kHeight);
     ScreenLook::apply(*this, ctx, "PricesScreen");
 
-    auto* title = new QLabel("Prices", this);
+    auto* title = new QLabel(tr("Prices"), this);
     title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(20, 8, 300, 38);
 
@@ -89,7 +94,8 @@ PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
     };
     auto columnHeads = [&](int left, int top, int columns, int width) {
         for (int c = 0; c < columns; ++c) {
-            QLabel* l = label(kColumns[c], {left + width * c, top, width, 18}, Qt::AlignRight);
+            QLabel* l =
+                label(ruleText(kColumns[c]), {left + width * c, top, width, 18}, Qt::AlignRight);
             QPalette pal = l->palette();
             pal.setColor(QPalette::WindowText, c == 1 || c == 3 ? kOrange : kYellow);
             l->setPalette(pal);
@@ -100,11 +106,11 @@ PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
     constexpr int kLabelWidth = 110;
     constexpr int kColumnWidth = 62;
     auto table = [&](const char* section, const auto& rows, int top) {
-        heading(section, {20, top, 150, 20});
+        heading(tr(section), {20, top, 150, 20});
         columnHeads(20 + kLabelWidth, top, 5, kColumnWidth);
         int y = top + 22;
         for (const Row& row : rows) {
-            label(row.label, {30, y, kLabelWidth - 10, 18});
+            label(tr(row.label), {30, y, kLabelWidth - 10, 18});
             const std::array<int, 5> cells = columnsOf(row.cost);
             for (int c = 0; c < 5; ++c) {
                 value(section, row.label, kColumns[c], cells[size_t(c)],
@@ -113,39 +119,41 @@ PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
             y += 20;
         }
     };
-    const Row men[] = {{"Soldier:", recruitCost(RowSoldiers)},
-                       {"Archer:", recruitCost(RowArchers)},
-                       {"Knight:", recruitCost(RowKnights)},
-                       {"Spy:", goldOnly(kSpyPrice)}};
-    const Row weapons[] = {{"Ram:", recruitCost(RowRams)},
-                           {"Tower:", recruitCost(RowTowers)},
-                           {"Catapult:", recruitCost(RowCatapults)}};
-    table("Men", men, 56);
-    table("Weapons", weapons, 168);
+    // The rows keep their English names as the cells' keys.
+    const Row men[] = {{QT_TR_NOOP("Soldier:"), recruitCost(RowSoldiers)},
+                       {QT_TR_NOOP("Archer:"), recruitCost(RowArchers)},
+                       {QT_TR_NOOP("Knight:"), recruitCost(RowKnights)},
+                       {QT_TR_NOOP("Spy:"), goldOnly(kSpyPrice)}};
+    const Row weapons[] = {{QT_TR_NOOP("Ram:"), recruitCost(RowRams)},
+                           {QT_TR_NOOP("Tower:"), recruitCost(RowTowers)},
+                           {QT_TR_NOOP("Catapult:"), recruitCost(RowCatapults)}};
+    table(QT_TR_NOOP("Men"), men, 56);
+    table(QT_TR_NOOP("Weapons"), weapons, 168);
 
     // Ships on the right.
-    heading("Ships", {480, 56, 140, 20});
+    heading(tr("Ships"), {480, 56, 140, 20});
     columnHeads(480 + 50, 56, 1, kColumnWidth);
     int y = 78;
-    const Row ships[] = {{"Building:", goldOnly(kShipBuildGold)},
-                         {"1% Repairing:", goldOnly(kShipRepairGoldPerPercent)}};
+    const Row ships[] = {{QT_TR_NOOP("Building:"), goldOnly(kShipBuildGold)},
+                         {QT_TR_NOOP("1% Repairing:"), goldOnly(kShipRepairGoldPerPercent)}};
     for (const Row& row : ships) {
-        label(row.label, {480, y, 110, 18});
+        label(tr(row.label), {480, y, 110, 18});
         value("Ships", row.label, "Gold", columnsOf(row.cost)[0], {480 + 50, y, kColumnWidth, 18});
         y += 20;
     }
 
     // Castles along the bottom: building and repairing side by side.
     const int castleTop = 268;
-    heading("Castles Building", {20, castleTop, 250, 20});
-    heading("Castles 1% Repairing", {390, castleTop, 230, 20});
+    heading(tr("Castles Building"), {20, castleTop, 250, 20});
+    heading(tr("Castles 1% Repairing"), {390, castleTop, 230, 20});
     columnHeads(150, castleTop + 22, 3, 70);
     columnHeads(390, castleTop + 22, 3, 70);
     y = castleTop + 44;
-    const CastleRow castles[] = {
-        {"Donjon:", Donjon}, {"Defenced:", Defenced}, {"Double Defenced:", DoubleDefenced}};
+    const CastleRow castles[] = {{QT_TR_NOOP("Donjon:"), Donjon},
+                                 {QT_TR_NOOP("Defenced:"), Defenced},
+                                 {QT_TR_NOOP("Double Defenced:"), DoubleDefenced}};
     for (const CastleRow& row : castles) {
-        label(row.label, {30, y, 120, 18});
+        label(tr(row.label), {30, y, 120, 18});
         // The building row is the cost of reaching its level.
         const std::array<int, 5> building = columnsOf(castleBuildCost(row.level - 1));
         const std::array<int, 5> repairing = columnsOf(castleRepairCost(row.level));
@@ -159,7 +167,7 @@ PricesScreen::PricesScreen(AppContext& ctx, QWidget* parent)
     }
 
     int left = 180;
-    for (const char* text : {"Quit", "Help"}) {
+    for (const QString& text : {tr("Quit"), tr("Help")}) {
         auto* b = new QPushButton(text, this);
         b->setGeometry(left, 420, 120, 30);
         b->setAutoDefault(false);
@@ -177,7 +185,8 @@ QLabel* PricesScreen::cell(const QString& section, const QString& row,
 }
 
 QPushButton* PricesScreen::button(const QString& text) const {
-    return findButtonByText(buttons_, text);
+    // Asked by its English name or by what it shows.
+    return findButtonByText(buttons_, tr(text.toUtf8().constData()));
 }
 
 void openPricesScreen(AppContext& ctx, QWidget* parent) {

@@ -16,6 +16,7 @@
 #include "ui/common/old_turn_mark.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
+#include "ui/common/translation.h"
 #include "ui/common/widget_lookup.h"
 #include "ui/player/notes_window.h"
 #include "ui/player/prices_screen.h"
@@ -29,8 +30,19 @@ QString qs(const std::string& s) {
 }
 
 QString shipText(UnitRef u) {
-    return qs(world().familyName(u.family) + " Ship #" + numText(u.number));
+    return ShipsScreen::tr("%1 Ship #%2")
+        .arg(qs(world().familyName(u.family)), qs(numText(u.number)));
 }
+
+// The shipped army's rows as shown; the captions stay English as keys.
+[[maybe_unused]] constexpr const char* kRowCaptions[] = {
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Soldiers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Archers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Knights:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Rams:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Towers:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Catapults:"),
+    QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "Gold:")};
 
 QString rowCaption(int row) {
     return QString(unitRowName(row)) + ':';
@@ -41,7 +53,7 @@ QString rowCaption(int row) {
 ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx_(ctx) {
     setObjectName("ShipsScreen");
-    setWindowTitle("Ships in Sea Zone");
+    setWindowTitle(tr("Ships in Sea Zone"));
     setFixedSize(kWidth, kHeight);
     ScreenLook::apply(*this, ctx, "ShipsScreen");
     new OldTurnMark(*this, ctx.session, QRect());
@@ -60,7 +72,8 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     };
     auto valueLabel = [&](const QString& caption, QRect captionRect, int valueLeft, int width,
                           QWidget* parent = nullptr) {
-        label(caption, captionRect, parent);
+        // Shown in the player's language, found by its English caption.
+        label(tr(caption.toUtf8().constData()), captionRect, parent);
         QLabel* v =
             label(QString(), {valueLeft, captionRect.y(), width, captionRect.height()}, parent);
         ScreenLook::markValueLabel(*v);
@@ -77,7 +90,7 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
         return icon;
     };
 
-    auto* title = label("Ships in Sea Zone", {10, 4, 230, 30});
+    auto* title = label(tr("Ships in Sea Zone"), {10, 4, 230, 30});
     const QFont big = ScreenLook::titleFont(15);
     title->setFont(big);
     const int zone = isSeaArea(s.currentArea) ? seaZoneOfArea(s.currentArea) : 0;
@@ -85,15 +98,16 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
     zoneValue->setFont(big);
     ScreenLook::markValueLabel(*zoneValue);
 
-    overall_ = label(isFamily(s.playerFamily) ? "Overall " + qs(world().familyName(s.playerFamily))
-                                              : QString("Overall"),
+    overall_ = label(isFamily(s.playerFamily)
+                         ? tr("Overall %1").arg(qs(world().familyName(s.playerFamily)))
+                         : tr("Overall"),
                      {340, 6, 180, 18});
-    valueLabel("Ships:", {340, 24, 60, 18}, 400, 60)
+    valueLabel(QT_TR_NOOP("Ships:"), {340, 24, 60, 18}, 400, 60)
         ->setText(QString::number(shipCount(s.state, s.playerFamily)));
 
     list_ = new QListWidget(this);
     list_->setGeometry(10, 48, 150, 212);
-    list_->setAccessibleName("Ships in this sea zone");
+    list_->setAccessibleName(tr("Ships in this sea zone"));
     ships_ = shipsPresent(s.state, s.currentArea);
     for (const UnitRef& u : ships_) {
         list_->addItem(shipText(u));
@@ -102,50 +116,51 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
 
     shield_ = label(QString(), {170, 48, 40, 46});
     shield_->setScaledContents(true);
-    valueLabel("Family:", {216, 48, 74, 18}, 292, 90);
-    valueLabel("Ship #:", {216, 66, 74, 18}, 292, 30);
-    valueLabel("Damage %:", {216, 84, 74, 18}, 292, 30);
+    valueLabel(QT_TR_NOOP("Family:"), {216, 48, 74, 18}, 292, 90);
+    valueLabel(QT_TR_NOOP("Ship #:"), {216, 66, 74, 18}, 292, 30);
+    valueLabel(QT_TR_NOOP("Damage %:"), {216, 84, 74, 18}, 292, 30);
     shipNotes_ = notesIcon({322, 62, 22, 22}, this);
-    shipNotes_->setAccessibleName("Ship's notes");
+    shipNotes_->setAccessibleName(tr("Ship's notes"));
     a11y::makePressable(*shipNotes_, QAccessible::PushButton, [this] { clickNotes(false); });
-    actionCaption_ = label("Action:", {170, 102, 60, 18});
+    actionCaption_ = label(tr("Action:"), {170, 102, 60, 18});
     action_ = label(QString(), {170, 120, 180, 30});
     action_->setWordWrap(true);
     action_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScreenLook::markValueLabel(*action_);
 
-    auto addButton = [this](const QString& text, QRect r) {
-        auto* b = new QPushButton(text, this);
+    auto addButton = [this](const char* text, QRect r) {
+        auto* b = new QPushButton(tr(text), this);
         b->setGeometry(r);
         b->setAutoDefault(false);
         buttons_.append(b);
         return b;
     };
-    connect(addButton("Repair Ship", {170, 154, 176, 26}), &QPushButton::clicked, this,
+    connect(addButton(QT_TR_NOOP("Repair Ship"), {170, 154, 176, 26}), &QPushButton::clicked, this,
             [this] { repairShip(); });
-    connect(addButton("Attack Enemy Ship", {170, 184, 176, 26}), &QPushButton::clicked, this,
-            [this] { attackEnemyShip(); });
-    connect(addButton("Ship's Tactics", {170, 214, 176, 26}), &QPushButton::clicked, this,
-            [this] { shipTactics(); });
-    connect(addButton("Prices", {170, 268, 108, 28}), &QPushButton::clicked, this, [this] {
-        if (openPrices) {
-            openPrices(this);
-        }
-    });
-    connect(addButton("Help", {290, 268, 108, 28}), &QPushButton::clicked, this,
+    connect(addButton(QT_TR_NOOP("Attack Enemy Ship"), {170, 184, 176, 26}), &QPushButton::clicked,
+            this, [this] { attackEnemyShip(); });
+    connect(addButton(QT_TR_NOOP("Ship's Tactics"), {170, 214, 176, 26}), &QPushButton::clicked,
+            this, [this] { shipTactics(); });
+    connect(addButton(QT_TR_NOOP("Prices"), {170, 268, 108, 28}), &QPushButton::clicked, this,
+            [this] {
+                if (openPrices) {
+                    openPrices(this);
+                }
+            });
+    connect(addButton(QT_TR_NOOP("Help"), {290, 268, 108, 28}), &QPushButton::clicked, this,
             [this] { ScreenLook::pressF1(*this); });
-    connect(addButton("Quit", {410, 268, 108, 28}), &QPushButton::clicked, this,
+    connect(addButton(QT_TR_NOOP("Quit"), {410, 268, 108, 28}), &QPushButton::clicked, this,
             [this] { accept(); });
     status_ = new StatusLine(this, QRect(170, 241, 184, 27));
 
     armyFrame_ = new QFrame(this);
     armyFrame_->setFrameShape(QFrame::Box);
     armyFrame_->setGeometry(360, 48, 160, 212);
-    label("Shipped Army", {8, 4, 120, 18}, armyFrame_);
+    label(tr("Shipped Army"), {8, 4, 120, 18}, armyFrame_);
     armyNumber_ = label(QString(), {8, 24, 110, 18}, armyFrame_);
     ScreenLook::markValueLabel(*armyNumber_);
     armyNotes_ = notesIcon({130, 22, 22, 22}, armyFrame_);
-    armyNotes_->setAccessibleName("Army's notes");
+    armyNotes_->setAccessibleName(tr("Army's notes"));
     a11y::makePressable(*armyNotes_, QAccessible::PushButton, [this] { clickNotes(true); });
     int y = 50;
     for (int r = 0; r < kUnitRowCount; ++r) {
@@ -167,7 +182,8 @@ ShipsScreen::ShipsScreen(AppContext& ctx, QWidget* parent)
 }
 
 QPushButton* ShipsScreen::button(const QString& text) const {
-    return findButtonByText(buttons_, text);
+    // Asked by its English name or by what it shows.
+    return findButtonByText(buttons_, tr(text.toUtf8().constData()));
 }
 
 QLabel* ShipsScreen::value(const QString& caption) const {
@@ -210,7 +226,7 @@ void ShipsScreen::showShip() {
         ++shieldLoads_;
         const QPixmap pix = ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(u.family));
         shield_->setPixmap(pix);
-        shield_->setAccessibleName("Arms of " + qs(world().familyName(u.family)));
+        shield_->setAccessibleName(tr("Arms of %1").arg(qs(world().familyName(u.family))));
     }
     value("Family:")->setText(qs(world().familyName(u.family)));
     value("Ship #:")->setText(QString::number(u.number));
@@ -227,7 +243,7 @@ void ShipsScreen::showShip() {
         armyFrame_->hide();
         return;
     }
-    action_->setText(qs(describeShipOrder(state, u.family, u.number)));
+    action_->setText(ruleText(describeShipOrder(state, u.family, u.number)));
     showNotesIcon(shipNotes_, notesKeyOfShip(u.number));
     button("Repair Ship")
         ->setEnabled(!viewingOldTurn() && canRepairShip(state, u.family, u.number));
@@ -245,7 +261,7 @@ void ShipsScreen::showArmy() {
         return;
     }
     const Army& a = state.army(u.family, army_);
-    armyNumber_->setText("Army #" + qs(numText(army_)));
+    armyNumber_->setText(tr("Army #%1").arg(qs(numText(army_))));
     const int counts[kUnitRowCount] = {a.soldiers, a.archers,   a.knights, a.rams,
                                        a.towers,   a.catapults, a.gold};
     for (int r = 0; r < kUnitRowCount; ++r) {
@@ -275,7 +291,7 @@ void ShipsScreen::repairShip() {
     GameState& state = ctx_.session.state;
     const std::string why = shipRepairRefusal(state, u.family, u.number);
     if (kv::repairShip(state, u.family, u.number)) {
-        status_->showDone(QString("Ship # %1 repaired by 1% for %2 Gold: %3% damage left")
+        status_->showDone(tr("Ship # %1 repaired by 1% for %2 Gold: %3% damage left")
                               .arg(u.number)
                               .arg(kShipRepairGoldPerPercent)
                               .arg(state.ship(u.family, u.number).damage));
@@ -297,7 +313,7 @@ void ShipsScreen::showRepairTip() {
         ownShipSelected() ? shipRepairRefusal(ctx_.session.state, u.family, u.number) : "";
     button("Repair Ship")
         ->setToolTip(why.empty() ? buttonTip("Repair Ship")
-                                 : buttonTip("Repair Ship") + " - not now: " + qs(why));
+                                 : tr("%1 - not now: %2").arg(buttonTip("Repair Ship"), qs(why)));
 }
 
 void ShipsScreen::attackEnemyShip() {
@@ -308,24 +324,21 @@ void ShipsScreen::attackEnemyShip() {
     GameState& state = ctx_.session.state;
     const std::vector<UnitRef> enemies = attackableShips(state, u.family, u.number);
     if (enemies.empty()) {
-        status_->showRefusal(
-            QString("Only ships of other families in this sea zone can be "
-                    "attacked."));
-        ctx_.dialogs.error(kNoShipToAttack);
+        status_->showRefusal(tr("Only ships of other families in this sea zone can be attacked."));
+        ctx_.dialogs.error(tr(kNoShipToAttack));
         return;
     }
     QStringList items;
     for (const UnitRef& e : enemies) {
         items.append(shipText(e));
     }
-    const std::optional<int> chosen = ctx_.dialogs.selectFromList("Selected Ship:", items);
+    const std::optional<int> chosen = ctx_.dialogs.selectFromList(tr("Selected Ship:"), items);
     if (!chosen || *chosen < 1 || *chosen > int(enemies.size())) {
         return;
     }
     if (orderShipAttack(state, u.family, u.number, enemies[size_t(*chosen - 1)])) {
-        action_->setText(qs(describeShipOrder(state, u.family, u.number)));
-        status_->showDone(
-            QString("Ship # %1 will attack %2").arg(u.number).arg(items[*chosen - 1]));
+        action_->setText(ruleText(describeShipOrder(state, u.family, u.number)));
+        status_->showDone(tr("Ship # %1 will attack %2").arg(u.number).arg(items[*chosen - 1]));
     }
 }
 

@@ -24,7 +24,8 @@ class ShipsScreen : public QDialog {
   public:
     static constexpr int kWidth = 530;
     static constexpr int kHeight = 307;
-    static constexpr const char* kNoShipToAttack = "No Visible Ship to Attack in this Sea Zone";
+    static constexpr const char* kNoShipToAttack =
+        QT_TRANSLATE_NOOP("kv::ui::ShipsScreen", "No Visible Ship to Attack in this Sea Zone");
     StatusLine* statusLine() const { return status_; }
 
     // For the sea zone of the session's `currentArea`.

@@ -99,7 +99,7 @@ inline std::vector<ScreenMaker> everyScreen(Rig& rig, const QString& gameDir) {
         {"Ships", [&rig] { return std::make_unique<ShipsScreen>(rig.ctx); }},
         {"Prices", [&rig] { return std::make_unique<PricesScreen>(rig.ctx); }},
         {"Army Orders",
-         [&rig, army] { return std::make_unique<ArmyOrdersScreen>(rig.ctx, army, "Stay"); }},
+         [&rig, army] { return std::make_unique<ArmyOrdersScreen>(rig.ctx, army, "Stay Still"); }},
         {"Notes", [&rig] { return std::make_unique<NotesWindow>(rig.ctx, 90 + 1); }},
         {"Turn Manager",
          [&rig] { return std::make_unique<TurnManagerScreen>(rig.ctx, kEveryScreenGameName); }},
