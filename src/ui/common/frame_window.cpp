@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -16,7 +17,7 @@ FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent) {
     pal.setColor(QPalette::Window, ScreenLook::frameGrey());
     setPalette(pal);
     setAutoFillBackground(true);
-    converter_ = menuBar()->addAction("&Converter");
+    converter_ = menuBar()->addAction(QCoreApplication::translate("FrameWindow", "&Converter"));
     // Enabled once the converter screen is there to open.
     converter_->setEnabled(false);
     stage_ = new QWidget(this);

@@ -1,6 +1,7 @@
 #include "ui/common/help_viewer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,14 +21,14 @@ HelpViewer::HelpViewer(QString directory, QWidget* parent)
     if (directory_.isEmpty()) {
         directory_ = helpDirectory();
     }
-    setWindowTitle("KORVANTH Help");
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "KORVANTH Help"));
     resize(620, 520);
     browser_ = new QTextBrowser(this);
     browser_->setSearchPaths({directory_});
     browser_->setOpenExternalLinks(false);
-    auto* contents = new QPushButton("Contents", this);
-    auto* back = new QPushButton("Back", this);
-    auto* close = new QPushButton("Close", this);
+    auto* contents = new QPushButton(QCoreApplication::translate("HelpViewer", "Contents"), this);
+    auto* back = new QPushButton(QCoreApplication::translate("HelpViewer", "Back"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("HelpViewer", "Close"), this);
     connect(contents, &QPushButton::clicked, this, [this] { showTopic("index"); });
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
