@@ -254,6 +254,13 @@
     </message>
 </context>
 <context>
+    <name>GameProgram</name>
+    <message>
+        <source>The screens you open from now on speak the new language; those open already follow when KORVANTH starts again.</source>
+        <translation>Die Bildschirme, die Sie ab jetzt öffnen, sprechen die neue Sprache; bereits offene folgen beim nächsten Start von KORVANTH.</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>KORVANTH Help</source>

@@ -254,6 +254,13 @@
     </message>
 </context>
 <context>
+    <name>GameProgram</name>
+    <message>
+        <source>The screens you open from now on speak the new language; those open already follow when KORVANTH starts again.</source>
+        <translation>Las pantallas que abras a partir de ahora usarán el nuevo idioma; las ya abiertas lo harán cuando KORVANTH se inicie de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>KORVANTH Help</source>
