@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gamedata/turn_file_info.h"
+#include "ui/common/turn_file_text.h"
 
 #ifndef KV_VERSION
 #define KV_VERSION "development"
@@ -56,7 +57,7 @@ std::optional<std::filesystem::path> givenFile(const QStringList& arguments) {
 
 void openGivenFile(const std::filesystem::path& file, ui::Dialogs& dialogs) {
     const TurnFileInfo info = inspectTurnFile(file);
-    const QString text = QString::fromStdString(describeTurnFile(file, info));
+    const QString text = ui::turnFileText(file, info);
     if (info.readable) {
         dialogs.information(text);
     } else {

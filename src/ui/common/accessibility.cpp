@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -231,6 +232,13 @@ QString captionBeside(const QWidget& control, const QWidget& window) {
     return plainText(left.isEmpty() ? above : left);
 }
 
+// A scroll bar's name from what it scrolls.
+QString scrollName(const QString& what, const QScrollBar& bar) {
+    return bar.orientation() == Qt::Vertical
+               ? QCoreApplication::translate("Accessibility", "%1 scroll").arg(what)
+               : QCoreApplication::translate("Accessibility", "%1 side scroll").arg(what);
+}
+
 QString derivedName(QWidget& w, QWidget& window) {
     if (auto* bar = qobject_cast<QScrollBar*>(&w)) {
         // A scroll area's bars sit in a container inside the area.
@@ -245,7 +253,7 @@ QString derivedName(QWidget& w, QWidget& window) {
                     what = captionBeside(*area, window);
                 }
                 if (!what.isEmpty()) {
-                    return what + (bar->orientation() == Qt::Vertical ? " scroll" : " side scroll");
+                    return scrollName(what, *bar);
                 }
                 break;
             }
@@ -264,7 +272,7 @@ QString derivedName(QWidget& w, QWidget& window) {
             }
         }
         if (!name.isEmpty()) {
-            name += bar->orientation() == Qt::Vertical ? " scroll" : " side scroll";
+            name = scrollName(name, *bar);
         }
     }
     return name;

@@ -1,6 +1,7 @@
 #include "ui/common/dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -17,9 +18,23 @@ namespace {
 
 const QString kBoxTitle = QStringLiteral("KORVANTH");
 
+// The boxes' own words; the texts they show come translated from the screens.
+[[maybe_unused]] constexpr const char* kDialogTexts[] = {
+    QT_TRANSLATE_NOOP("Dialogs", "OK"),
+    QT_TRANSLATE_NOOP("Dialogs", "Cancel"),
+    QT_TRANSLATE_NOOP("Dialogs", "&Yes"),
+    QT_TRANSLATE_NOOP("Dialogs", "&No"),
+    QT_TRANSLATE_NOOP("Dialogs", "Select Window"),
+};
+
+QString dialogText(const char* text) {
+    return QCoreApplication::translate("Dialogs", text);
+}
+
 void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
              const std::function<void(QWidget&)>& look) {
     QMessageBox box(icon, kBoxTitle, text, QMessageBox::Ok, owner);
+    box.button(QMessageBox::Ok)->setText(dialogText("OK"));
     if (look) {
         look(box);
     }
@@ -32,7 +47,7 @@ class SelectWindow : public QDialog {
   public:
     SelectWindow(QWidget* owner, const QString& prompt, const QStringList& items)
         : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-        setWindowTitle("Select Window");
+        setWindowTitle(dialogText("Select Window"));
         a11y::keepNamed(*this);
         setFixedSize(225, 325);
         auto* promptLabel = new QLabel(prompt, this);
@@ -43,7 +58,7 @@ class SelectWindow : public QDialog {
         chosen_ = new QLabel(this);
         chosen_->setGeometry(8, 258, 209, 20);
         chosen_->setWordWrap(true);
-        auto* ok = new QPushButton("OK", this);
+        auto* ok = new QPushButton(dialogText("OK"), this);
         ok->setGeometry(72, 288, 81, 28);
         ok->setDefault(true);
         connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -94,6 +109,8 @@ void QtDialogs::message(const QString& text) {
 bool QtDialogs::question(const QString& text, DefaultAnswer preselected) {
     QMessageBox box(QMessageBox::Question, kBoxTitle, text, QMessageBox::Yes | QMessageBox::No,
                     owner());
+    box.button(QMessageBox::Yes)->setText(dialogText("&Yes"));
+    box.button(QMessageBox::No)->setText(dialogText("&No"));
     box.setDefaultButton(preselected == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     if (look_) {
@@ -110,6 +127,8 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
     QInputDialog box(owner());
     box.setWindowTitle(kBoxTitle);
     box.setLabelText(prompt);
+    box.setOkButtonText(dialogText("OK"));
+    box.setCancelButtonText(dialogText("Cancel"));
     box.setTextValue(defaultText);
     if (look_) {
         look_(box);
@@ -124,6 +143,8 @@ std::optional<QString> QtDialogs::passwordBox(const QString& prompt) {
     QInputDialog box(owner());
     box.setWindowTitle(kBoxTitle);
     box.setLabelText(prompt);
+    box.setOkButtonText(dialogText("OK"));
+    box.setCancelButtonText(dialogText("Cancel"));
     box.setTextEchoMode(QLineEdit::Password);
     if (look_) {
         look_(box);

@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -16,7 +17,8 @@ FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent) {
     pal.setColor(QPalette::Window, ScreenLook::frameGrey());
     setPalette(pal);
     setAutoFillBackground(true);
-    converter_ = menuBar()->addAction("&Converter");
+    converter_ = menuBar()->addAction(QString());
+    retranslate();
     // Enabled once the converter screen is there to open.
     converter_->setEnabled(false);
     stage_ = new QWidget(this);
@@ -24,6 +26,17 @@ FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent) {
     stage_->installEventFilter(this);
     setCentralWidget(stage_);
     resize(800, 600);
+}
+
+void FrameWindow::retranslate() {
+    converter_->setText(QCoreApplication::translate("FrameWindow", "&Converter"));
+}
+
+void FrameWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void FrameWindow::showBackground() {

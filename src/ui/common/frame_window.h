@@ -40,9 +40,13 @@ class FrameWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The frame is built before the player's language is known, and lives
+    // on when it changes: its menu follows.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void retranslate();
     void checkStage();
     void updateScale();
 

@@ -1,6 +1,7 @@
 #include "ui/common/help_viewer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,25 +22,39 @@ HelpViewer::HelpViewer(QString directory, QWidget* parent)
     if (directory_.isEmpty()) {
         directory_ = helpDirectory();
     }
-    setWindowTitle("KORVANTH Help");
     resize(620, 520);
     browser_ = new QTextBrowser(this);
     browser_->setSearchPaths({directory_});
     browser_->setOpenExternalLinks(false);
-    auto* contents = new QPushButton("Contents", this);
-    auto* back = new QPushButton("Back", this);
-    auto* close = new QPushButton("Close", this);
-    connect(contents, &QPushButton::clicked, this, [this] { showTopic("index"); });
-    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    contents_ = new QPushButton(this);
+    back_ = new QPushButton(this);
+    close_ = new QPushButton(this);
+    retranslate();
+    connect(contents_, &QPushButton::clicked, this, [this] { showTopic("index"); });
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(close_, &QPushButton::clicked, this, &QWidget::hide);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(contents);
-    buttons->addWidget(back);
+    buttons->addWidget(contents_);
+    buttons->addWidget(back_);
     buttons->addStretch();
-    buttons->addWidget(close);
+    buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
+}
+
+void HelpViewer::retranslate() {
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "KORVANTH Help"));
+    contents_->setText(QCoreApplication::translate("HelpViewer", "Contents"));
+    back_->setText(QCoreApplication::translate("HelpViewer", "Back"));
+    close_->setText(QCoreApplication::translate("HelpViewer", "Close"));
+}
+
+void HelpViewer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 QString HelpViewer::pageFor(const QString& topic) const {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QPushButton;
 class QTextBrowser;
 
 namespace kv::ui {
@@ -39,8 +40,11 @@ class HelpViewer : public QWidget, public HelpService {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Made before the player's language is known: its words follow it.
+    void changeEvent(QEvent* event) override;
 
   private:
+    void retranslate();
     // Lends the window to the modal screen in front, if there is one.
     void followModalScreen();
     void returnHome();
@@ -49,6 +53,9 @@ class HelpViewer : public QWidget, public HelpService {
     QPointer<QWidget> home_;      // the owner given by the program
     QPointer<QWidget> borrower_;  // the modal screen holding the window now
     QTextBrowser* browser_ = nullptr;
+    QPushButton* contents_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 }  // namespace kv::ui

@@ -1,6 +1,7 @@
 #include "ui/common/main_screen.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,28 +22,28 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
     : QWidget(parent, parent != nullptr ? Qt::Widget : Qt::Window | Qt::FramelessWindowHint),
       ctx_(ctx) {
     setObjectName(helpTopic);
-    setWindowTitle(title);
+    setWindowTitle(navText(title));
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
     ScreenLook::apply(*this, ctx, helpTopic);
 
-    title_ = new DragTitle(title, this);
+    title_ = new DragTitle(navText(title), this);
     title_->setFont(ScreenLook::titleFont(22));
     title_->setGeometry(12, 28, 420, 38);
 
     nav_ = NavLabels(this, navTexts, kNavTop);
     for (NavLabel* label : nav_.labels()) {
-        if (const QKeySequence keys = navShortcut(label->text()); !keys.isEmpty()) {
+        if (const QKeySequence keys = navShortcut(label->name()); !keys.isEmpty()) {
             auto* shortcut = new QShortcut(keys, this);
             shortcut->setContext(Qt::WidgetWithChildrenShortcut);
             connect(shortcut, &QShortcut::activated, label, [label] { a11y::press(*label); });
             label->setProperty(a11y::kShortcutProperty, keys.toString(QKeySequence::NativeText));
         }
         connect(label, &NavLabel::clicked, this, [this, label] {
-            if (label->text() == "Help") {
+            if (label->name() == "Help") {
                 ScreenLook::pressF1(*this);
             } else {
-                emit navigationClicked(label->text());
+                emit navigationClicked(label->name());
             }
         });
     }
@@ -62,11 +63,14 @@ MainScreen::MainScreen(AppContext& ctx, const QString& title, const QStringList&
     closeIcon_->setAlignment(Qt::AlignCenter);
     closeIcon_->setGeometry(kWidth - 13, 1, 12, 12);
     closeIcon_->setCursor(Qt::PointingHandCursor);
-    closeIcon_->setToolTip(
+    // Named contexts rather than tr(): tr() looks under the class's name with
+    // its namespace, which the translation sources do not record.
+    closeIcon_->setToolTip(QCoreApplication::translate(
+        "MainScreen",
         "Hide this screen: nothing is closed or lost; its link brings it "
-        "back, and Game Slots returns when no screen is left");
+        "back, and Game Slots returns when no screen is left"));
     closeIcon_->installEventFilter(this);
-    closeIcon_->setAccessibleName("Hide this window");
+    closeIcon_->setAccessibleName(QCoreApplication::translate("MainScreen", "Hide this window"));
     a11y::makePressable(*closeIcon_, QAccessible::PushButton, [this] { closeIconClicked(); });
     ScreenLook::keepPlaced(*this, [this](const QRect& area) { placeOn(area); });
 }
@@ -134,8 +138,8 @@ void MainScreen::applyMaximisedLook(bool maximised) {
     closeIcon_->setVisible(!maximised);
 }
 
-void MainScreen::setNavVisible(const QString& text, bool visible) {
-    if (NavLabel* label = nav_.find(text)) {
+void MainScreen::setNavVisible(const QString& name, bool visible) {
+    if (NavLabel* label = nav_.find(name)) {
         label->setVisible(visible);
         nav_.layout();
     }

@@ -25,15 +25,18 @@ class MainScreen : public QWidget {
     static constexpr int kHeight = 474;
     static constexpr int kNavTop = 14;
 
-    // `navTexts`: the navigation links in order, "Help" among them when the
-    // screen has it (it acts as F1). `helpTopic`: the screen's help page.
+    // `title` and `navTexts`: the English names of the screen and of its
+    // navigation links in order, "Help" among them when the screen has it
+    // (it acts as F1); they are shown in the player's language and the
+    // English names stay the links' identities. `helpTopic`: the screen's
+    // help page.
     MainScreen(AppContext& ctx, const QString& title, const QStringList& navTexts,
                const QString& helpTopic, QWidget* parent = nullptr);
 
     AppContext& context() { return ctx_; }
     DragTitle* title() const { return title_; }
     NavLabels& navLabels() { return nav_; }
-    NavLabel* navLabel(const QString& text) const { return nav_.find(text); }
+    NavLabel* navLabel(const QString& name) const { return nav_.find(name); }
     QLabel* closeIcon() const { return closeIcon_; }
 
     // Places the window (centred, or maximised on a narrow display) and
@@ -46,12 +49,12 @@ class MainScreen : public QWidget {
     // Opens the screen a navigation link names ("Game Slots" is the old-turn
     // viewer while one is shown); false when there is none to open.
     bool openLinkedScreen(const QString& link);
-    // Shows or hides a link and lays the row out again.
-    void setNavVisible(const QString& text, bool visible);
+    // Shows or hides a link (by its English name) and lays the row out again.
+    void setNavVisible(const QString& name, bool visible);
 
   signals:
-    // A link other than "Help" was clicked.
-    void navigationClicked(const QString& text);
+    // A link other than "Help" was clicked; `name` is its English name.
+    void navigationClicked(const QString& name);
 
   protected:
     // The close icon hides the window unless a screen says otherwise.

@@ -1,5 +1,6 @@
 #include "ui/common/nav_labels.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,29 @@
 
 namespace kv::ui {
 
-NavLabel::NavLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+namespace {
+
+// Every name a main screen passes as a link or as its title.
+[[maybe_unused]] constexpr const char* kNavigationTexts[] = {
+    QT_TRANSLATE_NOOP("Navigation", "Game Slots"),
+    QT_TRANSLATE_NOOP("Navigation", "Messages"),
+    QT_TRANSLATE_NOOP("Navigation", "Map"),
+    QT_TRANSLATE_NOOP("Navigation", "Battle Simulator"),
+    QT_TRANSLATE_NOOP("Navigation", "Options"),
+    QT_TRANSLATE_NOOP("Navigation", "Help"),
+    QT_TRANSLATE_NOOP("Navigation", "View Old Turns"),
+    QT_TRANSLATE_NOOP("Navigation", "Turn Manager"),
+    QT_TRANSLATE_NOOP("Navigation", "KORVANTH ver 0.25"),
+};
+
+}  // namespace
+
+QString navText(const QString& name) {
+    return QCoreApplication::translate("Navigation", name.toUtf8().constData());
+}
+
+NavLabel::NavLabel(const QString& name, QWidget* parent)
+    : QLabel(navText(name), parent), name_(name) {
     QFont f = font();
     f.setBold(true);
     f.setPointSize(10);
@@ -64,10 +87,10 @@ void NavLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-NavLabels::NavLabels(QWidget* parent, const QStringList& texts, int top)
+NavLabels::NavLabels(QWidget* parent, const QStringList& names, int top)
     : parent_(parent), top_(top) {
-    for (const QString& text : texts) {
-        labels_.push_back(new NavLabel(text, parent));
+    for (const QString& name : names) {
+        labels_.push_back(new NavLabel(name, parent));
     }
     layout();
 }
@@ -105,9 +128,9 @@ void NavLabels::resetLooks() {
     }
 }
 
-NavLabel* NavLabels::find(const QString& text) const {
+NavLabel* NavLabels::find(const QString& name) const {
     for (NavLabel* label : labels_) {
-        if (label->text() == text) {
+        if (label->name() == name) {
             return label;
         }
     }
@@ -120,7 +143,8 @@ DragTitle::DragTitle(const QString& text, QWidget* parent) : QLabel(text, parent
 
 void DragTitle::setDragEnabled(bool enabled) {
     dragEnabled_ = enabled;
-    setToolTip(enabled ? QString(ScreenLook::kDragTip) : QString());
+    setToolTip(enabled ? QCoreApplication::translate("ScreenLook", ScreenLook::kDragTip)
+                       : QString());
     dragging_ = false;
 }
 
@@ -150,7 +174,7 @@ void DragTitle::mouseMoveEvent(QMouseEvent* event) {
     QLabel::mouseMoveEvent(event);
 }
 
-std::optional<ScreenId> linkedScreen(const QString& caption) {
+std::optional<ScreenId> linkedScreen(const QString& name) {
     static const std::pair<const char*, ScreenId> kLinks[] = {
         {"Game Slots", ScreenId::GameSlots},
         {"Messages", ScreenId::Messages},
@@ -159,7 +183,7 @@ std::optional<ScreenId> linkedScreen(const QString& caption) {
         {"Options", ScreenId::Options},
     };
     for (const auto& [text, id] : kLinks) {
-        if (caption == QLatin1String(text)) {
+        if (name == QLatin1String(text)) {
             return id;
         }
     }

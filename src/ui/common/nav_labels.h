@@ -11,11 +11,18 @@
 
 namespace kv::ui {
 
+// The words shown for a navigation link or a main screen's title, in the
+// player's language; `name` is the English name the screens know it by.
+QString navText(const QString& name);
+
+// A link shows its name in the player's language but answers to its English
+// name, which the screens pass around as the link's identity.
 class NavLabel : public QLabel {
     Q_OBJECT
   public:
     enum class Look { Normal, Hover, Pressed };
-    explicit NavLabel(const QString& text, QWidget* parent = nullptr);
+    explicit NavLabel(const QString& name, QWidget* parent = nullptr);
+    const QString& name() const { return name_; }
     void setLook(Look look);
     Look look() const { return look_; }
 
@@ -29,6 +36,7 @@ class NavLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    QString name_;
     Look look_ = Look::Normal;
 };
 
@@ -40,11 +48,12 @@ class NavLabels {
     static constexpr int kGap = 27;
 
     NavLabels() = default;
-    NavLabels(QWidget* parent, const QStringList& texts, int top);
+    NavLabels(QWidget* parent, const QStringList& names, int top);
     // Lays the visible links out again (after showing or hiding one).
     void layout();
     void resetLooks();
-    NavLabel* find(const QString& text) const;
+    // The link of that English name.
+    NavLabel* find(const QString& name) const;
     const std::vector<NavLabel*>& labels() const { return labels_; }
 
   private:
@@ -53,9 +62,9 @@ class NavLabels {
     std::vector<NavLabel*> labels_;
 };
 
-// The screen a navigation link opens, known by the link's caption; nullopt
-// for a link that opens no screen ("Help").
-std::optional<ScreenId> linkedScreen(const QString& caption);
+// The screen a navigation link opens, known by the link's English name;
+// nullopt for a link that opens no screen ("Help").
+std::optional<ScreenId> linkedScreen(const QString& name);
 
 // The big title of a main screen: pressing and moving the left button moves
 // the window, unless the window fills the screen.

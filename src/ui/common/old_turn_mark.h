@@ -21,6 +21,8 @@ class OldTurnMark : public QLabel {
     OldTurnMark(QWidget& screen, const Session& session, const QRect& where);
 
     static QString markText(int turnNumber);
+    // A window title marked, and how a marked title ends in English.
+    static QString markedTitle(const QString& title);
     static constexpr const char* kTitleSuffix = " - old turn, read-only";
 
     // Shows or hides the mark as the session stands now.
@@ -33,6 +35,7 @@ class OldTurnMark : public QLabel {
     QWidget& screen_;
     const Session& session_;
     QString baseTitle_;
+    QString markedTitle_;  // the title last given, while marked
     bool placed_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -29,13 +30,18 @@ bool runJob(QKeychain::Job& job) {
     return done;
 }
 
+// Part of a sentence the mail screens show.
+QString noAnswer() {
+    return QCoreApplication::translate("PasswordStore", "the password store did not answer");
+}
+
 }  // namespace
 
 PasswordStore::Status DesktopPasswordStore::read(const QString& key, QString& password) {
     QKeychain::ReadPasswordJob job(kService);
     job.setKey(key);
     if (!runJob(job)) {
-        error_ = "the password store did not answer";
+        error_ = noAnswer();
         return Status::NoStore;
     }
     switch (job.error()) {
@@ -55,7 +61,7 @@ bool DesktopPasswordStore::write(const QString& key, const QString& password) {
     job.setKey(key);
     job.setTextData(password);
     if (!runJob(job)) {
-        error_ = "the password store did not answer";
+        error_ = noAnswer();
         return false;
     }
     if (job.error() != QKeychain::NoError) {

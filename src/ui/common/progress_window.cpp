@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
@@ -14,11 +15,11 @@ namespace kv::ui {
 ProgressWindow::ProgressWindow(AppContext& ctx, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), ctx_(ctx) {
     setObjectName("ProgressWindow");
-    setWindowTitle("Please wait...");
+    setWindowTitle(QCoreApplication::translate("ProgressWindow", "Please wait..."));
     setFixedSize(260, 76);
     ScreenLook::applyColours(*this);
     ScreenLook::applySkin(*this, ctx.session.settings, ctx.pictures);
-    auto* label = new QLabel("Please wait...", this);
+    auto* label = new QLabel(QCoreApplication::translate("ProgressWindow", "Please wait..."), this);
     QFont f = label->font();
     f.setBold(true);
     f.setPointSize(11);

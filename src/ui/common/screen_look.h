@@ -64,7 +64,8 @@ class ScreenLook {
     static constexpr int kMaximiseTolerance = 7;
     static constexpr int kDesignWidth = 640;
     static constexpr const char* kHelpProperty = "kvHelpTopic";
-    static constexpr const char* kDragTip = "Click and Drag here to move this window";
+    static constexpr const char* kDragTip =
+        QT_TRANSLATE_NOOP("ScreenLook", "Click and Drag here to move this window");
 
     // True when a window this wide is maximised on a screen this wide.
     static bool shouldMaximise(int screenWidth, int windowWidth) {

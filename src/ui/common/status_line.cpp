@@ -1,9 +1,9 @@
 #include "ui/common/status_line.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QPalette>
 
 #include "turns/costs.h"
@@ -66,89 +66,178 @@ void StatusLine::clearStatus() {
     showText({}, Kind::None);
 }
 
+namespace {
+
+// A button's tip, known by the button's English caption; `first` and
+// `second` fill the tip's %1 and %2.
+struct ButtonTip {
+    const char* caption;
+    const char* tip;
+    int first = -1;
+    int second = -1;
+};
+
+const ButtonTip kTips[] = {
+    // Navigation and common buttons.
+    {"Help", QT_TRANSLATE_NOOP("ButtonTip", "Open the help page of this screen (F1)")},
+    {"Quit", QT_TRANSLATE_NOOP("ButtonTip", "Close this screen and go back")},
+    {"Game Slots", QT_TRANSLATE_NOOP("ButtonTip", "Back to the Game Slots: open or close turns")},
+    {"Messages", QT_TRANSLATE_NOOP(
+                     "ButtonTip", "Read this turn's events and messages, write to other families")},
+    {"Map",
+     QT_TRANSLATE_NOOP("ButtonTip", "The map with your territories, armies, spies and ships")},
+    {"Battle Simulator", QT_TRANSLATE_NOOP("ButtonTip", "Try out a battle between two armies")},
+    {"Options", QT_TRANSLATE_NOOP("ButtonTip", "Sound, music, graphics and map settings")},
+    {"Prices",
+     QT_TRANSLATE_NOOP("ButtonTip", "The prices of recruits, castles, repairs and spies")},
+    {"Keys", QT_TRANSLATE_NOOP("ButtonTip", "List the keys this screen answers to")},
+    // Map.
+    {"Zoom In", QT_TRANSLATE_NOOP("ButtonTip", "Show the map larger")},
+    {"Zoom Out", QT_TRANSLATE_NOOP("ButtonTip", "Show more of the map")},
+    {"Search", QT_TRANSLATE_NOOP("ButtonTip", "Find a territory by name")},
+    {"Administration",
+     QT_TRANSLATE_NOOP("ButtonTip", "Taxes, trade, castle repair and spies of this territory")},
+    {"Manage Armies",
+     QT_TRANSLATE_NOOP("ButtonTip", "Garrison, recruiting and armies in this territory")},
+    {"Manage Ships", QT_TRANSLATE_NOOP("ButtonTip", "The ships in this sea zone")},
+    {"Give Orders",
+     QT_TRANSLATE_NOOP("ButtonTip", "Give the selected army its order for this turn")},
+    // Army screen.
+    {"Buy", QT_TRANSLATE_NOOP("ButtonTip",
+                              "Recruit units of this row, paid from the castle's gold and goods")},
+    {"Create New Army",
+     QT_TRANSLATE_NOOP("ButtonTip",
+                       "Make a new army from the buffer (at least %1 Soldiers, %2 Knights)"),
+     kNewArmySoldiers, kNewArmyKnights},
+    {"Undo Buy/Buffer",
+     QT_TRANSLATE_NOOP("ButtonTip", "Put back every purchase and move since you selected the row")},
+    // Army orders.
+    {"Attack Enemy Army",
+     QT_TRANSLATE_NOOP("ButtonTip", "Attack an enemy army you can see here (a spy must be here)")},
+    {"Attack Enemy Castle",
+     QT_TRANSLATE_NOOP("ButtonTip", "Assault the castle of another family in this territory")},
+    {"Pillage Territory", QT_TRANSLATE_NOOP("ButtonTip", "Plunder this territory for gold")},
+    {"Combine to Friend Army",
+     QT_TRANSLATE_NOOP("ButtonTip", "Join another army of yours or your castle's garrison")},
+    {"Build Ship",
+     QT_TRANSLATE_NOOP("ButtonTip", "Build a ship and launch it into a neighbouring sea zone")},
+    {"Build/Upgrade Castle",
+     QT_TRANSLATE_NOOP("ButtonTip", "Build a castle here or raise it one level")},
+    {"Army's Tactics", QT_TRANSLATE_NOOP("ButtonTip", "Set how this army fights in battle")},
+    // Administration.
+    {"Sell", QT_TRANSLATE_NOOP("ButtonTip", "Sell goods from the castle's stores to the market")},
+    {"Repair", QT_TRANSLATE_NOOP("ButtonTip", "Repair 1% of the castle's damage")},
+    {"Buy 1", QT_TRANSLATE_NOOP("ButtonTip", "Recruit one spy here for %1 Gold"), kSpyPrice},
+    {"Buy 10", QT_TRANSLATE_NOOP("ButtonTip", "Recruit ten spies here for %1 Gold"),
+     10 * kSpyPrice},
+    {"Undo All", QT_TRANSLATE_NOOP("ButtonTip", "Put back everything changed on this screen")},
+    // Ships.
+    {"Repair Ship", QT_TRANSLATE_NOOP("ButtonTip", "Repair 1% of damage, paid by the army aboard")},
+    {"Attack Enemy Ship",
+     QT_TRANSLATE_NOOP("ButtonTip", "Attack another family's ship in this sea zone")},
+    {"Ship's Tactics", QT_TRANSLATE_NOOP("ButtonTip", "Set how this ship fights at sea")},
+    // Messages.
+    {"Show Event", QT_TRANSLATE_NOOP("ButtonTip", "Replay the battle of this event")},
+    {"Write New Message", QT_TRANSLATE_NOOP("ButtonTip", "Write a message to other families")},
+    {"Delete Message", QT_TRANSLATE_NOOP("ButtonTip", "Delete the selected message")},
+    {"Send Message", QT_TRANSLATE_NOOP("ButtonTip", "Send the message you wrote")},
+    {"Cancel", QT_TRANSLATE_NOOP("ButtonTip", "Drop the message you are writing")},
+    {"IN Messages", QT_TRANSLATE_NOOP("ButtonTip", "Events and messages you received")},
+    {"OUT Messages", QT_TRANSLATE_NOOP("ButtonTip", "Messages you sent this turn")},
+    // Tactics.
+    {"Save as Custom",
+     QT_TRANSLATE_NOOP("ButtonTip", "Keep these tactics under a name of your own")},
+    {"Linear Front", QT_TRANSLATE_NOOP("ButtonTip", "Load the standard Linear Front tactics")},
+    {"Wedge", QT_TRANSLATE_NOOP("ButtonTip", "Load the standard Wedge tactics")},
+    {"Enticement", QT_TRANSLATE_NOOP("ButtonTip", "Load the standard Enticement tactics")},
+    {"Reset", QT_TRANSLATE_NOOP("ButtonTip", "Send every group back to its starting cell")},
+    {"To:", QT_TRANSLATE_NOOP("ButtonTip", "Choose the families who receive the message")},
+    {"SAVE", QT_TRANSLATE_NOOP("ButtonTip", "Store the tactics under this name")},
+    {"ABORT", QT_TRANSLATE_NOOP("ButtonTip", "Close without saving")},
+    {"OK", QT_TRANSLATE_NOOP("ButtonTip", "Accept and close")},
+    {"All", QT_TRANSLATE_NOOP("ButtonTip", "Select every family")},
+    {"None", QT_TRANSLATE_NOOP("ButtonTip", "Select no family")},
+};
+
+const ButtonTip* tipFor(const QString& englishCaption) {
+    for (const ButtonTip& t : kTips) {
+        if (englishCaption == QLatin1String(t.caption)) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+// The contexts a screen translates a caption in: the classes of the widget
+// and of the widgets around it, with and without their namespace, and the
+// names of those that are screens.
+QStringList captionContexts(const QWidget& w) {
+    QStringList contexts;
+    for (const QObject* o = &w; o != nullptr; o = o->parent()) {
+        for (const QMetaObject* m = o->metaObject();
+             m != nullptr && m != &QWidget::staticMetaObject && m != &QObject::staticMetaObject;
+             m = m->superClass()) {
+            const QString name = QString::fromLatin1(m->className());
+            contexts << name << name.section(QStringLiteral("::"), -1);
+        }
+        if (!o->objectName().isEmpty()) {
+            contexts << o->objectName();
+        }
+    }
+    contexts.removeDuplicates();
+    return contexts;
+}
+
+// The table's tip for a button whose screen may show its caption translated:
+// the English caption whose translation, in one of the screen's contexts,
+// is the caption shown.
+const ButtonTip* tipForShown(const QWidget& w, const QString& shown) {
+    if (const ButtonTip* t = tipFor(shown)) {
+        return t;
+    }
+    const QStringList contexts = captionContexts(w);
+    for (const QString& context : contexts) {
+        const QByteArray c = context.toUtf8();
+        for (const ButtonTip& t : kTips) {
+            if (QCoreApplication::translate(c.constData(), t.caption) == shown) {
+                return &t;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QString tipText(const ButtonTip& t) {
+    QString text = QCoreApplication::translate("ButtonTip", t.tip);
+    if (t.first >= 0) {
+        text = text.arg(t.first);
+    }
+    if (t.second >= 0) {
+        text = text.arg(t.second);
+    }
+    return text;
+}
+
+}  // namespace
+
 QString buttonTip(const QString& caption) {
-    static const QHash<QString, QString> kTips = {
-        // Navigation and common buttons.
-        {"Help", "Open the help page of this screen (F1)"},
-        {"Quit", "Close this screen and go back"},
-        {"Game Slots", "Back to the Game Slots: open or close turns"},
-        {"Messages", "Read this turn's events and messages, write to other families"},
-        {"Map", "The map with your territories, armies, spies and ships"},
-        {"Battle Simulator", "Try out a battle between two armies"},
-        {"Options", "Sound, music, graphics and map settings"},
-        {"Prices", "The prices of recruits, castles, repairs and spies"},
-        {"Keys", "List the keys this screen answers to"},
-        // Map.
-        {"Zoom In", "Show the map larger"},
-        {"Zoom Out", "Show more of the map"},
-        {"Search", "Find a territory by name"},
-        {"Administration", "Taxes, trade, castle repair and spies of this territory"},
-        {"Manage Armies", "Garrison, recruiting and armies in this territory"},
-        {"Manage Ships", "The ships in this sea zone"},
-        {"Give Orders", "Give the selected army its order for this turn"},
-        // Army screen.
-        {"Buy", "Recruit units of this row, paid from the castle's gold and goods"},
-        {"Create New Army", QString("Make a new army from the buffer (at least %1 Soldiers, %2 "
-                                    "Knights)")
-                                .arg(kNewArmySoldiers)
-                                .arg(kNewArmyKnights)},
-        {"Undo Buy/Buffer", "Put back every purchase and move since you selected the row"},
-        // Army orders.
-        {"Attack Enemy Army", "Attack an enemy army you can see here (a spy must be here)"},
-        {"Attack Enemy Castle", "Assault the castle of another family in this territory"},
-        {"Pillage Territory", "Plunder this territory for gold"},
-        {"Combine to Friend Army", "Join another army of yours or your castle's garrison"},
-        {"Build Ship", "Build a ship and launch it into a neighbouring sea zone"},
-        {"Build/Upgrade Castle", "Build a castle here or raise it one level"},
-        {"Army's Tactics", "Set how this army fights in battle"},
-        // Administration.
-        {"Sell", "Sell goods from the castle's stores to the market"},
-        {"Repair", "Repair 1% of the castle's damage"},
-        {"Buy 1", QString("Recruit one spy here for %1 Gold").arg(kSpyPrice)},
-        {"Buy 10", QString("Recruit ten spies here for %1 Gold").arg(10 * kSpyPrice)},
-        {"Undo All", "Put back everything changed on this screen"},
-        // Ships.
-        {"Repair Ship", "Repair 1% of damage, paid by the army aboard"},
-        {"Attack Enemy Ship", "Attack another family's ship in this sea zone"},
-        {"Ship's Tactics", "Set how this ship fights at sea"},
-        // Messages.
-        {"Show Event", "Replay the battle of this event"},
-        {"Write New Message", "Write a message to other families"},
-        {"Delete Message", "Delete the selected message"},
-        {"Send Message", "Send the message you wrote"},
-        {"Cancel", "Drop the message you are writing"},
-        {"IN Messages", "Events and messages you received"},
-        {"OUT Messages", "Messages you sent this turn"},
-        // Tactics.
-        {"Save as Custom", "Keep these tactics under a name of your own"},
-        {"Linear Front", "Load the standard Linear Front tactics"},
-        {"Wedge", "Load the standard Wedge tactics"},
-        {"Enticement", "Load the standard Enticement tactics"},
-        {"Reset", "Send every group back to its starting cell"},
-        {"To:", "Choose the families who receive the message"},
-        {"SAVE", "Store the tactics under this name"},
-        {"ABORT", "Close without saving"},
-        {"OK", "Accept and close"},
-        {"All", "Select every family"},
-        {"None", "Select no family"},
-    };
-    return kTips.value(caption);
+    const ButtonTip* t = tipFor(caption);
+    return t != nullptr ? tipText(*t) : QString();
 }
 
 void applyButtonTips(QWidget& window) {
-    const auto give = [](QWidget* w, const QString& caption) {
-        if (w->toolTip().isEmpty()) {
-            const QString tip = buttonTip(caption);
-            if (!tip.isEmpty()) {
-                w->setToolTip(tip);
-            }
+    const auto give = [](QWidget* w, const ButtonTip* t) {
+        if (t != nullptr && w->toolTip().isEmpty()) {
+            w->setToolTip(tipText(*t));
         }
     };
     for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
-        give(b, b->text());
+        if (b->toolTip().isEmpty()) {
+            give(b, tipForShown(*b, b->text()));
+        }
     }
     for (NavLabel* l : window.findChildren<NavLabel*>()) {
-        give(l, l->text());
+        give(l, tipFor(l->name()));
     }
 }
 
