@@ -4,6 +4,8 @@
 # translations/<area>_<language>.ts, new ones marked unfinished for the
 # translator. Usage: scripts/update-translations.sh [area...] (default all).
 # Locations are left out so that moving code does not churn the files.
+# The headers are found through src, as the compiler finds them, so that a
+# screen's texts get its class's full name (kv::ui::...) as their context.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
@@ -23,6 +25,6 @@ for area in "${areas[@]}"; do
     read -r -a folders <<<"$(folders_of "$area")"
     for lang in "${LANGUAGES[@]}"; do
         "$LUPDATE" -silent -locations none -no-obsolete -source-language en \
-            -target-language "$lang" "${folders[@]}" -ts "translations/${area}_${lang}.ts"
+            -target-language "$lang" -I src "${folders[@]}" -ts "translations/${area}_${lang}.ts"
     done
 done

@@ -1,5 +1,6 @@
 #include "ui/battles/battle_report.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "battles/battle_result_text.h"
@@ -8,30 +9,37 @@
 
 namespace kv::ui {
 
+// The report is read on the screen, so it speaks the player's language;
+// only its last line, the outcome, is the rules' own English line, the
+// one the messages carry.
 namespace {
 
 QString sideName(const BattleValues& v, int side) {
     const BattleSideValues& s = side == 1 ? v.attacker : v.defender;
+    const bool named = isFamily(s.family);
+    const QString family = named ? QString::fromStdString(world().familyName(s.family)) : QString();
     if (side == 2 && v.kind != ArmyBattle) {
-        return isFamily(s.family)
-                   ? QString::fromStdString(world().familyName(s.family)) + "'s castle"
-                   : QString("The castle");
+        return named ? QCoreApplication::translate("BattleReport", "%1's castle").arg(family)
+                     : QCoreApplication::translate("BattleReport", "The castle");
     }
-    const QString army = QString("Army #%1").arg(s.unit);
-    return isFamily(s.family) ? QString::fromStdString(world().familyName(s.family)) + " " + army
-                              : army;
+    const QString unit = QString::number(s.unit);
+    return named ? QCoreApplication::translate("BattleReport", "%1 Army #%2").arg(family, unit)
+                 : QCoreApplication::translate("BattleReport", "Army #%1").arg(unit);
 }
 
 QString menText(const MenCount& m) {
     QStringList parts;
     const std::array<std::pair<int, const char*>, 3> kinds = {
-        {{m.soldiers, "Soldiers"}, {m.archers, "Archers"}, {m.knights, "Knights"}}};
-    for (const auto& [count, name] : kinds) {
+        {{m.soldiers, QT_TRANSLATE_NOOP("BattleReport", "%1 Soldiers")},
+         {m.archers, QT_TRANSLATE_NOOP("BattleReport", "%1 Archers")},
+         {m.knights, QT_TRANSLATE_NOOP("BattleReport", "%1 Knights")}}};
+    for (const auto& [count, pattern] : kinds) {
         if (count > 0) {
-            parts << QString("%1 %2").arg(count).arg(name);
+            parts << QCoreApplication::translate("BattleReport", pattern).arg(count);
         }
     }
-    return parts.isEmpty() ? QString("no men") : parts.join(", ");
+    return parts.isEmpty() ? QCoreApplication::translate("BattleReport", "no men")
+                           : parts.join(", ");
 }
 
 MenCount minus(const MenCount& a, const MenCount& b) {
@@ -54,11 +62,16 @@ QStringList battleReportLines(const BattleDescriptor& descriptor) {
             for (int s = 1; s <= 2; ++s) {
                 field[s - 1] = e.fieldMen(s);
                 fled[s - 1] = e.escaped(s);
-                sides << sideName(v, s) + ": " + menText(field[s - 1]);
+                sides << QCoreApplication::translate("BattleReport", "%1: %2")
+                             .arg(sideName(v, s), menText(field[s - 1]));
             }
             damage = e.castleDamage();
-            lines << "Deployment. " + sides.join("; ") +
-                         (castle ? QString("; castle damage %1%").arg(damage) : QString()) + ".";
+            if (castle) {
+                sides
+                    << QCoreApplication::translate("BattleReport", "castle damage %1%").arg(damage);
+            }
+            lines << QCoreApplication::translate("BattleReport", "Deployment. %1.")
+                         .arg(sides.join("; "));
             return;
         }
         if (phase == BattlePhase::Move) {
@@ -78,30 +91,35 @@ QStringList battleReportLines(const BattleDescriptor& descriptor) {
             const MenCount lost = minus(minus(field[s - 1], nowField), newlyFled);
             QStringList what;
             if (moved[s - 1] > 0) {
-                what << QString("moved %1 %2")
-                            .arg(moved[s - 1])
-                            .arg(moved[s - 1] == 1 ? "group" : "groups");
+                what << (moved[s - 1] == 1
+                             ? QCoreApplication::translate("BattleReport", "moved 1 group")
+                             : QCoreApplication::translate("BattleReport", "moved %1 groups")
+                                   .arg(moved[s - 1]));
             }
             if (lost.total() > 0) {
-                what << "lost " + menText(lost);
+                what << QCoreApplication::translate("BattleReport", "lost %1").arg(menText(lost));
             }
             if (newlyFled.total() > 0) {
-                what << menText(newlyFled) + " fled";
+                what << QCoreApplication::translate("BattleReport", "%1 fled")
+                            .arg(menText(newlyFled));
             }
             if (e.retreating(s)) {
-                what << "retreating";
+                what << QCoreApplication::translate("BattleReport", "retreating");
             }
-            what << menText(nowField) + " on the field";
-            sides << sideName(v, s) + " " + what.join(", ");
+            what << QCoreApplication::translate("BattleReport", "%1 on the field")
+                        .arg(menText(nowField));
+            sides << QCoreApplication::translate("BattleReport", "%1 %2",
+                                                 "a side's name, then what it did this period")
+                         .arg(sideName(v, s), what.join(", "));
             field[s - 1] = nowField;
             fled[s - 1] = nowFled;
         }
-        QString line = QString("Period %1: ").arg(period) + sides.join("; ");
         if (castle && e.castleDamage() != damage) {
             damage = e.castleDamage();
-            line += QString("; castle damage %1%").arg(damage);
+            sides << QCoreApplication::translate("BattleReport", "castle damage %1%").arg(damage);
         }
-        lines << line + ".";
+        lines << QCoreApplication::translate("BattleReport", "Period %1: %2.")
+                     .arg(QString::number(period), sides.join("; "));
     };
     BattleEngine engine;
     const BattleResult result = fightBattle(engine, descriptor, afterPhase);
