@@ -23,7 +23,8 @@ bin="$root/$games"
 share="$root/$data"
 
 for f in "$bin/korvanth" "$bin/korvanth-master" "$share/korvanth/media/MAPPA.BMP" \
-  "$share/korvanth/help/index.html" "$share/applications/$app_id.desktop" \
+  "$share/korvanth/help/index.html" "$share/korvanth/help/de/index.html" \
+  "$share/korvanth/media/translations/korvanth_de.qm" "$share/applications/$app_id.desktop" \
   "$share/metainfo/$app_id.metainfo.xml" "$share/mime/packages/$app_id.xml" \
   "$share/icons/hicolor/48x48/apps/$app_id.png" "$share/icons/hicolor/256x256/apps/$app_id.png"; do
   [ -e "$f" ] || fail "not installed: ${f#"$DESTDIR"}"

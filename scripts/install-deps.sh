@@ -8,6 +8,7 @@ PACKAGES=(
   libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   libgl-dev libfluidsynth-dev libgmime-3.0-dev libcurl4-openssl-dev qtkeychain-qt6-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth openbox xdotool

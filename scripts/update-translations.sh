@@ -6,10 +6,15 @@
 # Locations are left out so that moving code does not churn the files.
 # The headers are found through src, as the compiler finds them, so that a
 # screen's texts get its class's full name (kv::ui::...) as their context.
+# KV_TS_DIR writes elsewhere and KV_KEEP_OBSOLETE=1 keeps texts the code no
+# longer has (the completeness check uses both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
 LANGUAGES=(de fr es)
+TS_DIR=${KV_TS_DIR:-translations}
+DROP_OBSOLETE=-no-obsolete
+[ "${KV_KEEP_OBSOLETE:-0}" = 1 ] && DROP_OBSOLETE=
 
 folders_of() {
     case "$1" in
@@ -24,7 +29,7 @@ areas=("$@")
 for area in "${areas[@]}"; do
     read -r -a folders <<<"$(folders_of "$area")"
     for lang in "${LANGUAGES[@]}"; do
-        "$LUPDATE" -silent -locations none -no-obsolete -source-language en \
-            -target-language "$lang" -I src "${folders[@]}" -ts "translations/${area}_${lang}.ts"
+        "$LUPDATE" -silent -locations none $DROP_OBSOLETE -source-language en \
+            -target-language "$lang" -I src "${folders[@]}" -ts "$TS_DIR/${area}_${lang}.ts"
     done
 done

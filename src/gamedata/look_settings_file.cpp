@@ -31,6 +31,23 @@ void readChoice(std::string_view value, std::string_view on, std::string_view of
     }
 }
 
+// Two or three small letters, or "desktop" for none.
+void readLanguage(std::string_view value, std::string& field) {
+    if (value == "desktop") {
+        field.clear();
+        return;
+    }
+    if (value.size() < 2 || value.size() > 3) {
+        return;
+    }
+    for (const char c : value) {
+        if (c < 'a' || c > 'z') {
+            return;
+        }
+    }
+    field = std::string(value);
+}
+
 }  // namespace
 
 LookSettings decodeLookSettings(std::string_view text) {
@@ -52,6 +69,8 @@ LookSettings decodeLookSettings(std::string_view text) {
             readChoice(value, "high", "normal", s.highContrast);
         } else if (key == "family marks") {
             readChoice(value, "on", "off", s.familyMarks);
+        } else if (key == "language") {
+            readLanguage(value, s.language);
         }
     }
     return s;
@@ -65,6 +84,8 @@ std::string encodeLookSettings(const LookSettings& s) {
     text += std::string("contrast = ") + (s.highContrast ? "high" : "normal") + "\n";
     text += "# family marks: on or off\n";
     text += std::string("family marks = ") + (s.familyMarks ? "on" : "off") + "\n";
+    text += "# language: desktop (the desktop's), en, de, fr or es\n";
+    text += "language = " + (s.language.empty() ? std::string("desktop") : s.language) + "\n";
     return text;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // KVLOOK.TXT: how the screens are shown beyond the four options of
 // KORVANTH.INI (whose four bytes stay as they are): the scale, the
-// high-contrast look and the family marks. Plain `key = value` lines, so a
+// high-contrast look, the family marks and the screens' language. Plain `key = value` lines, so a
 // player can read and mend it; anything unknown or unreadable keeps the
 // default, and a damaged file never stops the program.
 #include <filesystem>
@@ -21,6 +21,9 @@ struct LookSettings {
     bool highContrast = false;
     // Each family's number on its battle pieces and map markers.
     bool familyMarks = false;
+    // A language code ("de"); empty for the desktop's language. Only lower-
+    // case letters are kept, so the code can name a file safely.
+    std::string language;
     bool operator==(const LookSettings&) const = default;
 };
 

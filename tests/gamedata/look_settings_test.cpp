@@ -11,8 +11,9 @@ using testing::TempDir;
 TEST(LookSettingsFile, EveryCombinationRoundTripsThroughTheFile) {
     TempDir dir;
     EXPECT_EQ(ReadLookSettings(dir.path()), LookSettings{});
-    for (int bits = 0; bits < 8; ++bits) {
-        const LookSettings s{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+    for (int bits = 0; bits < 16; ++bits) {
+        const LookSettings s{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0,
+                             (bits & 8) != 0 ? "de" : ""};
         ASSERT_TRUE(WriteLookSettings(dir.path(), s));
         EXPECT_EQ(ReadLookSettings(dir.path()), s) << bits;
     }
@@ -34,13 +35,19 @@ TEST(LookSettingsFile, DamagedOrStrangeTextKeepsTheDefaults) {
     const std::string binary(raw, sizeof raw - 1);
     const Case cases[] = {
         {"empty", "", {}},
-        {"binary with a valid tail", binary, {true, false, false}},
+        {"binary with a valid tail", binary, {true, false, false, ""}},
         {"unknown values", "scale = 2x\ncontrast = very\nfamily marks = yes\n", {}},
         {"unknown keys and no equals", "zoom = 1:1\nscale 1:1\n= high\n", {}},
         {"blanks, CR and comments",
          "  scale\t=  1:1 \r\n# contrast = high\nfamily marks=on",
-         {true, false, true}},
+         {true, false, true, ""}},
         {"the last line wins", "contrast = high\ncontrast = normal\n", {}},
+        {"a language", "language = fr\n", {false, false, false, "fr"}},
+        {"the desktop's language", "language = fr\nlanguage = desktop\n", {}},
+        // The code names a translation file: nothing that could be a path.
+        {"languages that are no codes",
+         "language = ../x\nlanguage = d\nlanguage = DE\nlanguage = deutsch\n",
+         {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(decodeLookSettings(c.text), c.expected) << c.name;
@@ -54,7 +61,7 @@ TEST(LookSettingsFile, DamagedOrStrangeTextKeepsTheDefaults) {
     TempDir other;
     std::filesystem::create_directory(other / kLookSettingsFileName);
     EXPECT_EQ(ReadLookSettings(other.path()), LookSettings{});
-    EXPECT_FALSE(WriteLookSettings(other.path(), LookSettings{true, true, true}));
+    EXPECT_FALSE(WriteLookSettings(other.path(), LookSettings{true, true, true, ""}));
 }
 
 }  // namespace

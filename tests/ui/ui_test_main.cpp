@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no test named %s\n", argv[0], argv[1]);
         return kv::ui::test::usage(argv[0]);
     }
+    // The screens' tests read English texts whatever the machine's desktop
+    // speaks; a test of another language installs it itself.
+    setenv("LANGUAGE", "en", 1);
     // argv[0] becomes the test's own program path beside this one.
     std::string program = std::filesystem::path(argv[0]).replace_filename(found->first).string();
     std::vector<char*> args;

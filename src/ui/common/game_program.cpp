@@ -7,12 +7,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <memory>
 
 #include "gamedata/look_settings_file.h"
 #include "gamedata/settings_file.h"
 #include "gamedata/world_tables.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/translation.h"
 #include "ui/player/army_orders_screen.h"
 #include "ui/player/army_screen.h"
 #include "ui/player/map_view.h"
@@ -189,6 +191,8 @@ void GameProgram::start() {
     s.settings = ReadSettings(s.programDirectory);
     steps_ << "settings";
     ctx_.look = ReadLookSettings(s.programDirectory);
+    // Before the first screen, so that every screen speaks it.
+    useLanguage(languageFor(ctx_.look.language));
     ctx_.lookChanged = [this] { applyLook(); };
     applyLook();
     frame_.converterAction()->setEnabled(navigator_.canOpen(ScreenId::Converter));
@@ -212,6 +216,26 @@ void GameProgram::applyLook() {
     if (!map_.isNull()) {
         map_->view()->setFamilyMarks(ctx_.familyMarks());
     }
+    const QString language = languageFor(ctx_.look.language);
+    if (language != currentLanguage()) {
+        useLanguage(language);
+        // The choice is made on Options, which is built anew in the new
+        // language once the choice's own handler has returned.
+        QTimer::singleShot(0, &frame_, [this] { reopenOptionsInNewLanguage(); });
+    }
+}
+
+void GameProgram::reopenOptionsInNewLanguage() {
+    if (options_.isNull() || !options_->isVisible()) {
+        return;
+    }
+    options_->close();
+    options_ = nullptr;
+    navigator_.open(ScreenId::Options);
+    ctx_.dialogs.message(QCoreApplication::translate(
+        "GameProgram",
+        "The screens you open from now on speak the new language; those open already follow when "
+        "KORVANTH starts again."));
 }
 
 }  // namespace kv::ui

@@ -45,8 +45,10 @@ class GameProgram {
 
   private:
     void registerScreens();
-    // Scale, contrast and family marks as `ctx_.look` says, at once.
+    // Scale, contrast, family marks and language as `ctx_.look` says, at
+    // once.
     void applyLook();
+    void reopenOptionsInNewLanguage();
 
     Navigator navigator_;
     AppContext ctx_;

@@ -12,6 +12,7 @@
 
 #include "ui/common/media_paths.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/translation.h"
 
 namespace kv::ui {
 
@@ -44,8 +45,11 @@ HelpViewer::HelpViewer(QString directory, QWidget* parent)
 QString HelpViewer::pageFor(const QString& topic) const {
     // Topics are our own class names; anything else falls back to contents.
     static const QRegularExpression plainName("^[A-Za-z0-9_]+$");
-    if (plainName.match(topic).hasMatch()) {
-        const QString page = directory_ + "/" + topic + ".html";
+    const QString name = plainName.match(topic).hasMatch() ? topic : QString("index");
+    // The page in the screens' language where it has been translated; its
+    // links stay among the translated pages.
+    for (const QString& folder : {directory_ + "/" + currentLanguage(), directory_}) {
+        const QString page = folder + "/" + name + ".html";
         if (QFileInfo::exists(page)) {
             return page;
         }

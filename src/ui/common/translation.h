@@ -19,4 +19,24 @@ inline QString ruleText(std::string_view english) {
     return QCoreApplication::translate("RuleText", key.c_str());
 }
 
+struct ScreenLanguage {
+    const char* code;  // as KVLOOK.TXT stores it
+    const char* name;  // in its own language, for the choice in Options
+};
+inline constexpr ScreenLanguage kScreenLanguages[] = {
+    {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}};
+
+bool isScreenLanguage(const QString& code);
+// The first of the desktop's languages the screens speak, else English.
+QString desktopLanguage();
+// What a stored choice means: a language the screens speak, or the
+// desktop's when the choice is empty or unknown.
+QString languageFor(const std::string& choice);
+// Makes `code` the screens' language from the next text on: our translation
+// and Qt's own (for its standard buttons). False, with English in place,
+// when the translation cannot be read.
+bool useLanguage(const QString& code);
+// The language in use ("en" until useLanguage says otherwise).
+QString currentLanguage();
+
 }  // namespace kv::ui

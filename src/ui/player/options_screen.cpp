@@ -10,6 +10,7 @@
 #include "ui/common/password_store.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/status_line.h"
+#include "ui/player/language_choice.h"
 #include "ui/setup/mail_settings_dialog.h"
 
 namespace kv::ui {
@@ -67,6 +68,7 @@ OptionsScreen::OptionsScreen(AppContext& ctx, QWidget* parent)
         MailSettingsDialog dialog(context(), desktopPasswordStore(), this);
         dialog.exec();
     });
+    language_ = addLanguageChoice(*this, ctx, 240, 332);
     look_ = addLookChoices(*this, ctx, 364);
     connect(this, &MainScreen::navigationClicked, this, &OptionsScreen::navigate);
     applyButtonTips(*this);

@@ -5,6 +5,7 @@
 #include "ui/player/look_options.h"
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 
 namespace kv::ui {
@@ -23,6 +24,7 @@ class OptionsScreen : public MainScreen {
     QCheckBox* soundBox() const { return sound_; }
     QPushButton* mailSettingsButton() const { return mailSettings_; }
     const LookChoices& lookChoices() const { return look_; }
+    QComboBox* languageChoice() const { return language_; }
 
   protected:
     void closeIconClicked() override;
@@ -38,6 +40,7 @@ class OptionsScreen : public MainScreen {
     QCheckBox* sound_ = nullptr;
     QPushButton* mailSettings_ = nullptr;
     LookChoices look_;
+    QComboBox* language_ = nullptr;
 };
 
 }  // namespace kv::ui

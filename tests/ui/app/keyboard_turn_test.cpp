@@ -1,10 +1,13 @@
 // A whole turn without the mouse, in the real program: the title, Game Slots
 // (slot, family, "Open Turn"), an army's order given on the Map, back to Game
-// Slots and "Close All Turns"; the closed turn holds the order.
+// Slots and "Close All Turns"; the closed turn holds the order. Played again
+// with the screens in German, the closed turn is the very same file: the
+// screens' language never reaches what a family sends.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <filesystem>
 
@@ -17,6 +20,7 @@
 #include "ui/common/first_turn_game.h"
 #include "ui/common/game_program.h"
 #include "ui/common/recording_services.h"
+#include "ui/common/translation.h"
 #include "ui/setup/game_slots_screen.h"
 #include "ui/ui_test_main.h"
 
@@ -67,9 +71,12 @@ void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(to, Qt::Key(key), mods);
 }
 
-bool isButton(QWidget* w, const QString& text) {
-    auto* b = qobject_cast<QPushButton*>(w);
-    return b != nullptr && b->text() == text;
+// The closed turn as bytes, with the moment it was made and its filler
+// fixed, so that two plays of the same turn compare equal.
+std::vector<uint8_t> comparableBytes(GameState state) {
+    state.header.set(state.header.turnNumber(), "01-01-2000", "00:00:00");
+    Random filler(1);
+    return encodeGameFile(state, 0, filler);
 }
 
 }  // namespace
@@ -79,7 +86,16 @@ class KeyboardTurnTest : public QObject {
   private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
+    void aWholeTurnIsPlayedByKeysAlone_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString("en");
+        QTest::newRow("German") << QString("de");
+    }
+
     void aWholeTurnIsPlayedByKeysAlone() {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        const auto english = qScopeGuard([] { useLanguage("en"); });
         test::Rig rig;
         QTemporaryDir gameDir;
         const fs::path dir = gameDir.path().toStdString();
@@ -98,7 +114,7 @@ class KeyboardTurnTest : public QObject {
         QVERIFY(tabTo([&](QWidget* w) { return w == home->familyOption(1); }));
         press(Qt::Key_Space);
         QCOMPARE(home->chosenFamily(), 1);
-        QVERIFY(tabTo([](QWidget* w) { return isButton(w, "Open Turn"); }));
+        QVERIFY(tabTo([home](QWidget* w) { return w == home->button("Open Turn"); }));
         press(Qt::Key_Space);
         Session& s = rig.session;
         QCOMPARE(s.playerFamily, 1);
@@ -155,7 +171,7 @@ class KeyboardTurnTest : public QObject {
         // Alt+G: back to Game Slots; the turn is suspended, then closed.
         press(Qt::Key_G, Qt::AltModifier);
         QVERIFY(home->isVisible());
-        QVERIFY(tabTo([](QWidget* w) { return isButton(w, "Suspend Playing Turn"); }));
+        QVERIFY(tabTo([home](QWidget* w) { return w == home->button("Suspend Playing Turn"); }));
         press(Qt::Key_Space);
         // Its "Please wait..." window has come and gone.
         program.frame().activateWindow();
@@ -163,12 +179,20 @@ class KeyboardTurnTest : public QObject {
         if (focused() == nullptr) {
             home->setFocus();
         }
-        QVERIFY(tabTo([](QWidget* w) { return isButton(w, "Close All Turns"); }));
+        QVERIFY(tabTo([home](QWidget* w) { return w == home->button("Close All Turns"); }));
         press(Qt::Key_Space);
         GameState closed;
         QVERIFY(ReadGameFile(closedTurnFile(dir, 1), closed).ok);
         QCOMPARE(int(closed.army(1, ordered).action), int(given.action));
         QCOMPARE(int(closed.army(1, ordered).target), int(given.target));
+        static std::vector<uint8_t> closedInEnglish;
+        if (language == "en") {
+            closedInEnglish = comparableBytes(closed);
+        } else {
+            QVERIFY(!closedInEnglish.empty());
+            QVERIFY2(comparableBytes(closed) == closedInEnglish,
+                     "the closed turn differs from the one played in English");
+        }
     }
 };
 

@@ -16,6 +16,7 @@
 #include "ui/common/recording_services.h"
 #include "ui/common/screen_look.h"
 #include "ui/common/skin_style.h"
+#include "ui/common/translation.h"
 #include "ui/ui_test_main.h"
 
 using namespace kv::ui;
@@ -317,6 +318,23 @@ class ScreenLookTest : public QObject {
         }
         viewer.showTopic("OptionsScreen");
         QVERIFY(viewer.browser()->toPlainText().contains("Enable MIDI music in all windows"));
+    }
+
+    // In another language the pages are its own, and a crafted topic still
+    // cannot leave the help.
+    void helpPagesFollowTheScreensLanguage() {
+        const QString help = QStringLiteral(KV_SOURCE_DATA_DIR) + "/help";
+        HelpViewer viewer(help);
+        for (const ScreenLanguage& l : kScreenLanguages) {
+            const QString code = QString::fromLatin1(l.code);
+            QVERIFY2(useLanguage(code), l.code);
+            const QString folder = code == "en" ? help : help + "/" + code;
+            QCOMPARE(viewer.pageFor("MapScreen"), folder + "/MapScreen.html");
+            for (const char* odd : {"../../etc/passwd", "de/MapScreen", ""}) {
+                QCOMPARE(viewer.pageFor(odd), folder + "/index.html");
+            }
+        }
+        QVERIFY(useLanguage("en"));
     }
 };
 
