@@ -82,6 +82,121 @@
     </message>
 </context>
 <context>
+    <name>BattleResult</name>
+    <message>
+        <source>%1 man</source>
+        <translation>%1 Mann</translation>
+    </message>
+    <message>
+        <source>%1 men</source>
+        <translation>%1 Mann</translation>
+    </message>
+    <message>
+        <source>%1 was destroyed (%2 lost)</source>
+        <translation>%1 wurde vernichtet (%2 verloren)</translation>
+    </message>
+    <message>
+        <source>%1 had no men</source>
+        <translation>%1 hatte keine Männer</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 of %3</source>
+        <translation>%1 verlor %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 and retreated</source>
+        <translation>%1 und zog sich zurück</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fled the field)</source>
+        <translation>%1 (%2 flohen vom Feld)</translation>
+    </message>
+    <message>
+        <source>%1 Army #%2</source>
+        <translation>Armee #%2 von %1</translation>
+    </message>
+    <message>
+        <source>No battle was fought: neither %1 nor %2 had any men.</source>
+        <translation>Es kam zu keiner Schlacht: Weder %1 noch %2 hatte Männer.</translation>
+    </message>
+    <message>
+        <source>Both armies were destroyed.</source>
+        <translation>Beide Armeen wurden vernichtet.</translation>
+    </message>
+    <message>
+        <source>%1 won.</source>
+        <translation>%1 siegte.</translation>
+    </message>
+    <message>
+        <source>No side gave way.</source>
+        <translation>Keine Seite wich.</translation>
+    </message>
+    <message>
+        <source>%1 %2; %3.</source>
+        <translation>%1 %2; %3.</translation>
+    </message>
+    <message>
+        <source>the %1 Donjon was taken</source>
+        <translation>Der Donjon von %1 wurde eingenommen</translation>
+    </message>
+    <message>
+        <source>the %1 Donjon held (damage %2%)</source>
+        <translation>Der Donjon von %1 hielt stand (Schaden %2%)</translation>
+    </message>
+    <message>
+        <source>the walls of the %1 castle were taken; it is now a Donjon</source>
+        <translation>Die Mauern der Burg von %1 wurden genommen; sie ist jetzt ein Donjon</translation>
+    </message>
+    <message>
+        <source>the %1 castle held with its gate broken (damage 99%)</source>
+        <translation>Die Burg von %1 hielt mit gebrochenem Tor stand (Schaden 99%)</translation>
+    </message>
+    <message>
+        <source>the %1 castle held (damage %2%)</source>
+        <translation>Die Burg von %1 hielt stand (Schaden %2%)</translation>
+    </message>
+    <message>
+        <source>the outer walls of the %1 castle fell; it is now Defenced</source>
+        <translation>Die äußeren Mauern der Burg von %1 fielen; sie ist jetzt befestigt</translation>
+    </message>
+    <message>
+        <source>%1 and gave up the assault</source>
+        <translation>%1 und brach den Sturm ab</translation>
+    </message>
+    <message>
+        <source>the %1 garrison</source>
+        <translation>die Besatzung von %1</translation>
+    </message>
+    <message>
+        <source>%1 won: %2. %3; %4.</source>
+        <translation>%1 siegte: %2. %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1 Ship #%2</source>
+        <translation>Schiff #%2 von %1</translation>
+    </message>
+    <message>
+        <source>%1 was sunk (1 ship lost)</source>
+        <translation>%1 wurde versenkt (1 Schiff verloren)</translation>
+    </message>
+    <message>
+        <source>%1 took no damage</source>
+        <translation>%1 blieb unbeschädigt</translation>
+    </message>
+    <message>
+        <source>%1 took %2% damage (now %3%)</source>
+        <translation>%1 erlitt %2% Schaden (jetzt %3%)</translation>
+    </message>
+    <message>
+        <source>Both ships were lost.</source>
+        <translation>Beide Schiffe gingen verloren.</translation>
+    </message>
+    <message>
+        <source>No ship was lost.</source>
+        <translation>Kein Schiff ging verloren.</translation>
+    </message>
+</context>
+<context>
     <name>RuleText</name>
     <message>
         <source>Linear Front</source>
@@ -136,7 +251,7 @@
     </message>
     <message>
         <source>Archers:</source>
-        <translation>Bogenschützen:</translation>
+        <translation>Bogensch.:</translation>
     </message>
     <message>
         <source>Rams:</source>
@@ -285,7 +400,7 @@
     </message>
     <message>
         <source>Archers:</source>
-        <translation>Bogenschützen:</translation>
+        <translation>Bogensch.:</translation>
     </message>
     <message>
         <source>Knights:</source>
@@ -533,6 +648,10 @@ Möchten Sie trotzdem ein Passwort für den Satz eingeben?</translation>
 %1</source>
         <translation>Der Taktiksatz konnte nicht gespeichert werden:
 %1</translation>
+    </message>
+    <message>
+        <source>Tactics Set %1</source>
+        <translation>Taktiksatz %1</translation>
     </message>
 </context>
 <context>

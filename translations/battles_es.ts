@@ -82,6 +82,121 @@
     </message>
 </context>
 <context>
+    <name>BattleResult</name>
+    <message>
+        <source>%1 man</source>
+        <translation>%1 hombre</translation>
+    </message>
+    <message>
+        <source>%1 men</source>
+        <translation>%1 hombres</translation>
+    </message>
+    <message>
+        <source>%1 was destroyed (%2 lost)</source>
+        <translation>%1 fue aniquilado (%2 perdidos)</translation>
+    </message>
+    <message>
+        <source>%1 had no men</source>
+        <translation>%1 no tenía hombres</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 of %3</source>
+        <translation>%1 perdió %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 and retreated</source>
+        <translation>%1 y se retiró</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fled the field)</source>
+        <translation>%1 (%2 huyeron del campo)</translation>
+    </message>
+    <message>
+        <source>%1 Army #%2</source>
+        <translation>Ejército #%2 de %1</translation>
+    </message>
+    <message>
+        <source>No battle was fought: neither %1 nor %2 had any men.</source>
+        <translation>No hubo batalla: ni %1 ni %2 tenían hombres.</translation>
+    </message>
+    <message>
+        <source>Both armies were destroyed.</source>
+        <translation>Ambos ejércitos fueron aniquilados.</translation>
+    </message>
+    <message>
+        <source>%1 won.</source>
+        <translation>%1 ganó.</translation>
+    </message>
+    <message>
+        <source>No side gave way.</source>
+        <translation>Ningún bando cedió.</translation>
+    </message>
+    <message>
+        <source>%1 %2; %3.</source>
+        <translation>%1 %2; %3.</translation>
+    </message>
+    <message>
+        <source>the %1 Donjon was taken</source>
+        <translation>el torreón de %1 fue tomado</translation>
+    </message>
+    <message>
+        <source>the %1 Donjon held (damage %2%)</source>
+        <translation>el torreón de %1 resistió (daños %2%)</translation>
+    </message>
+    <message>
+        <source>the walls of the %1 castle were taken; it is now a Donjon</source>
+        <translation>las murallas del castillo de %1 fueron tomadas; ahora es un torreón</translation>
+    </message>
+    <message>
+        <source>the %1 castle held with its gate broken (damage 99%)</source>
+        <translation>el castillo de %1 resistió con la puerta rota (daños 99%)</translation>
+    </message>
+    <message>
+        <source>the %1 castle held (damage %2%)</source>
+        <translation>el castillo de %1 resistió (daños %2%)</translation>
+    </message>
+    <message>
+        <source>the outer walls of the %1 castle fell; it is now Defenced</source>
+        <translation>las murallas exteriores del castillo de %1 cayeron; ahora está fortificado</translation>
+    </message>
+    <message>
+        <source>%1 and gave up the assault</source>
+        <translation>%1 y abandonó el asalto</translation>
+    </message>
+    <message>
+        <source>the %1 garrison</source>
+        <translation>la guarnición de %1</translation>
+    </message>
+    <message>
+        <source>%1 won: %2. %3; %4.</source>
+        <translation>%1 ganó: %2. %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1 Ship #%2</source>
+        <translation>Barco #%2 de %1</translation>
+    </message>
+    <message>
+        <source>%1 was sunk (1 ship lost)</source>
+        <translation>%1 fue hundido (1 barco perdido)</translation>
+    </message>
+    <message>
+        <source>%1 took no damage</source>
+        <translation>%1 no sufrió daños</translation>
+    </message>
+    <message>
+        <source>%1 took %2% damage (now %3%)</source>
+        <translation>%1 sufrió %2% de daños (ahora %3%)</translation>
+    </message>
+    <message>
+        <source>Both ships were lost.</source>
+        <translation>Ambos barcos se perdieron.</translation>
+    </message>
+    <message>
+        <source>No ship was lost.</source>
+        <translation>Ningún barco se perdió.</translation>
+    </message>
+</context>
+<context>
     <name>RuleText</name>
     <message>
         <source>Linear Front</source>
@@ -533,6 +648,10 @@ acceder a las tácticas guardadas en él
 %1</source>
         <translation>No se pudo guardar el conjunto de tácticas:
 %1</translation>
+    </message>
+    <message>
+        <source>Tactics Set %1</source>
+        <translation>Conjunto %1</translation>
     </message>
 </context>
 <context>

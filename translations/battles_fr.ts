@@ -82,6 +82,121 @@
     </message>
 </context>
 <context>
+    <name>BattleResult</name>
+    <message>
+        <source>%1 man</source>
+        <translation>%1 homme</translation>
+    </message>
+    <message>
+        <source>%1 men</source>
+        <translation>%1 hommes</translation>
+    </message>
+    <message>
+        <source>%1 was destroyed (%2 lost)</source>
+        <translation>%1 a été anéantie (%2 perdus)</translation>
+    </message>
+    <message>
+        <source>%1 had no men</source>
+        <translation>%1 n&apos;avait aucun homme</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 of %3</source>
+        <translation>%1 a perdu %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 and retreated</source>
+        <translation>%1 et s&apos;est retirée</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fled the field)</source>
+        <translation>%1 (%2 ont fui le terrain)</translation>
+    </message>
+    <message>
+        <source>%1 Army #%2</source>
+        <translation>Armée #%2 de %1</translation>
+    </message>
+    <message>
+        <source>No battle was fought: neither %1 nor %2 had any men.</source>
+        <translation>Aucune bataille n&apos;a eu lieu : ni %1 ni %2 n&apos;avait d&apos;hommes.</translation>
+    </message>
+    <message>
+        <source>Both armies were destroyed.</source>
+        <translation>Les deux armées ont été anéanties.</translation>
+    </message>
+    <message>
+        <source>%1 won.</source>
+        <translation>%1 l&apos;emporte.</translation>
+    </message>
+    <message>
+        <source>No side gave way.</source>
+        <translation>Aucun camp n&apos;a cédé.</translation>
+    </message>
+    <message>
+        <source>%1 %2; %3.</source>
+        <translation>%1 %2 ; %3.</translation>
+    </message>
+    <message>
+        <source>the %1 Donjon was taken</source>
+        <translation>le donjon de %1 a été pris</translation>
+    </message>
+    <message>
+        <source>the %1 Donjon held (damage %2%)</source>
+        <translation>le donjon de %1 a tenu (dégâts %2%)</translation>
+    </message>
+    <message>
+        <source>the walls of the %1 castle were taken; it is now a Donjon</source>
+        <translation>les murailles du château de %1 ont été prises ; il n&apos;est plus qu&apos;un donjon</translation>
+    </message>
+    <message>
+        <source>the %1 castle held with its gate broken (damage 99%)</source>
+        <translation>le château de %1 a tenu, porte enfoncée (dégâts 99%)</translation>
+    </message>
+    <message>
+        <source>the %1 castle held (damage %2%)</source>
+        <translation>le château de %1 a tenu (dégâts %2%)</translation>
+    </message>
+    <message>
+        <source>the outer walls of the %1 castle fell; it is now Defenced</source>
+        <translation>les remparts extérieurs du château de %1 sont tombés ; il est désormais fortifié</translation>
+    </message>
+    <message>
+        <source>%1 and gave up the assault</source>
+        <translation>%1 et a renoncé à l&apos;assaut</translation>
+    </message>
+    <message>
+        <source>the %1 garrison</source>
+        <translation>la garnison de %1</translation>
+    </message>
+    <message>
+        <source>%1 won: %2. %3; %4.</source>
+        <translation>%1 l&apos;emporte : %2. %3 ; %4.</translation>
+    </message>
+    <message>
+        <source>%1 Ship #%2</source>
+        <translation>Navire #%2 de %1</translation>
+    </message>
+    <message>
+        <source>%1 was sunk (1 ship lost)</source>
+        <translation>%1 a été coulé (1 navire perdu)</translation>
+    </message>
+    <message>
+        <source>%1 took no damage</source>
+        <translation>%1 n&apos;a subi aucun dégât</translation>
+    </message>
+    <message>
+        <source>%1 took %2% damage (now %3%)</source>
+        <translation>%1 a subi %2% de dégâts (désormais %3%)</translation>
+    </message>
+    <message>
+        <source>Both ships were lost.</source>
+        <translation>Les deux navires ont été perdus.</translation>
+    </message>
+    <message>
+        <source>No ship was lost.</source>
+        <translation>Aucun navire n&apos;a été perdu.</translation>
+    </message>
+</context>
+<context>
     <name>RuleText</name>
     <message>
         <source>Linear Front</source>
@@ -534,6 +649,10 @@ Voulez-vous quand même saisir un mot de passe pour ce jeu ?</translation>
 %1</source>
         <translation>Le jeu de tactiques n&apos;a pas pu être enregistré :
 %1</translation>
+    </message>
+    <message>
+        <source>Tactics Set %1</source>
+        <translation>Tactiques %1</translation>
     </message>
 </context>
 <context>

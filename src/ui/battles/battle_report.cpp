@@ -3,16 +3,45 @@
 #include <QCoreApplication>
 #include <array>
 
-#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
 #include "gamedata/world_tables.h"
 
 namespace kv::ui {
 
-// The report is read on the screen, so it speaks the player's language;
-// only its last line, the outcome, is the rules' own English line, the
-// one the messages carry.
+// The report is read on the screen, so it speaks the player's language.
 namespace {
+
+// The patterns of the result lines, for the translators.
+[[maybe_unused]] constexpr const char* kResultPatterns[] = {
+    QT_TRANSLATE_NOOP("BattleResult", "%1 man"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 men"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 was destroyed (%2 lost)"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 had no men"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 lost %2 of %3"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 and retreated"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 (%2 fled the field)"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 Army #%2"),
+    QT_TRANSLATE_NOOP("BattleResult", "No battle was fought: neither %1 nor %2 had any men."),
+    QT_TRANSLATE_NOOP("BattleResult", "Both armies were destroyed."),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 won."),
+    QT_TRANSLATE_NOOP("BattleResult", "No side gave way."),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 %2; %3."),
+    QT_TRANSLATE_NOOP("BattleResult", "the %1 Donjon was taken"),
+    QT_TRANSLATE_NOOP("BattleResult", "the %1 Donjon held (damage %2%)"),
+    QT_TRANSLATE_NOOP("BattleResult", "the walls of the %1 castle were taken; it is now a Donjon"),
+    QT_TRANSLATE_NOOP("BattleResult", "the %1 castle held with its gate broken (damage 99%)"),
+    QT_TRANSLATE_NOOP("BattleResult", "the %1 castle held (damage %2%)"),
+    QT_TRANSLATE_NOOP("BattleResult", "the outer walls of the %1 castle fell; it is now Defenced"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 and gave up the assault"),
+    QT_TRANSLATE_NOOP("BattleResult", "the %1 garrison"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 won: %2. %3; %4."),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 Ship #%2"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 was sunk (1 ship lost)"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 took no damage"),
+    QT_TRANSLATE_NOOP("BattleResult", "%1 took %2% damage (now %3%)"),
+    QT_TRANSLATE_NOOP("BattleResult", "Both ships were lost."),
+    QT_TRANSLATE_NOOP("BattleResult", "No ship was lost."),
+};
 
 QString sideName(const BattleValues& v, int side) {
     const BattleSideValues& s = side == 1 ? v.attacker : v.defender;
@@ -47,6 +76,12 @@ MenCount minus(const MenCount& a, const MenCount& b) {
 }
 
 }  // namespace
+
+ResultWording resultWordingOnScreen() {
+    return [](const char* pattern) {
+        return QCoreApplication::translate("BattleResult", pattern).toStdString();
+    };
+}
 
 QStringList battleReportLines(const BattleDescriptor& descriptor) {
     const BattleValues v = readDescriptor(descriptor);
@@ -123,7 +158,7 @@ QStringList battleReportLines(const BattleDescriptor& descriptor) {
     };
     BattleEngine engine;
     const BattleResult result = fightBattle(engine, descriptor, afterPhase);
-    lines << QString::fromStdString(landBattleResultLine(v, result));
+    lines << QString::fromStdString(landBattleResultLine(v, result, resultWordingOnScreen()));
     return lines;
 }
 

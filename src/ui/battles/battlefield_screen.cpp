@@ -831,8 +831,8 @@ void BattlefieldScreen::Go() {
         return;
     }
     draw();
-    result_->showResult(QString::fromStdString(
-        landBattleResultLine(readDescriptor(descriptor_), readBattleResult(engine_))));
+    result_->showResult(QString::fromStdString(landBattleResultLine(
+        readDescriptor(descriptor_), readBattleResult(engine_), resultWordingOnScreen())));
     go_->setEnabled(true);
     swap_->setEnabled(true);
 }

@@ -12,6 +12,7 @@
 
 #include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
+#include "ui/battles/battle_report.h"
 #include "ui/battles/battle_result_banner.h"
 #include "ui/common/app_context.h"
 #include "ui/common/media_paths.h"
@@ -549,8 +550,9 @@ void ShipsBattleScreen::finish() {
     }
     // Below the surrender message, where the ships, which end at the edges
     // of the sea, are not.
-    result_->showResult(QString::fromStdString(shipBattleResultLine(ships_, outcome_)),
-                        message_->geometry().bottom() + 8);
+    result_->showResult(
+        QString::fromStdString(shipBattleResultLine(ships_, outcome_, resultWordingOnScreen())),
+        message_->geometry().bottom() + 8);
     go_->setEnabled(true);
     sea_->update();
 }

@@ -86,6 +86,16 @@ QString trimmedRight(const std::string& s) {
     return end == std::string::npos ? QString() : fromLatin1(s.substr(0, end + 1));
 }
 
+// A set still under the name the game gave it is shown under that name in
+// the player's language (the file keeps what it holds); empty for a name
+// the player typed, or where the language words it alike.
+QString givenSetName(const std::string& name, int n) {
+    const QString given = QString("Tactics Set %1").arg(n);
+    const QString shown =
+        QCoreApplication::translate("kv::ui::TacticsScreen", "Tactics Set %1").arg(n);
+    return trimmedRight(name) == given && shown != given ? shown : QString();
+}
+
 void colourOption(QWidget* w, bool selected) {
     QPalette pal = w->palette();
     const QColor back = selected ? kSelectedBack : kSelectedText;
@@ -422,7 +432,9 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
 
     filling_ = true;
     for (int n = 1; n <= kTacticsSetCount; ++n) {
-        setList_->addItem(fromLatin1(ReadTacticsSet(ctx.session.programDirectory, n).name));
+        const std::string name = ReadTacticsSet(ctx.session.programDirectory, n).name;
+        const QString given = givenSetName(name, n);
+        setList_->addItem(given.isEmpty() ? fromLatin1(name) : given);
     }
     filling_ = false;
     lockSet();
@@ -603,7 +615,8 @@ void TacticsScreen::lockSet() {
 
 void TacticsScreen::showUnlockedSet() {
     filling_ = true;
-    setName_->setText(trimmedRight(set_.name));
+    const QString given = givenSetName(set_.name, setNumber_);
+    setName_->setText(given.isEmpty() ? trimmedRight(set_.name) : given);
     filling_ = false;
     setName_->show();
     setPassword_->show();

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
 #include "battles/standard_tactics.h"
+#include "ui/battles/battle_report.h"
 #include "ui/battles/tactics_screen.h"
 #include "ui/common/app_context.h"
 #include "ui/common/screen_look.h"
@@ -181,8 +181,8 @@ TacticsSuggestionWindow::TacticsSuggestionWindow(AppContext& ctx, const BattleDe
         for (size_t k = 0; k < trial.results.size() && k < suggestion.opponents.size(); ++k) {
             const BattleDescriptor fought = withTactics(
                 withTactics(setup, 3 - side, suggestion.opponents[k]), side, trial.tactics);
-            QString line = QString::fromStdString(
-                landBattleResultLine(readDescriptor(fought), trial.results[k]));
+            QString line = QString::fromStdString(landBattleResultLine(
+                readDescriptor(fought), trial.results[k], resultWordingOnScreen()));
             if (suggestion.againstStandard && k < kAdviserStandardOpponents.size()) {
                 line = tr("Against %1: %2").arg(tacticsName(kAdviserStandardOpponents[k]), line);
             }

@@ -4,6 +4,7 @@
 // without any translation file.
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -29,7 +30,8 @@ class BattleScreensBracketTranslator : public QTranslator {
     QString translate(const char* context, const char* source, const char* = nullptr,
                       int = -1) const override {
         const QByteArray c(context);
-        if (c.startsWith("kv::ui::") || c == "BattleReport" || c == "RuleText") {
+        if (c.startsWith("kv::ui::") || c == "BattleReport" || c == "BattleResult" ||
+            c == "RuleText") {
             return QString("[%1]").arg(QString::fromUtf8(source));
         }
         return QString();
@@ -64,6 +66,8 @@ class BattleScreensLanguageTest : public QObject {
         test::Rig rig;
         for (bool readOnly : {false, true}) {
             TacticsScreen screen(rig.ctx, LoadStandardTactics(Wedge), 100, 40, 90, readOnly);
+            // The names the game gave the sets are shown in the language.
+            QCOMPARE(screen.setList()->item(41)->text(), QString("[Tactics Set 42]"));
             for (const char* caption : {"Help", "Quit", "Linear Front", "Wedge", "Enticement",
                                         "Reset", "Save as Custom"}) {
                 QPushButton* b = screen.button(caption);
@@ -86,20 +90,23 @@ class BattleScreensLanguageTest : public QObject {
         }
     }
 
-    // The deployment and every period are the screen's own words; the
-    // outcome is the rules' line, as the messages carry it.
-    void reportSpeaksTheLanguageButTheOutcome() {
+    // The deployment, every period and the outcome are worded for the
+    // screen; in English the outcome is the messages' line.
+    void reportSpeaksTheLanguage() {
         const BattleDescriptor d = languageClash();
         const QStringList lines = battleReportLines(d);
         QCOMPARE(lines.size(), kBattlePeriods + 2);
-        for (int i = 0; i <= kBattlePeriods; ++i) {
-            QVERIFY2(bracketed(lines[i]), qPrintable(lines[i]));
+        for (const QString& line : lines) {
+            QVERIFY2(bracketed(line), qPrintable(line));
         }
-        const QString attacker =
-            QString("[%1 Army #4]").arg(QString::fromStdString(world().familyName(1)));
+        const QString family = QString::fromStdString(world().familyName(1));
+        const QString attacker = QString("[%1 Army #4]").arg(family);
         QVERIFY2(lines[0].startsWith("[Deployment. [" + attacker + ": ["), qPrintable(lines[0]));
         QVERIFY2(lines[1].startsWith("[Period 1: [" + attacker + " ["), qPrintable(lines[1]));
-        QCOMPARE(lines.last(), QString::fromStdString(battleResultLine(d)));
+        QVERIFY2(lines.last().contains(QString("[%1 Army # 4]").arg(family)),
+                 qPrintable(lines.last()));
+        QCoreApplication::removeTranslator(&translator_);
+        QCOMPARE(battleReportLines(d).last(), QString::fromStdString(battleResultLine(d)));
     }
 
   private:
