@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Slow</source>
-        <translation>Langsam</translation>
+        <translation>Ruhig</translation>
     </message>
     <message>
         <source>Fast</source>

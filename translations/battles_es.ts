@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>GO!</source>
-        <translation>¡ADELANTE!</translation>
+        <translation>¡VAMOS!</translation>
     </message>
     <message>
         <source>Swap Armies</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Army #</source>
-        <translation>Ejército #</translation>
+        <translation>Ejército</translation>
     </message>
     <message>
         <source>Soldiers:</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>GO!</source>
-        <translation>¡ADELANTE!</translation>
+        <translation>¡VAMOS!</translation>
     </message>
     <message>
         <source>Quit</source>

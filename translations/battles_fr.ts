@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Castle Damage %:</source>
-        <translation>Dégâts château % :</translation>
+        <translation>Dégâts château %</translation>
     </message>
     <message>
         <source>Period #</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation>Vitesse</translation>
+        <translation>Allure</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>GO!</source>
-        <translation>EN AVANT !</translation>
+        <translation>ALLEZ !</translation>
     </message>
     <message>
         <source>Swap Armies</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>GO!</source>
-        <translation>EN AVANT !</translation>
+        <translation>ALLEZ !</translation>
     </message>
     <message>
         <source>Quit</source>
