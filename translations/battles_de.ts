@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Grundstellung</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -518,7 +518,7 @@ Das Schiff von %2 übernimmt die Ladung von %1.</translation>
     </message>
     <message>
         <source>When Enemy has at least double forces</source>
-        <translation>Wenn der Feind mindestens doppelt so viele Männer hat</translation>
+        <translation>Wenn der Feind mind. doppelt so viele Männer hat</translation>
     </message>
     <message>
         <source>When Enemy has at least double strenght</source>

@@ -200,7 +200,7 @@
     <name>RuleText</name>
     <message>
         <source>Linear Front</source>
-        <translation>Frente lineal</translation>
+        <translation>En línea</translation>
     </message>
     <message>
         <source>Wedge</source>

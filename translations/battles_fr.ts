@@ -200,7 +200,7 @@
     <name>RuleText</name>
     <message>
         <source>Linear Front</source>
-        <translation>Front linéaire</translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>Wedge</source>
