@@ -1,6 +1,8 @@
 #include "battles/battle_result_text.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "gamedata/order_codes.h"
 #include "gamedata/world_tables.h"
@@ -9,8 +11,38 @@ namespace kv {
 
 namespace {
 
-std::string men(int n) {
-    return std::to_string(n) + (n == 1 ? " man" : " men");
+// The patterns worded, then filled: "%1".."%9" take the arguments in one
+// pass, so a name or number is never read as a pattern; any other '%' stays.
+class Words {
+  public:
+    explicit Words(const ResultWording& wording) : wording_(wording) {}
+
+    std::string operator()(const char* pattern,
+                           std::initializer_list<std::string> args = {}) const {
+        const std::string worded = wording_ ? wording_(pattern) : std::string(pattern);
+        const std::vector<std::string> values(args);
+        std::string out;
+        for (size_t i = 0; i < worded.size(); ++i) {
+            const char next = i + 1 < worded.size() ? worded[i + 1] : '\0';
+            if (worded[i] == '%' && next >= '1' && next <= '9') {
+                const size_t n = size_t(next - '1');
+                if (n < values.size()) {
+                    out += values[n];
+                }
+                ++i;
+            } else {
+                out += worded[i];
+            }
+        }
+        return out;
+    }
+
+  private:
+    const ResultWording& wording_;
+};
+
+std::string men(const Words& say, int n) {
+    return say(n == 1 ? "%1 man" : "%1 men", {std::to_string(n)});
 }
 
 int startingMen(const BattleSideValues& s) {
@@ -24,29 +56,29 @@ const std::string& family(const BattleSideValues& s) {
 // "Cartan Army # 3 lost 120 of 300 men" and `retreat`, when not null; a
 // side with no men left was destroyed whatever its tactics said about
 // retreating.
-std::string armyLosses(const std::string& who, int before, int left, const char* retreat,
-                       int escaped) {
+std::string armyLosses(const Words& say, const std::string& who, int before, int left,
+                       const char* retreat, int escaped) {
     left = std::clamp(left, 0, before);
-    std::string text = who;
     if (left == 0) {
-        text += before > 0 ? " was destroyed (" + men(before) + " lost)" : " had no men";
-        return text;
+        return before > 0 ? say("%1 was destroyed (%2 lost)", {who, men(say, before)})
+                          : say("%1 had no men", {who});
     }
-    text += " lost " + std::to_string(before - left) + " of " + men(before);
+    std::string text =
+        say("%1 lost %2 of %3", {who, std::to_string(before - left), men(say, before)});
     if (retreat != nullptr) {
-        text += retreat;
+        text = say(retreat, {text});
     }
     if (escaped > 0) {
-        text += " (" + std::to_string(escaped) + " fled the field)";
+        text = say("%1 (%2 fled the field)", {text, std::to_string(escaped)});
     }
     return text;
 }
 
-std::string armyName(const BattleSideValues& s) {
-    return family(s) + " Army #" + numText(s.unit);
+std::string armyName(const Words& say, const BattleSideValues& s) {
+    return say("%1 Army #%2", {family(s), numText(s.unit)});
 }
 
-std::string armyBattleLine(const BattleValues& v, const BattleResult& r) {
+std::string armyBattleLine(const Words& say, const BattleValues& v, const BattleResult& r) {
     const BattleSideValues* sides[2] = {&v.attacker, &v.defender};
     bool beaten[2] = {};
     bool destroyed[2] = {};
@@ -58,27 +90,27 @@ std::string armyBattleLine(const BattleValues& v, const BattleResult& r) {
         destroyed[i] = left == 0;
         const bool retreated = s.retreating && !destroyed[i];
         beaten[i] = destroyed[i] || retreated;
-        parts[i] = armyLosses(armyName(*sides[i]), before, left,
-                              retreated ? " and retreated" : nullptr, s.escaped.total());
+        parts[i] = armyLosses(say, armyName(say, *sides[i]), before, left,
+                              retreated ? "%1 and retreated" : nullptr, s.escaped.total());
     }
     // The simulator lets a player set both armies to nobody; nothing was
     // destroyed then, and nobody won.
     if (startingMen(v.attacker) == 0 && startingMen(v.defender) == 0) {
-        return "No battle was fought: neither " + armyName(v.attacker) + " nor " +
-               armyName(v.defender) + " had any men.";
+        return say("No battle was fought: neither %1 nor %2 had any men.",
+                   {armyName(say, v.attacker), armyName(say, v.defender)});
     }
     std::string head;
     if (destroyed[0] && destroyed[1]) {
-        head = "Both armies were destroyed.";
+        head = say("Both armies were destroyed.");
     } else if (beaten[0] != beaten[1]) {
-        head = family(beaten[0] ? v.defender : v.attacker) + " won.";
+        head = say("%1 won.", {family(beaten[0] ? v.defender : v.attacker)});
     } else {
-        head = "No side gave way.";
+        head = say("No side gave way.");
     }
-    return head + " " + parts[0] + "; " + parts[1] + ".";
+    return say("%1 %2; %3.", {head, parts[0], parts[1]});
 }
 
-std::string castleBattleLine(const BattleValues& v, const BattleResult& r) {
+std::string castleBattleLine(const Words& say, const BattleValues& v, const BattleResult& r) {
     // Men who walked off the field do not come back to a siege: only the
     // men on the field count, as the Turn Manager counts them.
     const auto field = [&r](int i) {
@@ -89,58 +121,64 @@ std::string castleBattleLine(const BattleValues& v, const BattleResult& r) {
     const int attackerLeft = field(0);
     const int guardLeft = field(1);
     const int d = r.castleDamage;
+    const std::string damage = std::to_string(d);
     const std::string& owner = family(v.defender);
     const std::string& attacker = family(v.attacker);
     std::string head;
     bool attackerWon = false;
     if (r.kind == DonjonAssault) {
         attackerWon = d >= 100;
-        head = attackerWon ? "the " + owner + " Donjon was taken"
-                           : "the " + owner + " Donjon held (damage " + std::to_string(d) + "%)";
+        head = attackerWon ? say("the %1 Donjon was taken", {owner})
+                           : say("the %1 Donjon held (damage %2%)", {owner, damage});
     } else if (r.kind == DefencedAssault) {
         if (d >= 100 && guardLeft <= 0) {
             attackerWon = true;
-            head = "the walls of the " + owner + " castle were taken; it is now a Donjon";
+            head = say("the walls of the %1 castle were taken; it is now a Donjon", {owner});
         } else if (d >= 100) {
-            head = "the " + owner + " castle held with its gate broken (damage 99%)";
+            head = say("the %1 castle held with its gate broken (damage 99%)", {owner});
         } else {
-            head = "the " + owner + " castle held (damage " + std::to_string(d) + "%)";
+            head = say("the %1 castle held (damage %2%)", {owner, damage});
         }
     } else {
         attackerWon = d >= 100;
-        head = attackerWon ? "the outer walls of the " + owner + " castle fell; it is now Defenced"
-                           : "the " + owner + " castle held (damage " + std::to_string(d) + "%)";
+        head = attackerWon
+                   ? say("the outer walls of the %1 castle fell; it is now Defenced", {owner})
+                   : say("the %1 castle held (damage %2%)", {owner, damage});
     }
     // A siege has no falling back: the men who left the field are lost to
     // the army, which stays where it stood.
     const bool gaveUp = r.side[0].retreating && attackerLeft > 0;
-    const std::string a = armyLosses(armyName(v.attacker), startingMen(v.attacker), attackerLeft,
-                                     gaveUp ? " and gave up the assault" : nullptr, 0);
-    const std::string g =
-        armyLosses("the " + owner + " garrison", startingMen(v.defender), guardLeft, nullptr, 0);
-    return (attackerWon ? attacker : owner) + " won: " + head + ". " + a + "; " + g + ".";
+    const std::string a =
+        armyLosses(say, armyName(say, v.attacker), startingMen(v.attacker), attackerLeft,
+                   gaveUp ? "%1 and gave up the assault" : nullptr, 0);
+    const std::string g = armyLosses(say, say("the %1 garrison", {owner}), startingMen(v.defender),
+                                     guardLeft, nullptr, 0);
+    return say("%1 won: %2. %3; %4.", {attackerWon ? attacker : owner, head, a, g});
 }
 
-std::string shipPart(const BattleSideValues& s, int before, int after, bool lost) {
-    std::string text = family(s) + " Ship #" + numText(s.unit);
+std::string shipPart(const Words& say, const BattleSideValues& s, int before, int after,
+                     bool lost) {
+    const std::string ship = say("%1 Ship #%2", {family(s), numText(s.unit)});
     if (lost) {
-        return text + " was sunk (1 ship lost)";
+        return say("%1 was sunk (1 ship lost)", {ship});
     }
     const int taken = std::max(0, after - before);
     if (taken == 0) {
-        return text + " took no damage";
+        return say("%1 took no damage", {ship});
     }
-    return text + " took " + std::to_string(taken) + "% damage (now " + std::to_string(after) +
-           "%)";
+    return say("%1 took %2% damage (now %3%)",
+               {ship, std::to_string(taken), std::to_string(after)});
 }
 
 }  // namespace
 
-std::string landBattleResultLine(const BattleValues& before, const BattleResult& after) {
+std::string landBattleResultLine(const BattleValues& before, const BattleResult& after,
+                                 const ResultWording& wording) {
+    const Words say(wording);
     if (after.kind >= DonjonAssault && after.kind <= DoubleDefencedAssault) {
-        return castleBattleLine(before, after);
+        return castleBattleLine(say, before, after);
     }
-    return armyBattleLine(before, after);
+    return armyBattleLine(say, before, after);
 }
 
 ShipBattleResult resolveShipDescriptor(const BattleValues& v) {
@@ -150,19 +188,22 @@ ShipBattleResult resolveShipDescriptor(const BattleValues& v) {
                              damage(v.defender.shipDamage), v.defender.archers);
 }
 
-std::string shipBattleResultLine(const BattleValues& before, const ShipBattleResult& after) {
+std::string shipBattleResultLine(const BattleValues& before, const ShipBattleResult& after,
+                                 const ResultWording& wording) {
+    const Words say(wording);
     std::string head;
     if (after.lostA != after.lostB) {
-        head = family(after.lostA ? before.defender : before.attacker) + " won.";
+        head = say("%1 won.", {family(after.lostA ? before.defender : before.attacker)});
     } else if (after.lostA) {
-        head = "Both ships were lost.";
+        head = say("Both ships were lost.");
     } else {
-        head = "No ship was lost.";
+        head = say("No ship was lost.");
     }
-    return head + " " +
-           shipPart(before.attacker, before.attacker.shipDamage, after.damageA, after.lostA) +
-           "; " +
-           shipPart(before.defender, before.defender.shipDamage, after.damageB, after.lostB) + ".";
+    return say(
+        "%1 %2; %3.",
+        {head,
+         shipPart(say, before.attacker, before.attacker.shipDamage, after.damageA, after.lostA),
+         shipPart(say, before.defender, before.defender.shipDamage, after.damageB, after.lostB)});
 }
 
 std::string battleResultLine(const BattleDescriptor& descriptor) {

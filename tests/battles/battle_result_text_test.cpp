@@ -2,6 +2,9 @@
 // readings after; and the same line recomputed from a bare descriptor.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "battle_test_support.h"
 #include "battles/battle_result_text.h"
 
@@ -121,6 +124,43 @@ TEST(BattleResultLine, ShipBattles) {
                                                         {2, 7, c.tacticB, c.damageB, 0}, 3);
         EXPECT_EQ(battleResultLine(d), c.line) << c.tacticA << " " << c.tacticB;
     }
+}
+
+// A screen's wording reorders the placeholders and nests patterns; a '%' that
+// is no placeholder stays.
+TEST(BattleResultLine, WordedPatterns) {
+    const std::map<std::string, std::string> words = {
+        {"%1 won.", "Victoire : %1."},
+        {"%1 %2; %3.", "%1 | %3 | %2"},
+        {"%1 Army #%2", "Armée%2 (%1)"},
+        {"%1 lost %2 of %3", "%1 -%2/%3"},
+        {"%1 men", "%1 h"},
+        {"%1 took %2% damage (now %3%)", "%1 : %3% (+%2%)"},
+        {"%1 Ship #%2", "Nef%2 (%1 %2)"},
+    };
+    const ResultWording wording = [&words](const char* pattern) {
+        const auto found = words.find(pattern);
+        return found != words.end() ? found->second : std::string(pattern);
+    };
+    BattleValues v;
+    v.kind = ArmyBattle;
+    v.attacker = side(1, 3, 200, 50, 50);
+    v.defender = side(2, 5, 100, 0, 0);
+    BattleResult r;
+    r.kind = ArmyBattle;
+    r.side = {after(150, 40, 50), after(0, 0, 0)};
+    EXPECT_EQ(landBattleResultLine(v, r, wording),
+              "Victoire : Cartan. | Armée 5 (Leibner) was destroyed (100 h lost) | Armée 3 "
+              "(Cartan) -60/300 h");
+    const BattleDescriptor d = shipBattleDescriptor({1, 2, 2, 10, 0}, {2, 7, 1, 90, 0}, 3);
+    const BattleValues ships = readDescriptor(d);
+    EXPECT_EQ(shipBattleResultLine(ships, resolveShipDescriptor(ships), wording),
+              "Victoire : Cartan. | Nef 7 (Leibner  7) was sunk (1 ship lost) | Nef 2 (Cartan  2) "
+              ": 15% (+5%)");
+    // Without a wording, and with one that keeps every pattern, the line is
+    // the messages' English.
+    const ResultWording same = [](const char* pattern) { return std::string(pattern); };
+    EXPECT_EQ(shipBattleResultLine(ships, resolveShipDescriptor(ships), same), battleResultLine(d));
 }
 
 // The line recomputed from a descriptor agrees with the engine's own count.

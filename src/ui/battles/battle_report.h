@@ -5,11 +5,16 @@
 #include <QStringList>
 
 #include "battles/battle_engine.h"
+#include "battles/battle_result_text.h"
 
 namespace kv::ui {
 
 // Line 0 is the deployment; line p (1..50) is period p; the last line is
 // the outcome.
 QStringList battleReportLines(const BattleDescriptor& descriptor);
+
+// The battle result lines worded in the player's language, for the screens;
+// the messages keep the game's English.
+ResultWording resultWordingOnScreen();
 
 }  // namespace kv::ui

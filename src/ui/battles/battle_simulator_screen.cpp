@@ -31,8 +31,14 @@ constexpr int kRowStep = 28;
 // no army, ship, territory or sea zone of the game.
 constexpr int kSimulated = 1;
 
-const char* const kCastleTypes[] = {"Donjon", "Defenced", "Double Defenc."};
-const char* const kTypeTexts[] = {"Army vs Army", "Army vs Castle", "Ship vs Ship"};
+const char* const kCastleTypes[] = {
+    QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Donjon"),
+    QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Defenced"),
+    QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Double Defenc.")};
+const char* const kTypeTexts[] = {
+    QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Army vs Army"),
+    QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Army vs Castle"),
+    QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Ship vs Ship")};
 
 struct FieldLook {
     const char* caption;
@@ -44,9 +50,14 @@ struct FieldLook {
 // their rows. Ship damage shares the row under the archers with the castle
 // list, since the two are never shown together.
 constexpr FieldLook kFieldLooks[BattleSimulatorScreen::kFields] = {
-    {"Soldiers:", 0, RowSoldiers}, {"Knights:", 1, RowKnights}, {"Archers:", 2, RowArchers},
-    {"Rams:", 3, RowRams},         {"Towers:", 4, RowTowers},   {"Catapults:", 5, RowCatapults},
-    {"Damage %", 3, -1},           {"Damage %", 4, -1},
+    {QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Soldiers:"), 0, RowSoldiers},
+    {QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Knights:"), 1, RowKnights},
+    {QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Archers:"), 2, RowArchers},
+    {QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Rams:"), 3, RowRams},
+    {QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Towers:"), 4, RowTowers},
+    {QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Catapults:"), 5, RowCatapults},
+    {QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Damage %"), 3, -1},
+    {QT_TRANSLATE_NOOP("kv::ui::BattleSimulatorScreen", "Damage %"), 4, -1},
 };
 
 // Damage is set in whole percent short of a destroyed ship or castle.
@@ -116,10 +127,10 @@ BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
         }
     };
 
-    auto* typeCaption = new QLabel("Battle Type", this);
+    auto* typeCaption = new QLabel(tr("Battle Type"), this);
     typeCaption->setGeometry(20, 76, 100, 24);
     for (int t = 0; t < 3; ++t) {
-        auto* option = new QLabel(kTypeTexts[t], this);
+        auto* option = new QLabel(tr(kTypeTexts[t]), this);
         option->setAlignment(Qt::AlignCenter);
         option->setGeometry(130 + t * 160, 76, 150, 24);
         option->setCursor(Qt::PointingHandCursor);
@@ -130,17 +141,17 @@ BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
     buildSide(kAttacker, 20);
     buildSide(kDefender, 330);
 
-    castleCaption_ = new QLabel("Castle", this);
+    castleCaption_ = new QLabel(tr("Castle"), this);
     castleCaption_->setGeometry(330, kRowTop + 3 * kRowStep, 90, 22);
     castleList_ = new QComboBox(this);
     castleList_->setGeometry(420, kRowTop + 3 * kRowStep, 150, 22);
     for (const char* text : kCastleTypes) {
-        castleList_->addItem(text);
+        castleList_->addItem(tr(text));
     }
     connect(castleList_, &QComboBox::currentIndexChanged, this,
             [this](int index) { setCastleType(index); });
 
-    simulate_ = new QPushButton("Simulate Battle", this);
+    simulate_ = new QPushButton(tr("Simulate Battle"), this);
     simulate_->setGeometry(kWidth / 2 - 80, 432, 160, 30);
     connect(simulate_, &QPushButton::clicked, this, [this] { SimulateBattle(); });
 
@@ -159,7 +170,7 @@ BattleSimulatorScreen::BattleSimulatorScreen(AppContext& ctx, QWidget* parent)
 
 void BattleSimulatorScreen::buildSide(int side, int left) {
     const size_t i = size_t(side);
-    auto* heading = new QLabel(side == kAttacker ? "Attacker" : "Defender", this);
+    auto* heading = new QLabel(side == kAttacker ? tr("Attacker") : tr("Defender"), this);
     QFont f = heading->font();
     f.setPointSize(12);
     f.setBold(true);
@@ -172,7 +183,8 @@ void BattleSimulatorScreen::buildSide(int side, int left) {
 
     families_[i] = new QComboBox(this);
     families_[i]->setGeometry(left + 70, 150, 150, 24);
-    families_[i]->setAccessibleName(side == kAttacker ? "Attacker's family" : "Defender's family");
+    families_[i]->setAccessibleName(side == kAttacker ? tr("Attacker's family")
+                                                      : tr("Defender's family"));
     for (int family = 1; family <= 8; ++family) {
         families_[i]->addItem(QString::fromStdString(world().familyName(family)));
     }
@@ -186,12 +198,12 @@ void BattleSimulatorScreen::buildSide(int side, int left) {
         }
         const FieldLook& look = kFieldLooks[fi];
         const int top = kRowTop + look.row * kRowStep;
-        auto* caption = new QLabel(look.caption, this);
+        auto* caption = new QLabel(tr(look.caption), this);
         caption->setGeometry(left, top, 90, 22);
         auto* bar = new QScrollBar(Qt::Horizontal, this);
         bar->setGeometry(left + 90, top + 2, 150, 18);
-        bar->setAccessibleName(QString(side == kAttacker ? "Attacker's " : "Defender's ") +
-                               look.caption);
+        bar->setAccessibleName(
+            (side == kAttacker ? tr("Attacker's %1") : tr("Defender's %1")).arg(tr(look.caption)));
         bar->setRange(0, armyLimit(field));
         bar->setSingleStep(1);
         bar->setPageStep(10);
@@ -205,18 +217,21 @@ void BattleSimulatorScreen::buildSide(int side, int left) {
         values_[i][size_t(fi)] = value;
     }
 
-    armyButtons_[i] = new QPushButton("Army's Tactics", this);
+    armyButtons_[i] = new QPushButton(tr("Army's Tactics"), this);
     armyButtons_[i]->setGeometry(left + 4, 396, 140, 28);
     connect(armyButtons_[i], &QPushButton::clicked, this, [this, side] { openArmyTactics(side); });
-    suggestButtons_[i] = new QPushButton("Suggest Tactics", this);
+    suggestButtons_[i] = new QPushButton(tr("Suggest Tactics"), this);
     suggestButtons_[i]->setGeometry(left + 150, 396, 140, 28);
-    const QString whose = side == kAttacker ? "Attacker" : "Defender";
-    suggestButtons_[i]->setAccessibleName("Suggest Tactics for the " + whose);
-    suggestButtons_[i]->setToolTip("Searches the " + whose +
-                                   "'s tactics for the best result against the other army");
+    suggestButtons_[i]->setAccessibleName(side == kAttacker
+                                              ? tr("Suggest Tactics for the Attacker")
+                                              : tr("Suggest Tactics for the Defender"));
+    suggestButtons_[i]->setToolTip(
+        side == kAttacker
+            ? tr("Searches the Attacker's tactics for the best result against the other army")
+            : tr("Searches the Defender's tactics for the best result against the other army"));
     connect(suggestButtons_[i], &QPushButton::clicked, this,
             [this, side] { SuggestTactics(side); });
-    shipButtons_[i] = new QPushButton("Ship's Tactics", this);
+    shipButtons_[i] = new QPushButton(tr("Ship's Tactics"), this);
     shipButtons_[i]->setGeometry(left + 60, 396, 150, 28);
     connect(shipButtons_[i], &QPushButton::clicked, this, [this, side] { openShipTactics(side); });
 }
@@ -319,8 +334,8 @@ void BattleSimulatorScreen::setFamily(int side, int family) {
     }
     shields_[size_t(side)]->setPixmap(
         context().pictures.pixmap(QString("SCUDO%1.BMP").arg(family)));
-    shields_[size_t(side)]->setAccessibleName("Arms of " +
-                                              QString::fromStdString(world().familyName(family)));
+    shields_[size_t(side)]->setAccessibleName(
+        tr("Arms of %1").arg(QString::fromStdString(world().familyName(family))));
 }
 
 int BattleSimulatorScreen::family(int side) const {
@@ -370,7 +385,9 @@ void BattleSimulatorScreen::SuggestTactics(int side) {
     if (!openers.suggestion) {
         return;
     }
-    const QString names[2] = {"Attacker", "Defender"};
+    // Named inside the suggestion window's sentences.
+    const QString names[2] = {tr("Attacker", "the side named in a sentence"),
+                              tr("Defender", "the side named in a sentence")};
     const auto choice =
         openers.suggestion(this, setup, found, names[size_t(side)], names[size_t(enemy)]);
     if (choice == TacticsSuggestionWindow::Choice::Close) {

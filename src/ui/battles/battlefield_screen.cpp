@@ -322,7 +322,7 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
       pictures_(ctx),
       music_(ctx, this) {
     setObjectName("BattlefieldScreen");
-    setWindowTitle("Battlefield");
+    setWindowTitle(tr("Battlefield"));
     setFixedSize(634, 474);
     ScreenLook::apply(*this, ctx, "BattlefieldScreen");
     {
@@ -336,7 +336,7 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
         }
     }
 
-    auto* title = new QLabel("Battlefield", this);
+    auto* title = new QLabel(tr("Battlefield"), this);
     title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(12, 6, 375, 36);
 
@@ -347,25 +347,25 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
 
     buildPanel(panels_[1], 46);
     buildPanel(panels_[0], 298);
-    makeLabel(this, "Territory #", QRect(400, 176, 222, 18), false, true);
+    makeLabel(this, tr("Territory #"), QRect(400, 176, 222, 18), false, true);
     territory_ = makeLabel(this, "", QRect(400, 194, 222, 18), true);
-    damageCaption_ = makeLabel(this, "Castle Damage %:", QRect(400, 220, 130, 18), false, true);
+    damageCaption_ = makeLabel(this, tr("Castle Damage %:"), QRect(400, 220, 130, 18), false, true);
     damage_ = makeLabel(this, "", QRect(535, 220, 80, 18), true);
-    makeLabel(this, "Period #", QRect(400, 246, 130, 18), false, true);
+    makeLabel(this, tr("Period #"), QRect(400, 246, 130, 18), false, true);
     periodValue_ = makeLabel(this, "0", QRect(535, 246, 80, 18), true);
 
-    makeLabel(this, "Speed", QRect(12, 434, 50, 24), false, true);
-    slow_ = new QRadioButton("Slow", this);
+    makeLabel(this, tr("Speed"), QRect(12, 434, 50, 24), false, true);
+    slow_ = new QRadioButton(tr("Slow"), this);
     slow_->setGeometry(66, 434, 64, 24);
-    fast_ = new QRadioButton("Fast", this);
+    fast_ = new QRadioButton(tr("Fast"), this);
     fast_->setGeometry(132, 434, 64, 24);
     fast_->setChecked(true);
 
-    go_ = new QPushButton("GO!", this);
+    go_ = new QPushButton(tr("GO!"), this);
     go_->setGeometry(400, 432, 60, 30);
-    swap_ = new QPushButton("Swap Armies", this);
+    swap_ = new QPushButton(tr("Swap Armies"), this);
     swap_->setGeometry(466, 432, 96, 30);
-    quit_ = new QPushButton("Quit", this);
+    quit_ = new QPushButton(tr("Quit"), this);
     quit_->setGeometry(568, 432, 56, 30);
     // A click leaves the focus where it was; Tab still reaches them.
     for (QPushButton* b : {go_, swap_, quit_}) {
@@ -374,7 +374,7 @@ BattlefieldScreen::BattlefieldScreen(AppContext& ctx, const BattleDescriptor& de
     go_->setShortcut(QKeySequence(Qt::Key_G));
     swap_->setShortcut(QKeySequence(Qt::Key_S));
     quit_->setShortcut(QKeySequence(Qt::Key_Escape));
-    field_->setAccessibleName("Battlefield");
+    field_->setAccessibleName(tr("Battlefield"));
     connect(go_, &QPushButton::clicked, this, &BattlefieldScreen::Go);
     connect(swap_, &QPushButton::clicked, this, &BattlefieldScreen::SwapArmies);
     connect(quit_, &QPushButton::clicked, this, &BattlefieldScreen::Quit);
@@ -395,13 +395,13 @@ void BattlefieldScreen::buildPanel(SidePanel& p, int top) {
     p.shield = new QLabel(p.box);
     p.shield->setGeometry(0, 0, 40, 48);
     p.family = makeLabel(p.box, "", QRect(48, 0, 174, 20), true, true);
-    p.armyCaption = makeLabel(p.box, "Army #", QRect(48, 24, 60, 20), false, true);
+    p.armyCaption = makeLabel(p.box, tr("Army #"), QRect(48, 24, 60, 20), false, true);
     p.army = makeLabel(p.box, "", QRect(110, 24, 60, 20), true);
-    makeLabel(p.box, "Soldiers:", QRect(0, 56, 90, 20), false, true);
+    makeLabel(p.box, tr("Soldiers:"), QRect(0, 56, 90, 20), false, true);
     p.soldiers = makeLabel(p.box, "", QRect(95, 56, 60, 20), true);
-    makeLabel(p.box, "Archers:", QRect(0, 78, 90, 20), false, true);
+    makeLabel(p.box, tr("Archers:"), QRect(0, 78, 90, 20), false, true);
     p.archers = makeLabel(p.box, "", QRect(95, 78, 60, 20), true);
-    makeLabel(p.box, "Knights:", QRect(0, 100, 90, 20), false, true);
+    makeLabel(p.box, tr("Knights:"), QRect(0, 100, 90, 20), false, true);
     p.knights = makeLabel(p.box, "", QRect(95, 100, 60, 20), true);
 }
 
@@ -426,7 +426,7 @@ void BattlefieldScreen::fillLabels() {
             p.family->setText(QString::fromStdString(world().familyName(b.family)));
             const QPixmap shield = ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(b.family));
             p.shield->setPixmap(shield);
-            p.shield->setAccessibleName("Arms of " + p.family->text());
+            p.shield->setAccessibleName(tr("Arms of %1").arg(p.family->text()));
         }
         const bool showArmy = side == 0 || !castle;
         p.armyCaption->setVisible(showArmy);
@@ -444,7 +444,7 @@ void BattlefieldScreen::fillLabels() {
         damage_->setText(QString::number(battle.castleDamage));
     }
     const int t = battle.place;
-    territory_->setText(simulated_      ? QString("(simulated)")
+    territory_->setText(simulated_      ? tr("(simulated)")
                         : isLandArea(t) ? QString::fromStdString(world().territoryName(t)) + " - " +
                                               QString::number(t)
                                         : QString::number(t));
@@ -452,7 +452,7 @@ void BattlefieldScreen::fillLabels() {
 
 void BattlefieldScreen::showAsSimulated() {
     simulated_ = true;
-    territory_->setText("(simulated)");
+    territory_->setText(tr("(simulated)"));
 }
 
 void BattlefieldScreen::openScreen() {
@@ -524,9 +524,10 @@ void BattlefieldScreen::buildReport() {
     report_->setWordWrap(true);
     report_->setAttribute(Qt::WA_TransparentForMouseEvents);
     report_->setFocusPolicy(Qt::TabFocus);
-    report_->setAccessibleName("Battle report");
+    report_->setAccessibleName(tr("Battle report"));
     report_->setAccessibleDescription(
-        "What happened in each period of this battle, the deployment first and the outcome last");
+        tr("What happened in each period of this battle, the deployment first and the outcome "
+           "last"));
     report_->addItems(battleReportLines(descriptor_));
     report_->lower();
     report_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -830,8 +831,8 @@ void BattlefieldScreen::Go() {
         return;
     }
     draw();
-    result_->showResult(QString::fromStdString(
-        landBattleResultLine(readDescriptor(descriptor_), readBattleResult(engine_))));
+    result_->showResult(QString::fromStdString(landBattleResultLine(
+        readDescriptor(descriptor_), readBattleResult(engine_), resultWordingOnScreen())));
     go_->setEnabled(true);
     swap_->setEnabled(true);
 }

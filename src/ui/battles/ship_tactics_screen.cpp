@@ -104,17 +104,17 @@ ShipTacticsScreen::ShipTacticsScreen(AppContext& ctx, int value, bool readOnly, 
       initial_(validShipTactic(value)),
       selected_(validShipTactic(value)) {
     setObjectName("ShipTacticsScreen");
-    setWindowTitle("Ship's Tactics");
+    setWindowTitle(tr("Ship's Tactics"));
     setFixedSize(kWidth, kHeight);
     ScreenLook::apply(*this, ctx, "ShipTacticsScreen");
 
-    auto* title = new QLabel("Ship's Tactics", this);
+    auto* title = new QLabel(tr("Ship's Tactics"), this);
     title->setFont(ScreenLook::titleFont(18));
     title->setGeometry(14, 6, 300, 36);
 
     large_ = new ShipTacticsFigure(this, 8);
     large_->setGeometry(20, 50, 200, 200);
-    label_ = new QLabel("Selected Tactics", this);
+    label_ = new QLabel(tr("Selected Tactics"), this);
     label_->setAlignment(Qt::AlignCenter);
     label_->setGeometry(20, 254, 200, 20);
 
@@ -131,16 +131,20 @@ ShipTacticsScreen::ShipTacticsScreen(AppContext& ctx, int value, bool readOnly, 
         small_[size_t(v)] = f;
     }
 
-    auto addButton = [this](const QString& text, QRect r) {
-        auto* b = new QPushButton(text, this);
+    // Named by their English captions, which find them and their tips in
+    // any language.
+    auto addButton = [this](const char* caption, QRect r) {
+        auto* b = new QPushButton(tr(caption), this);
+        b->setObjectName(caption);
+        b->setToolTip(buttonTip(caption));
         b->setGeometry(r);
         b->setAutoDefault(false);
         buttons_.append(b);
         return b;
     };
-    connect(addButton("Help", {250, 270, 96, 28}), &QPushButton::clicked, this,
+    connect(addButton(QT_TR_NOOP("Help"), {250, 270, 96, 28}), &QPushButton::clicked, this,
             [this] { ScreenLook::pressF1(*this); });
-    connect(addButton("Quit", {352, 270, 96, 28}), &QPushButton::clicked, this,
+    connect(addButton(QT_TR_NOOP("Quit"), {352, 270, 96, 28}), &QPushButton::clicked, this,
             [this] { accept(); });
 
     // The value is shown as if its figure had been clicked, once the window
@@ -194,6 +198,11 @@ QWidget* ShipTacticsScreen::largeFigure() const {
 }
 
 QPushButton* ShipTacticsScreen::button(const QString& text) const {
+    for (QPushButton* b : buttons_) {
+        if (b->objectName() == text) {
+            return b;
+        }
+    }
     return findButtonByText(buttons_, text);
 }
 

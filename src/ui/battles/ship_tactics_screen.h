@@ -46,6 +46,7 @@ class ShipTacticsScreen : public QDialog {
 
     QWidget* smallFigure(int value) const;
     QWidget* largeFigure() const;
+    // A button by its English caption or by the caption it shows.
     QPushButton* button(const QString& text) const;
     QLabel* selectedLabel() const { return label_; }
     QTimer& openTimer() { return open_; }

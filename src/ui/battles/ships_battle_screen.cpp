@@ -12,6 +12,7 @@
 
 #include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
+#include "ui/battles/battle_report.h"
 #include "ui/battles/battle_result_banner.h"
 #include "ui/common/app_context.h"
 #include "ui/common/media_paths.h"
@@ -231,7 +232,7 @@ ShipsBattleScreen::ShipsBattleScreen(AppContext& ctx, const BattleDescriptor& de
       pictures_(ctx),
       music_(ctx, this) {
     setObjectName("ShipsBattleScreen");
-    setWindowTitle("Ships' Battle");
+    setWindowTitle(tr("Ships' Battle"));
     setFixedSize(634, 474);
     ScreenLook::apply(*this, ctx, "ShipsBattleScreen");
 
@@ -258,7 +259,7 @@ ShipsBattleScreen::ShipsBattleScreen(AppContext& ctx, const BattleDescriptor& de
         }
     }
 
-    auto* title = new QLabel("Ships' Battle", this);
+    auto* title = new QLabel(tr("Ships' Battle"), this);
     title->setFont(ScreenLook::titleFont(20));
     title->setGeometry(12, 4, 401, 36);
 
@@ -278,9 +279,9 @@ ShipsBattleScreen::ShipsBattleScreen(AppContext& ctx, const BattleDescriptor& de
 
     buildPanel(panels_[1], 44, b.family, b.unit);
     buildPanel(panels_[0], 300, a.family, a.unit);
-    go_ = new QPushButton("GO!", this);
+    go_ = new QPushButton(tr("GO!"), this);
     go_->setGeometry(430, 230, 80, 30);
-    quit_ = new QPushButton("Quit", this);
+    quit_ = new QPushButton(tr("Quit"), this);
     quit_->setGeometry(530, 230, 80, 30);
     for (QPushButton* b : {go_, quit_}) {
         b->setFocusPolicy(Qt::TabFocus);
@@ -311,11 +312,11 @@ void ShipsBattleScreen::buildPanel(Panel& p, int top, int family, int number) {
     if (isFamily(family)) {
         p.shield->setPixmap(ctx_.pictures.pixmap(QString("SCUDO%1.BMP").arg(family)));
         name = QString::fromStdString(world().familyName(family));
-        p.shield->setAccessibleName("Arms of " + name);
+        p.shield->setAccessibleName(tr("Arms of %1").arg(name));
     }
-    p.name =
-        label(this, name + " Ship # " + QString::number(number), QRect(472, top, 160, 20), true);
-    label(this, "Damage %", QRect(472, top + 26, 80, 20));
+    p.name = label(this, tr("%1 Ship # %2").arg(name, QString::number(number)),
+                   QRect(472, top, 160, 20), true);
+    label(this, tr("Damage %"), QRect(472, top + 26, 80, 20));
     p.damage = label(this, "", QRect(556, top + 26, 60, 20), true);
     p.picture = new QLabel(this);
     p.picture->setGeometry(472, top + 50, kShip, kShip);
@@ -541,16 +542,17 @@ void ShipsBattleScreen::finish() {
         };
         const QString lost = family(loser);
         const QString won = family(1 - loser);
-        message_->setText(lost + " Ship is too much damaged and must " + "surrender to " + won +
-                          " Ship." + "\n" + won + " Ship takes possession of " + lost +
-                          "'s cargo.");
+        message_->setText(tr("%1 Ship is too much damaged and must surrender to %2 Ship.\n"
+                             "%2 Ship takes possession of %1's cargo.")
+                              .arg(lost, won));
         message_->show();
         music_.play(loser == 1 ? "VICTORY.MID" : "DEFEAT.MID", false);
     }
     // Below the surrender message, where the ships, which end at the edges
     // of the sea, are not.
-    result_->showResult(QString::fromStdString(shipBattleResultLine(ships_, outcome_)),
-                        message_->geometry().bottom() + 8);
+    result_->showResult(
+        QString::fromStdString(shipBattleResultLine(ships_, outcome_, resultWordingOnScreen())),
+        message_->geometry().bottom() + 8);
     go_->setEnabled(true);
     sea_->update();
 }

@@ -22,6 +22,7 @@
 #include "ui/common/screen_look.h"
 #include "ui/common/screen_scale.h"
 #include "ui/common/status_line.h"
+#include "ui/common/translation.h"
 
 // This file uses no slots keyword; the tactics set's member of that name wins.
 #undef slots
@@ -44,20 +45,29 @@ const QColor kYellow(255, 255, 0);
 const QColor kSelectedBack(226, 206, 27);
 const QColor kSelectedText(92, 72, 18);
 
-const char* const kMeleeTexts[] = {"Attack Soldiers first", "Attack Knights first",
-                                   "Attack Archers first"};
-const char* const kRetreatTexts[] = {"Always", "When Enemy has at least double forces",
-                                     "When Enemy has at least double strenght"};
+const char* const kMeleeTexts[] = {
+    QT_TRANSLATE_NOOP("kv::ui::TacticsScreen", "Attack Soldiers first"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsScreen", "Attack Knights first"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsScreen", "Attack Archers first")};
+const char* const kRetreatTexts[] = {
+    QT_TRANSLATE_NOOP("kv::ui::TacticsScreen", "Always"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsScreen", "When Enemy has at least double forces"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsScreen", "When Enemy has at least double strenght")};
+// The standard tactics are named by the rules.
+[[maybe_unused]] constexpr const char* kRuleTexts[] = {
+    QT_TRANSLATE_NOOP("RuleText", "Linear Front"), QT_TRANSLATE_NOOP("RuleText", "Wedge"),
+    QT_TRANSLATE_NOOP("RuleText", "Enticement"), QT_TRANSLATE_NOOP("RuleText", "Reset")};
 const char* const kPasswordQuestion =
-    "You need to enter a password for a Tactics Set\n"
-    "only if other players use your computer to play\n"
-    "KORVANTH and you do not want that they look at your\n"
-    "tactics\n"
-    "\n"
-    "If you forget a Set password you will not be able\n"
-    "to access the tactics stored in that Set\n"
-    "\n"
-    "Do you still want to enter a password for the Set?";
+    QT_TRANSLATE_NOOP("kv::ui::TacticsScreen",
+                      "You need to enter a password for a Tactics Set\n"
+                      "only if other players use your computer to play\n"
+                      "KORVANTH and you do not want that they look at your\n"
+                      "tactics\n"
+                      "\n"
+                      "If you forget a Set password you will not be able\n"
+                      "to access the tactics stored in that Set\n"
+                      "\n"
+                      "Do you still want to enter a password for the Set?");
 
 int floorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -74,6 +84,16 @@ std::string toLatin1(const QString& s) {
 QString trimmedRight(const std::string& s) {
     const size_t end = s.find_last_not_of(' ');
     return end == std::string::npos ? QString() : fromLatin1(s.substr(0, end + 1));
+}
+
+// A set still under the name the game gave it is shown under that name in
+// the player's language (the file keeps what it holds); empty for a name
+// the player typed, or where the language words it alike.
+QString givenSetName(const std::string& name, int n) {
+    const QString given = QString("Tactics Set %1").arg(n);
+    const QString shown =
+        QCoreApplication::translate("kv::ui::TacticsScreen", "Tactics Set %1").arg(n);
+    return trimmedRight(name) == given && shown != given ? shown : QString();
 }
 
 void colourOption(QWidget* w, bool selected) {
@@ -263,19 +283,23 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
       archers_(archers),
       readOnly_(readOnly) {
     setObjectName("TacticsScreen");
-    setWindowTitle("Army's Tactics");
+    setWindowTitle(tr("Army's Tactics"));
     setFixedSize(kWidth, kHeight);
     ScreenLook::apply(*this, ctx, "TacticsScreen");
 
-    auto* title = new QLabel("Army's Tactics", this);
+    auto* title = new QLabel(tr("Army's Tactics"), this);
     title->setFont(ScreenLook::titleFont(18));
     title->setGeometry(14, 6, 400, 36);
 
     QFont small = font();
     small.setPointSize(8);
 
-    auto addButton = [this](const QString& text, QRect r) {
+    // Buttons are named by their English captions, which find them and
+    // their tips in any language.
+    auto addButton = [this](const QString& caption, const QString& text, QRect r) {
         auto* b = new QPushButton(text, this);
+        b->setObjectName(caption);
+        b->setToolTip(buttonTip(caption));
         b->setGeometry(r);
         b->setAutoDefault(false);
         buttons_.append(b);
@@ -293,33 +317,33 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
     const int legendTop = 50 + kFieldUnits + 6;
     int x = 20;
     for (const auto& [kind, text] :
-         {std::pair{kKindSoldiers, "Soldiers"}, std::pair{kKindArchers, "Archers"},
-          std::pair{kKindKnights, "Knights"}}) {
+         {std::pair{kKindSoldiers, tr("Soldiers")}, std::pair{kKindArchers, tr("Archers")},
+          std::pair{kKindKnights, tr("Knights")}}) {
         auto* marker = new QLabel(this);
         marker->setPixmap(markerPicture(kind));
         marker->setGeometry(x, legendTop + 2, 14, 14);
         addLabel(text, {x + 18, legendTop, 62, 18});
         x += 84;
     }
-    drawGrid_ = new QCheckBox("Draw Grid", this);
+    drawGrid_ = new QCheckBox(tr("Draw Grid"), this);
     drawGrid_->setGeometry(20, legendTop + 26, 120, 22);
     connect(drawGrid_, &QCheckBox::toggled, field_, qOverload<>(&QWidget::update));
-    addLabel("Selected Unit:", {20, legendTop + 54, 96, 20});
+    addLabel(tr("Selected Unit:"), {20, legendTop + 54, 96, 20});
     selected_ = addLabel(QString(), {118, legendTop + 54, 150, 20});
     ScreenLook::markValueLabel(*selected_);
 
-    connect(addButton("Help", {20, 436, 110, 28}), &QPushButton::clicked, this,
+    connect(addButton("Help", tr("Help"), {20, 436, 110, 28}), &QPushButton::clicked, this,
             [this] { ScreenLook::pressF1(*this); });
-    connect(addButton("Quit", {156, 436, 110, 28}), &QPushButton::clicked, this,
+    connect(addButton("Quit", tr("Quit"), {156, 436, 110, 28}), &QPushButton::clicked, this,
             [this] { quit(); });
 
     // Standard tactics.
-    addLabel("Standard Tactics", {290, 46, 200, 20});
+    addLabel(tr("Standard Tactics"), {290, 46, 200, 20});
     int left = 290;
     for (int n = LinearFront; n <= ResetTactics; ++n) {
         const std::string_view name = standardTacticsName(n);
-        auto* b =
-            addButton(QString::fromLatin1(name.data(), qsizetype(name.size())), {left, 66, 80, 24});
+        auto* b = addButton(QString::fromLatin1(name.data(), qsizetype(name.size())),
+                            ruleText(name), {left, 66, 80, 24});
         connect(b, &QPushButton::clicked, this, [this, n] { LoadStandardTactics(n); });
         left += 83;
     }
@@ -331,12 +355,12 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
         frame->setObjectName(frameTitle);
         frame->setFrameShape(QFrame::Box);
         frame->setGeometry(290, top, 330, 70);
-        auto* caption = new QLabel(frameTitle, frame);
+        auto* caption = new QLabel(tr(frameTitle), frame);
         caption->setFont(small);
         caption->setGeometry(6, 1, 200, 14);
         group = new QButtonGroup(frame);
         for (int i = 0; i < 3; ++i) {
-            auto* option = new QRadioButton(texts[i], frame);
+            auto* option = new QRadioButton(tr(texts[i]), frame);
             option->setFont(small);
             option->setGeometry(8, 15 + 18 * i, 314, 17);
             group->addButton(option, i + 1);
@@ -345,13 +369,14 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
         connect(group, &QButtonGroup::idClicked, this, [this] { showOptions(); });
         return frame;
     };
-    melee_ = new QCheckBox("Final Melee", this);
+    melee_ = new QCheckBox(tr("Final Melee"), this);
     melee_->setGeometry(290, 98, 200, 22);
-    meleeFrame_ = optionFrame("Melee Options", kMeleeTexts, 120, meleeOptions_, meleeGroup_);
-    retreat_ = new QCheckBox("Retreat", this);
+    meleeFrame_ =
+        optionFrame(QT_TR_NOOP("Melee Options"), kMeleeTexts, 120, meleeOptions_, meleeGroup_);
+    retreat_ = new QCheckBox(tr("Retreat"), this);
     retreat_->setGeometry(290, 194, 200, 22);
-    retreatFrame_ =
-        optionFrame("Retreat Options", kRetreatTexts, 216, retreatOptions_, retreatGroup_);
+    retreatFrame_ = optionFrame(QT_TR_NOOP("Retreat Options"), kRetreatTexts, 216, retreatOptions_,
+                                retreatGroup_);
     connect(melee_, &QCheckBox::toggled, meleeFrame_, &QWidget::setVisible);
     connect(retreat_, &QCheckBox::toggled, retreatFrame_, &QWidget::setVisible);
 
@@ -360,16 +385,16 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
     customFrame->setFrameShape(QFrame::Box);
     customFrame->setGeometry(290, 292, 330, 178);
     customFrame->lower();
-    addLabel("Custom Tactics", {296, 294, 120, 16})->setFont(small);
-    addLabel("Tactics Set List", {296, 310, 130, 16})->setFont(small);
+    addLabel(tr("Custom Tactics"), {296, 294, 120, 16})->setFont(small);
+    addLabel(tr("Tactics Set List"), {296, 310, 130, 16})->setFont(small);
     setList_ = new QListWidget(this);
     setList_->setGeometry(296, 328, 130, 136);
     setList_->setFont(small);
-    addLabel("Tactics Set Name", {434, 294, 180, 16})->setFont(small);
+    addLabel(tr("Tactics Set Name"), {434, 294, 180, 16})->setFont(small);
     setName_ = new QLineEdit(this);
     setName_->setGeometry(434, 310, 180, 22);
     setName_->setMaxLength(kTacticsNameWidth);
-    addLabel("Tactics Set Password", {434, 334, 180, 16})->setFont(small);
+    addLabel(tr("Tactics Set Password"), {434, 334, 180, 16})->setFont(small);
     setPassword_ = new QLineEdit(this);
     setPassword_->setGeometry(434, 350, 180, 22);
     setPassword_->setMaxLength(kPasswordWidth);
@@ -384,8 +409,8 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
         custom_[size_t(j)] = b;
     }
     // Inside the Custom Tactics frame, clear of its bottom edge.
-    connect(addButton("Save as Custom", {434, 445, 180, 21}), &QPushButton::clicked, this,
-            [this] { saveAsCustom(); });
+    connect(addButton("Save as Custom", tr("Save as Custom"), {434, 445, 180, 21}),
+            &QPushButton::clicked, this, [this] { saveAsCustom(); });
     connect(setName_, &QLineEdit::textEdited, this, &TacticsScreen::nameEdited);
     connect(setPassword_, &QLineEdit::textEdited, this, &TacticsScreen::passwordEdited);
     // A click chooses a set, and so does moving through the list with the
@@ -407,14 +432,16 @@ TacticsScreen::TacticsScreen(AppContext& ctx, const ArmyTactics& tactics, int so
 
     filling_ = true;
     for (int n = 1; n <= kTacticsSetCount; ++n) {
-        setList_->addItem(fromLatin1(ReadTacticsSet(ctx.session.programDirectory, n).name));
+        const std::string name = ReadTacticsSet(ctx.session.programDirectory, n).name;
+        const QString given = givenSetName(name, n);
+        setList_->addItem(given.isEmpty() ? fromLatin1(name) : given);
     }
     filling_ = false;
     lockSet();
 
     if (readOnly_) {
         for (QPushButton* b : buttons_) {
-            if (b->text() != "Help" && b->text() != "Quit") {
+            if (b->objectName() != "Help" && b->objectName() != "Quit") {
                 b->setEnabled(false);
             }
         }
@@ -435,7 +462,7 @@ QWidget* TacticsScreen::field() const {
 
 QPushButton* TacticsScreen::button(const QString& text) const {
     for (QPushButton* b : buttons_) {
-        if (b->text() == text) {
+        if (b->objectName() == text || b->text() == text) {
             return b;
         }
     }
@@ -523,10 +550,10 @@ void TacticsScreen::pressField(QPoint p) {
     if (c.count > 0) {
         selectedGroup_ = c.group;
         selectedCell_ = cell;
-        const char* kind = c.kind == kKindSoldiers  ? " Soldiers"
-                           : c.kind == kKindKnights ? " Knights"
-                                                    : " Archers";
-        selected_->setText(QString::number(c.count) + kind);
+        const QString kind = c.kind == kKindSoldiers  ? tr("%1 Soldiers")
+                             : c.kind == kKindKnights ? tr("%1 Knights")
+                                                      : tr("%1 Archers");
+        selected_->setText(kind.arg(c.count));
     } else {
         selectedGroup_ = 0;
         selected_->clear();
@@ -581,20 +608,21 @@ void TacticsScreen::lockSet() {
         custom_[j]->setText(QString());
         custom_[j]->setEnabled(false);
         // Blank while the set is locked: a screen reader still says which.
-        custom_[j]->setAccessibleName(QString("Custom tactics %1").arg(j + 1));
+        custom_[j]->setAccessibleName(tr("Custom tactics %1").arg(j + 1));
     }
     button("Save as Custom")->setEnabled(false);
 }
 
 void TacticsScreen::showUnlockedSet() {
     filling_ = true;
-    setName_->setText(trimmedRight(set_.name));
+    const QString given = givenSetName(set_.name, setNumber_);
+    setName_->setText(given.isEmpty() ? trimmedRight(set_.name) : given);
     filling_ = false;
     setName_->show();
     setPassword_->show();
     for (int j = 0; j < kTacticsSlotCount; ++j) {
         const TacticsSlot& slot = set_.tacticsSlots[size_t(j)];
-        custom_[size_t(j)]->setText(slot.used == 1 ? trimmedRight(slot.name) : "(empty)");
+        custom_[size_t(j)]->setText(slot.used == 1 ? trimmedRight(slot.name) : tr("(empty)"));
         custom_[size_t(j)]->setAccessibleName(QString());
         custom_[size_t(j)]->setEnabled(slot.used == 1 && !readOnly_);
     }
@@ -609,10 +637,10 @@ void TacticsScreen::chooseSet(int n) {
     set_ = ReadTacticsSet(ctx_.session.programDirectory, n);
     QString password;
     if (set_.hasPassword()) {
-        const std::optional<QString> answer = ctx_.dialogs.inputBox("Insert Password");
+        const std::optional<QString> answer = ctx_.dialogs.inputBox(tr("Insert Password"));
         const QString typed = answer.value_or(QString());
         if (!set_.passwordMatches(toLatin1(typed), n)) {
-            ctx_.dialogs.warning("Wrong Password");
+            ctx_.dialogs.warning(tr("Wrong Password"));
             lockSet();
             return;
         }
@@ -628,8 +656,8 @@ void TacticsScreen::chooseSet(int n) {
 void TacticsScreen::writeSet() {
     const FileResult written = WriteTacticsSet(ctx_.session.programDirectory, setNumber_, set_);
     if (!written) {
-        ctx_.dialogs.warning("The tactics set could not be saved:\n" +
-                             QString::fromStdString(written.reason));
+        ctx_.dialogs.warning(tr("The tactics set could not be saved:\n%1")
+                                 .arg(QString::fromStdString(written.reason)));
     }
 }
 
@@ -669,7 +697,7 @@ void TacticsScreen::passwordEdited(const QString& text) {
 }
 
 void TacticsScreen::askAboutPassword() {
-    if (!ctx_.dialogs.question(kPasswordQuestion)) {
+    if (!ctx_.dialogs.question(tr(kPasswordQuestion))) {
         setName_->setFocus();
     } else {
         setPassword_->setFocus();
@@ -740,16 +768,16 @@ SaveCustomTacticsWindow::SaveCustomTacticsWindow(AppContext& ctx, const TacticsS
                                                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("SaveCustomTacticsWindow");
-    setWindowTitle("Save Custom Tactics");
+    setWindowTitle(tr("Save Custom Tactics"));
     setFixedSize(360, 300);
     ScreenLook::apply(*this, ctx, "TacticsScreen");
 
-    auto* title = new QLabel("Save Custom Tactics", this);
+    auto* title = new QLabel(tr("Save Custom Tactics"), this);
     title->setFont(ScreenLook::titleFont(14));
     title->setGeometry(14, 6, 330, std::max(28, title->sizeHint().height()));
     // The prompt takes as many lines as the font in use needs; the slots
     // and the buttons follow it and the window ends below them.
-    auto* prompt = new QLabel(kPrompt, this);
+    auto* prompt = new QLabel(tr(kPrompt), this);
     prompt->setWordWrap(true);
     const int promptTop = title->geometry().bottom() + 3;
     prompt->setGeometry(14, promptTop, 332, std::max(40, prompt->heightForWidth(332)));
@@ -765,17 +793,17 @@ SaveCustomTacticsWindow::SaveCustomTacticsWindow(AppContext& ctx, const TacticsS
         if (slot.used == 1) {
             box->setText(fromLatin1(slot.name));
         } else {
-            box->setPlaceholderText("(empty)");
+            box->setPlaceholderText(tr("(empty)"));
         }
         box->installEventFilter(this);
         boxes_[size_t(j)] = box;
     }
     const int buttonsTop = boxesTop + 28 * kTacticsSlotCount + 6;
-    save_ = new QPushButton("SAVE", this);
+    save_ = new QPushButton(tr("SAVE"), this);
     save_->setGeometry(60, buttonsTop, 110, 28);
     save_->setEnabled(false);
     save_->setAutoDefault(false);
-    abort_ = new QPushButton("ABORT", this);
+    abort_ = new QPushButton(tr("ABORT"), this);
     abort_->setGeometry(190, buttonsTop, 110, 28);
     setFixedSize(360, std::max(300, buttonsTop + 28 + 16));
     abort_->setAutoDefault(false);

@@ -93,6 +93,7 @@ class TacticsScreen : public QDialog {
     static QPoint cellCentre(int row, int column);
 
     // Controls, for tests.
+    // A button by its English caption or by the caption it shows.
     QPushButton* button(const QString& text) const;
     QPushButton* customButton(int slot) const { return custom_[size_t(slot)]; }
     QCheckBox* drawGridBox() const { return drawGrid_; }
@@ -173,8 +174,9 @@ class TacticsScreen : public QDialog {
 class SaveCustomTacticsWindow : public QDialog {
     Q_OBJECT
   public:
-    static constexpr const char* kPrompt =
-        "Select a Slot to save the Tactics to, type a Name for it and then press the SAVE button";
+    static constexpr const char* kPrompt = QT_TRANSLATE_NOOP(
+        "kv::ui::SaveCustomTacticsWindow",
+        "Select a Slot to save the Tactics to, type a Name for it and then press the SAVE button");
 
     SaveCustomTacticsWindow(AppContext& ctx, const TacticsSet& set, QWidget* parent = nullptr);
 

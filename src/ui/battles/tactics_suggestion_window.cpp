@@ -6,12 +6,13 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "battles/battle_result_text.h"
 #include "battles/descriptors.h"
 #include "battles/standard_tactics.h"
+#include "ui/battles/battle_report.h"
 #include "ui/battles/tactics_screen.h"
 #include "ui/common/app_context.h"
 #include "ui/common/screen_look.h"
+#include "ui/common/translation.h"
 
 namespace kv::ui {
 
@@ -73,12 +74,26 @@ class TacticsPreview : public QWidget {
     TacticsGrid grid_;
 };
 
-const char* const kMeleeTexts[] = {"No Final Melee", "Final Melee: Attack Soldiers first",
-                                   "Final Melee: Attack Knights first",
-                                   "Final Melee: Attack Archers first"};
-const char* const kRetreatTexts[] = {"Never retreats", "Retreat: Always",
-                                     "Retreat: When Enemy has at least double forces",
-                                     "Retreat: When Enemy has at least double strenght"};
+const char* const kMeleeTexts[] = {
+    QT_TRANSLATE_NOOP("kv::ui::TacticsSuggestionWindow", "No Final Melee"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsSuggestionWindow", "Final Melee: Attack Soldiers first"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsSuggestionWindow", "Final Melee: Attack Knights first"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsSuggestionWindow", "Final Melee: Attack Archers first")};
+const char* const kRetreatTexts[] = {
+    QT_TRANSLATE_NOOP("kv::ui::TacticsSuggestionWindow", "Never retreats"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsSuggestionWindow", "Retreat: Always"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsSuggestionWindow",
+                      "Retreat: When Enemy has at least double forces"),
+    QT_TRANSLATE_NOOP("kv::ui::TacticsSuggestionWindow",
+                      "Retreat: When Enemy has at least double strenght")};
+// The standard tactics are named by the rules.
+[[maybe_unused]] constexpr const char* kRuleTexts[] = {
+    QT_TRANSLATE_NOOP("RuleText", "Linear Front"), QT_TRANSLATE_NOOP("RuleText", "Wedge"),
+    QT_TRANSLATE_NOOP("RuleText", "Enticement"), QT_TRANSLATE_NOOP("RuleText", "Reset")};
+
+QString tacticsName(int n) {
+    return ruleText(standardTacticsName(n));
+}
 
 }  // namespace
 
@@ -86,17 +101,15 @@ QString TacticsSuggestionWindow::optionsText(int optionByte) {
     // Values beyond 3 act as 0 in the engine, and are shown so.
     const int melee = optionByte & 15;
     const int retreat = (optionByte >> 4) & 15;
-    return QString("%1\n%2").arg(kMeleeTexts[melee <= 3 ? melee : 0],
-                                 kRetreatTexts[retreat <= 3 ? retreat : 0]);
+    return QString("%1\n%2").arg(tr(kMeleeTexts[melee <= 3 ? melee : 0]),
+                                 tr(kRetreatTexts[retreat <= 3 ? retreat : 0]));
 }
 
 QString TacticsSuggestionWindow::outcomeText(const TacticsOutcome& o) {
-    return QString("Won %1 of %2 %3; men lost: %4 of ours, %5 of theirs.")
-        .arg(o.wins)
-        .arg(o.battles)
-        .arg(o.battles == 1 ? "battle" : "battles")
-        .arg(o.ownLosses)
-        .arg(o.enemyLosses);
+    const QString pattern = o.battles == 1
+                                ? tr("Won %1 of %2 battle; men lost: %3 of ours, %4 of theirs.")
+                                : tr("Won %1 of %2 battles; men lost: %3 of ours, %4 of theirs.");
+    return pattern.arg(o.wins).arg(o.battles).arg(o.ownLosses).arg(o.enemyLosses);
 }
 
 TacticsSuggestionWindow::TacticsSuggestionWindow(AppContext& ctx, const BattleDescriptor& setup,
@@ -105,11 +118,11 @@ TacticsSuggestionWindow::TacticsSuggestionWindow(AppContext& ctx, const BattleDe
                                                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("TacticsSuggestionWindow");
-    setWindowTitle("Suggest Tactics");
+    setWindowTitle(tr("Suggest Tactics"));
     setFixedSize(620, 466);
     ScreenLook::apply(*this, ctx, "BattleSimulatorScreen");
 
-    auto* title = new QLabel("Suggest Tactics", this);
+    auto* title = new QLabel(tr("Suggest Tactics"), this);
     title->setFont(ScreenLook::titleFont(14));
     title->setGeometry(14, 6, 590, std::max(28, title->sizeHint().height()));
 
@@ -117,19 +130,18 @@ TacticsSuggestionWindow::TacticsSuggestionWindow(AppContext& ctx, const BattleDe
     if (suggestion.againstStandard) {
         QStringList names;
         for (int n : kAdviserStandardOpponents) {
-            names << QString::fromUtf8(standardTacticsName(n).data(),
-                                       qsizetype(standardTacticsName(n).size()));
+            names << tacticsName(n);
         }
-        against = QString(
-                      "Tactics for the %1. The %2's tactics are not known: every candidate "
-                      "was played against the standard tactics sets (%3).")
+        against = tr("Tactics for the %1. The %2's tactics are not known: every candidate "
+                     "was played against the standard tactics sets (%3).")
                       .arg(sideName, enemyName, names.join(", "));
     } else {
-        against = QString("Tactics for the %1, played against the %2's tactics as set.")
+        against = tr("Tactics for the %1, played against the %2's tactics as set.")
                       .arg(sideName, enemyName);
     }
     if (!suggestion.improved()) {
-        against += " No better tactics were found: the suggestion is the current tactics.";
+        against = tr("%1 No better tactics were found: the suggestion is the current tactics.")
+                      .arg(against);
     }
     against_ = new QLabel(against, this);
     against_->setWordWrap(true);
@@ -139,7 +151,7 @@ TacticsSuggestionWindow::TacticsSuggestionWindow(AppContext& ctx, const BattleDe
     const BattleValues values = readDescriptor(setup);
     const BattleSideValues& own = side == 2 ? values.defender : values.attacker;
     const TacticsTrial* trials[2] = {&suggestion.start, &suggestion.suggestion};
-    const char* captions[2] = {"Current Tactics", "Suggested Tactics"};
+    const QString captions[2] = {tr("Current Tactics"), tr("Suggested Tactics")};
     for (int column = 0; column < 2; ++column) {
         const TacticsTrial& trial = *trials[column];
         const int left = 14 + column * 304;
@@ -152,7 +164,8 @@ TacticsSuggestionWindow::TacticsSuggestionWindow(AppContext& ctx, const BattleDe
         auto* picture =
             new TacticsPreview(trial.tactics, own.soldiers, own.knights, own.archers, this);
         picture->move(left, 120);
-        picture->setAccessibleName(QString("%1 picture").arg(captions[column]));
+        picture->setAccessibleName(column == 0 ? tr("Current Tactics picture")
+                                               : tr("Suggested Tactics picture"));
 
         options_[size_t(column)] = new QLabel(optionsText(trial.tactics[29]), this);
         options_[size_t(column)]->setWordWrap(true);
@@ -168,30 +181,30 @@ TacticsSuggestionWindow::TacticsSuggestionWindow(AppContext& ctx, const BattleDe
         for (size_t k = 0; k < trial.results.size() && k < suggestion.opponents.size(); ++k) {
             const BattleDescriptor fought = withTactics(
                 withTactics(setup, 3 - side, suggestion.opponents[k]), side, trial.tactics);
-            QString line = QString::fromStdString(
-                landBattleResultLine(readDescriptor(fought), trial.results[k]));
+            QString line = QString::fromStdString(landBattleResultLine(
+                readDescriptor(fought), trial.results[k], resultWordingOnScreen()));
             if (suggestion.againstStandard && k < kAdviserStandardOpponents.size()) {
-                const std::string_view name = standardTacticsName(kAdviserStandardOpponents[k]);
-                line = QString("Against %1: %2")
-                           .arg(QString::fromUtf8(name.data(), qsizetype(name.size())), line);
+                line = tr("Against %1: %2").arg(tacticsName(kAdviserStandardOpponents[k]), line);
             }
             lines << line;
         }
         auto* box = new QPlainTextEdit(lines.join("\n\n"), this);
         box->setReadOnly(true);
         box->setGeometry(left, 314, 288, 96);
-        box->setAccessibleName(QString("Results of the %1").arg(captions[column]).toLower());
+        box->setAccessibleName(column == 0 ? tr("results of the current tactics")
+                                           : tr("results of the suggested tactics"));
         results_[size_t(column)] = box;
     }
 
-    edit_ = new QPushButton("Take into Tactics Editor", this);
+    edit_ = new QPushButton(tr("Take into Tactics Editor"), this);
     edit_->setGeometry(14, 424, 220, 30);
-    apply_ = new QPushButton("Apply", this);
+    apply_ = new QPushButton(tr("Apply"), this);
     apply_->setGeometry(330, 424, 130, 30);
-    close_ = new QPushButton("Close", this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setGeometry(476, 424, 130, 30);
-    edit_->setAccessibleDescription("Applies the suggested tactics and opens them in the editor");
-    apply_->setAccessibleDescription("Gives the army the suggested tactics");
+    edit_->setAccessibleDescription(
+        tr("Applies the suggested tactics and opens them in the editor"));
+    apply_->setAccessibleDescription(tr("Gives the army the suggested tactics"));
     connect(edit_, &QPushButton::clicked, this, [this] {
         choice_ = Choice::Edit;
         accept();
