@@ -92,6 +92,7 @@ inline std::vector<ScreenMaker> everyScreen(Rig& rig, const QString& gameDir) {
     return {
         {"Game Slots", [&rig] { return std::make_unique<GameSlotsScreen>(rig.ctx); }},
         {"Messages", [&rig] { return std::make_unique<MessagesScreen>(rig.ctx); }},
+        {"Map", [&rig] { return std::make_unique<MapScreen>(rig.ctx); }},
         {"Battle Simulator", [&rig] { return std::make_unique<BattleSimulatorScreen>(rig.ctx); }},
         {"Options", [&rig] { return std::make_unique<OptionsScreen>(rig.ctx); }},
         {"Army", [&rig] { return std::make_unique<ArmyScreen>(rig.ctx); }},

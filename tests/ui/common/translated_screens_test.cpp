@@ -114,7 +114,8 @@ QStringList keptTexts(const QString& language) {
     return kept;
 }
 
-// What the game names rather than says: families, territories, the game.
+// What the game names rather than says: families, territories, the game,
+// the languages.
 QStringList gameNames() {
     QStringList names{"KORVANTH", "Korvanth", test::kEveryScreenGameName};
     for (int f = 1; f <= 9; ++f) {
@@ -122,6 +123,10 @@ QStringList gameNames() {
     }
     for (int t = 1; t <= kTerritoryCount; ++t) {
         names << QString::fromStdString(world().territoryName(t));
+    }
+    // Each language is named in its own words, whatever the screens speak.
+    for (const ScreenLanguage& l : kScreenLanguages) {
+        names << QString::fromUtf8(l.name);
     }
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
