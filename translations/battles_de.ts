@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation>Schnell</translation>
+        <translation>Zügig</translation>
     </message>
     <message>
         <source>GO!</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Army #</source>

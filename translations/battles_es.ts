@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation>Rápido</translation>
+        <translation>Veloz</translation>
     </message>
     <message>
         <source>GO!</source>
@@ -561,7 +561,7 @@ acceder a las tácticas guardadas en él
     </message>
     <message>
         <source>Draw Grid</source>
-        <translation>Mostrar cuadrícula</translation>
+        <translation>Ver cuadrícula</translation>
     </message>
     <message>
         <source>Selected Unit:</source>

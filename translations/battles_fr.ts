@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Fast</source>
-        <translation>Rapide</translation>
+        <translation>Vite</translation>
     </message>
     <message>
         <source>GO!</source>

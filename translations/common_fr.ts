@@ -257,7 +257,7 @@
     <name>GameProgram</name>
     <message>
         <source>The screens you open from now on speak the new language; those open already follow when KORVANTH starts again.</source>
-        <translation>Les écrans que vous ouvrez désormais parlent la nouvelle langue ; ceux déjà ouverts suivront au prochain démarrage de KORVANTH.</translation>
+        <translation>Les écrans que vous ouvrez désormais parlent la nouvelle langue ; ceux déjà ouverts suivront au prochain démarrage de KORVANTH.</translation>
     </message>
 </context>
 <context>

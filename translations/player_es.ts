@@ -1092,7 +1092,7 @@ territorio</translation>
     </message>
     <message>
         <source>Enhanced Graphics (bitmap background for windows and buttons)</source>
-        <translation>Gráficos mejorados (fondo de mapa de bits en ventanas y botones)</translation>
+        <translation>Gráficos mejorados (fondo de imagen en ventanas y botones)</translation>
     </message>
     <message>
         <source>Enable MIDI music in all windows</source>

@@ -757,7 +757,7 @@ territoire</translation>
     </message>
     <message>
         <source>Territory Names</source>
-        <translation>Noms des territoires</translation>
+        <translation>Noms de territoire</translation>
     </message>
     <message>
         <source>Write the territories&apos; names on the map (L)</source>
@@ -1092,7 +1092,7 @@ territoire</translation>
     </message>
     <message>
         <source>Enhanced Graphics (bitmap background for windows and buttons)</source>
-        <translation>Graphismes améliorés (fond en image pour les fenêtres et les boutons)</translation>
+        <translation>Graphismes améliorés (fond en image des fenêtres et boutons)</translation>
     </message>
     <message>
         <source>Enable MIDI music in all windows</source>

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstring>
 
 #include "gamedata/world_tables.h"
 #include "ui/common/every_screen.h"
@@ -28,7 +30,31 @@ namespace {
 struct ShownText {
     QString where;
     QString text;
+    // The room a one-line text needs beyond what its widget gives it.
+    int overflow = 0;
 };
+
+int overflowOf(QWidget* w, const QString& text) {
+    if (text.contains(QLatin1Char('\n')) || Qt::mightBeRichText(text) || !w->isVisible()) {
+        return 0;
+    }
+    QString plain = text;
+    plain.remove(QRegularExpression("&(?!&)"));
+    const int advance = w->fontMetrics().horizontalAdvance(plain);
+    // A push button's text may use its padding but for 3 pixels a side; a
+    // box's text follows its indicator.
+    if (qobject_cast<QPushButton*>(w) != nullptr) {
+        return std::max(0, advance + 6 - w->width());
+    }
+    if (qobject_cast<QAbstractButton*>(w) != nullptr) {
+        return std::max(0, w->sizeHint().width() - w->width());
+    }
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label == nullptr || label->wordWrap()) {
+        return 0;
+    }
+    return std::max(0, advance - label->contentsRect().width());
+}
 
 QList<ShownText> shownTexts(QWidget& screen) {
     screen.show();
@@ -41,7 +67,7 @@ QList<ShownText> shownTexts(QWidget& screen) {
             if (!text.trimmed().isEmpty()) {
                 out << ShownText{QString("%1 \"%2\" %3")
                                      .arg(w->metaObject()->className(), w->objectName(), what),
-                                 text};
+                                 text, std::strcmp(what, "text") == 0 ? overflowOf(w, text) : 0};
             }
         };
         // Names of files and directories are the disk's, in no language.
@@ -186,12 +212,19 @@ class TranslatedScreensTest : public QObject {
                     saysEnglishWords(english[i].text, kept, names)) {
                     failures << QString("%1: %2: %3").arg(name, english[i].where, english[i].text);
                 }
+                // Cut off where the English fits: the layouts are fixed.
+                if (translated[i].overflow > 2 && english[i].overflow == 0) {
+                    failures << QString("%1: %2: \"%3\" is %4 px too wide")
+                                    .arg(name, translated[i].where, translated[i].text)
+                                    .arg(translated[i].overflow);
+                }
             }
         }
         if (!failures.isEmpty()) {
-            QFAIL(qPrintable(
-                QString("%1 texts left English in %2:\n").arg(failures.size()).arg(language) +
-                failures.join('\n')));
+            QFAIL(qPrintable(QString("%1 texts left English or cut off in %2:\n")
+                                 .arg(failures.size())
+                                 .arg(language) +
+                             failures.join('\n')));
         }
     }
 };
