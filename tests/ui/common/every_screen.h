@@ -16,12 +16,14 @@
 #include "battles/standard_tactics.h"
 #include "gamedata/game_file.h"
 #include "gamedata/turn_files.h"
+#include "turns/turn_digest.h"
 #include "ui/battles/battle_simulator_screen.h"
 #include "ui/battles/battlefield_screen.h"
 #include "ui/battles/ship_tactics_screen.h"
 #include "ui/battles/ships_battle_screen.h"
 #include "ui/battles/tactics_screen.h"
 #include "ui/common/first_turn_game.h"
+#include "ui/common/password_store.h"
 #include "ui/common/recording_services.h"
 #include "ui/player/administration_screen.h"
 #include "ui/player/army_orders_screen.h"
@@ -33,11 +35,14 @@
 #include "ui/player/ships_screen.h"
 #include "ui/setup/converter_screen.h"
 #include "ui/setup/game_slots_screen.h"
+#include "ui/setup/mail_settings_dialog.h"
 #include "ui/setup/new_game_screen.h"
 #include "ui/setup/old_turns_screen.h"
+#include "ui/turns/hosting_dialog.h"
 #include "ui/turns/log_window.h"
 #include "ui/turns/messages_screen.h"
 #include "ui/turns/recipients_screen.h"
+#include "ui/turns/turn_digest_screen.h"
 #include "ui/turns/turn_manager_screen.h"
 
 namespace kv::ui::test {
@@ -73,6 +78,14 @@ inline ArmySide everyScreenSide(int family, int number) {
     s.tactics[29] = 1;
     return s;
 }
+
+// A password store that has nothing and keeps nothing.
+class NoPasswordStore : public PasswordStore {
+  public:
+    Status read(const QString&, QString&) override { return Status::NoStore; }
+    bool write(const QString&, const QString&) override { return false; }
+    void forget(const QString&) override {}
+};
 
 struct ScreenMaker {
     QString name;
@@ -113,6 +126,19 @@ inline std::vector<ScreenMaker> everyScreen(Rig& rig, const QString& gameDir) {
              return std::make_unique<RecipientsScreen>(rig.ctx, flags);
          }},
         {"Log", [&rig, dir] { return std::make_unique<LogWindow>(dir, rig.dialogs); }},
+        {"Turn Digest",
+         [&rig] {
+             return std::make_unique<TurnDigestScreen>(
+                 rig.ctx, computeTurnDigest(nullptr, rig.session.state, 1),
+                 std::vector<ScoreTurn>{});
+         }},
+        {"Hosting", [&rig, dir] { return std::make_unique<HostingDialog>(rig.ctx, dir); }},
+        {"Mail Settings",
+         [&rig] {
+             static NoPasswordStore passwords;
+             return std::make_unique<MailSettingsDialog>(rig.ctx, passwords, nullptr,
+                                                         std::vector<mail::MailProgram>{});
+         }},
         {"Tactics",
          [&rig] {
              return std::make_unique<TacticsScreen>(rig.ctx, LoadStandardTactics(LinearFront), 100,

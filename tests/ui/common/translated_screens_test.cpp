@@ -141,9 +141,11 @@ QStringList keptTexts(const QString& language) {
 }
 
 // What the game names rather than says: families, territories, the game,
-// the languages.
+// the languages, the mail protocols.
 QStringList gameNames() {
-    QStringList names{"KORVANTH", "Korvanth", test::kEveryScreenGameName};
+    QStringList names{"KORVANTH", "Korvanth", test::kEveryScreenGameName,
+                      // the mail protocols' own names, and an address
+                      "STARTTLS", "TLS", "SSL", "smtp.example.org"};
     for (int f = 1; f <= 9; ++f) {
         names << QString::fromStdString(world().familyName(f));
     }
