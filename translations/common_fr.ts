@@ -257,7 +257,7 @@
     <name>GameProgram</name>
     <message>
         <source>The screens you open from now on speak the new language; those open already follow when KORVANTH starts again.</source>
-        <translation>Les écrans que vous ouvrez désormais parlent la nouvelle langue ; ceux déjà ouverts suivront au prochain démarrage de KORVANTH.</translation>
+        <translation>Les écrans que vous ouvrez désormais parlent la nouvelle langue&#xa0;; ceux déjà ouverts suivront au prochain démarrage de KORVANTH.</translation>
     </message>
 </context>
 <context>
@@ -356,6 +356,41 @@
     <message>
         <source>Please wait...</source>
         <translation>Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>RuleText</name>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Squire</source>
+        <translation>Écuyer</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Chevalier</translation>
+    </message>
+    <message>
+        <source>Warlord</source>
+        <translation>Seigneur de guerre</translation>
+    </message>
+    <message>
+        <source>the original computer player: simple rules and coin tosses</source>
+        <translation>le joueur ordinateur d'origine : règles simples et pile ou face</translation>
+    </message>
+    <message>
+        <source>raises armies, takes the nearest free land, keeps an army on its borders, fills its castle guards and fights only the battles it has won in a forecast</source>
+        <translation>lève des armées, prend la terre libre la plus proche, garde une armée à ses frontières, complète la garde de ses châteaux et ne livre que les batailles gagnées dans une prévision</translation>
+    </message>
+    <message>
+        <source>also raises armies faster and larger, taxes harder and sends spies to look at enemy castles</source>
+        <translation>lève aussi des armées plus vite et plus grandes, taxe plus durement et envoie des espions observer les châteaux ennemis</translation>
+    </message>
+    <message>
+        <source>also raises new castles, storms the castles its spies and forecasts say will fall, tries every standard tactics set in its forecasts and lets the tactics adviser choose the tactics of its attacks</source>
+        <translation>bâtit aussi de nouveaux châteaux, prend d'assaut les châteaux que ses espions et ses prévisions disent prenables, essaie chaque tactique standard dans ses prévisions et laisse le conseiller tactique choisir la tactique de ses attaques</translation>
     </message>
 </context>
 <context>

@@ -19,38 +19,6 @@
         <source>out of the game: no territory, army or ship</source>
         <translation>ausgeschieden: kein Gebiet, keine Armee, kein Schiff</translation>
     </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassisch</translation>
-    </message>
-    <message>
-        <source>Squire</source>
-        <translation>Knappe</translation>
-    </message>
-    <message>
-        <source>Knight</source>
-        <translation>Ritter</translation>
-    </message>
-    <message>
-        <source>Warlord</source>
-        <translation>Kriegsherr</translation>
-    </message>
-    <message>
-        <source>the original computer player: simple rules and coin tosses</source>
-        <translation>der ursprüngliche Computerspieler: einfache Regeln und Münzwürfe</translation>
-    </message>
-    <message>
-        <source>raises armies, takes the nearest free land, keeps an army on its borders, fills its castle guards and fights only the battles it has won in a forecast</source>
-        <translation>stellt Armeen auf, nimmt das nächste freie Land, hält eine Armee an seinen Grenzen, füllt seine Burgwachen auf und schlägt nur Schlachten, die es in einer Vorhersage gewonnen hat</translation>
-    </message>
-    <message>
-        <source>also raises armies faster and larger, taxes harder and sends spies to look at enemy castles</source>
-        <translation>stellt außerdem schneller größere Armeen auf, erhebt höhere Steuern und schickt Spione zu feindlichen Burgen</translation>
-    </message>
-    <message>
-        <source>also raises new castles, storms the castles its spies and forecasts say will fall, tries every standard tactics set in its forecasts and lets the tactics adviser choose the tactics of its attacks</source>
-        <translation>baut außerdem neue Burgen, stürmt die Burgen, die laut Spionen und Vorhersagen fallen werden, probiert in seinen Vorhersagen jede Standardtaktik aus und lässt den Taktikberater die Taktik seiner Angriffe wählen</translation>
-    </message>
 </context>
 <context>
     <name>kv::ui::AttachByHandWindow</name>

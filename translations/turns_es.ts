@@ -35,38 +35,6 @@
         <source>Textiles</source>
         <translation>Telas</translation>
     </message>
-    <message>
-        <source>Classic</source>
-        <translation>Clásico</translation>
-    </message>
-    <message>
-        <source>Squire</source>
-        <translation>Escudero</translation>
-    </message>
-    <message>
-        <source>Knight</source>
-        <translation>Caballero</translation>
-    </message>
-    <message>
-        <source>Warlord</source>
-        <translation>Señor de la guerra</translation>
-    </message>
-    <message>
-        <source>the original computer player: simple rules and coin tosses</source>
-        <translation>el jugador informático original: reglas sencillas y lanzar monedas</translation>
-    </message>
-    <message>
-        <source>raises armies, takes the nearest free land, keeps an army on its borders, fills its castle guards and fights only the battles it has won in a forecast</source>
-        <translation>recluta ejércitos, toma la tierra libre más cercana, mantiene un ejército en sus fronteras, completa la guardia de sus castillos y solo libra las batallas que ha ganado en un pronóstico</translation>
-    </message>
-    <message>
-        <source>also raises armies faster and larger, taxes harder and sends spies to look at enemy castles</source>
-        <translation>además recluta ejércitos más rápido y más grandes, cobra más impuestos y envía espías a observar los castillos enemigos</translation>
-    </message>
-    <message>
-        <source>also raises new castles, storms the castles its spies and forecasts say will fall, tries every standard tactics set in its forecasts and lets the tactics adviser choose the tactics of its attacks</source>
-        <translation>además construye castillos nuevos, asalta los castillos que sus espías y pronósticos dan por caídos, prueba cada táctica estándar en sus pronósticos y deja que el asesor táctico elija la táctica de sus ataques</translation>
-    </message>
 </context>
 <context>
     <name>kv::ui::HostingDialog</name>

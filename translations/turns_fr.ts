@@ -35,38 +35,6 @@
         <source>Textiles</source>
         <translation>Étoffes</translation>
     </message>
-    <message>
-        <source>Classic</source>
-        <translation>Classique</translation>
-    </message>
-    <message>
-        <source>Squire</source>
-        <translation>Écuyer</translation>
-    </message>
-    <message>
-        <source>Knight</source>
-        <translation>Chevalier</translation>
-    </message>
-    <message>
-        <source>Warlord</source>
-        <translation>Seigneur de guerre</translation>
-    </message>
-    <message>
-        <source>the original computer player: simple rules and coin tosses</source>
-        <translation>le joueur ordinateur d&apos;origine : règles simples et pile ou face</translation>
-    </message>
-    <message>
-        <source>raises armies, takes the nearest free land, keeps an army on its borders, fills its castle guards and fights only the battles it has won in a forecast</source>
-        <translation>lève des armées, prend les terres libres les plus proches, garde une armée à ses frontières, complète la garde de ses châteaux et ne livre que les batailles gagnées dans une prévision</translation>
-    </message>
-    <message>
-        <source>also raises armies faster and larger, taxes harder and sends spies to look at enemy castles</source>
-        <translation>lève en plus des armées plus vite et plus grandes, impose plus lourdement et envoie des espions observer les châteaux ennemis</translation>
-    </message>
-    <message>
-        <source>also raises new castles, storms the castles its spies and forecasts say will fall, tries every standard tactics set in its forecasts and lets the tactics adviser choose the tactics of its attacks</source>
-        <translation>bâtit en plus de nouveaux châteaux, prend d&apos;assaut ceux que ses espions et prévisions donnent pour tombés, essaie chaque tactique standard dans ses prévisions et laisse le conseiller tactique choisir la tactique de ses attaques</translation>
-    </message>
 </context>
 <context>
     <name>kv::ui::HostingDialog</name>
