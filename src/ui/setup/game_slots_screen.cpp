@@ -19,6 +19,7 @@
 
 #include "gamedata/file_io.h"
 #include "gamedata/game_file.h"
+#include "gamedata/manager_file.h"
 #include "gamedata/slots_file.h"
 #include "gamedata/turn_files.h"
 #include "turns/turn_manager.h"
@@ -490,7 +491,9 @@ void GameSlotsScreen::showMarks(int d) {
     }
     fr.option->setVisible(any);
     fr.shield->setVisible(any);
-    fr.key->setVisible(any);
+    // The computer's families are played by the Turn Manager, not from here:
+    // a password would keep nobody out of anything.
+    fr.key->setVisible(any && readManagerFile(dir).computerPlayer[size_t(d - 1)] != 1);
     QStringList held;
     for (int m = 0; m < 3; ++m) {
         if (files[m]) {

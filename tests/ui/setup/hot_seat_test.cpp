@@ -57,6 +57,9 @@ class HotSeatTest : public QObject {
         gs.show();
         QTest::mouseClick(gs.row(0), Qt::LeftButton);
         QVERIFY(!gs.passwordButton(1)->isHidden());
+        // No key beside the computer's family.
+        QVERIFY(gs.passwordButton(2)->isHidden());
+        QVERIFY(!gs.passwordButton(3)->isHidden());
 
         // Three wrong passwords: the turn stays closed and unread.
         QTest::mouseClick(gs.familyOption(1), Qt::LeftButton);
